@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// Three overlapping discs, red, green and blue, mixing where they meet.
+QIcon appIcon();

@@ -1,0 +1,63 @@
+#include "app/Settings.h"
+
+#include "platform/ProfileStore.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace settings {
+namespace {
+
+std::unique_ptr<huemix::ProfileStore> g_store;
+
+} // namespace
+
+QString paletteKey(int index) { return QString::asprintf("Palette%02d", index); }
+
+huemix::ProfileStore& AppProfile()
+{
+    if (!g_store)
+        ReopenAppProfile();
+    return *g_store;
+}
+
+void ReopenAppProfile()
+{
+    const QString path = huemix::ProfileStore::defaultPath(QCoreApplication::applicationName());
+    g_store = std::make_unique<huemix::ProfileStore>(path);
+}
+
+int GetProfileInt(const char* section, const QString& key, int defaultValue)
+{
+    return AppProfile().GetProfileInt(QString::fromLatin1(section), key, defaultValue);
+}
+
+int GetProfileInt(const char* section, const IntKey& key)
+{
+    return GetProfileInt(section, QString::fromLatin1(key.name), key.defaultValue);
+}
+
+QString GetProfileString(const char* section, const StringKey& key)
+{
+    return AppProfile().GetProfileString(QString::fromLatin1(section), QString::fromLatin1(key.name),
+                                         QString::fromUtf8(key.defaultValue));
+}
+
+// A failed write is not reported: the store leaves the old file intact.
+void WriteProfileInt(const char* section, const QString& key, int value)
+{
+    AppProfile().WriteProfileInt(QString::fromLatin1(section), key, value);
+}
+
+void WriteProfileInt(const char* section, const IntKey& key, int value)
+{
+    WriteProfileInt(section, QString::fromLatin1(key.name), value);
+}
+
+void WriteProfileString(const char* section, const StringKey& key, const QString& value)
+{
+    AppProfile().WriteProfileString(QString::fromLatin1(section), QString::fromLatin1(key.name), value);
+}
+
+} // namespace settings

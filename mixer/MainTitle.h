@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// Sets the main window's caption; does nothing while there is no main window.
+void SetMainTitle(QString text);

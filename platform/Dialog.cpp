@@ -1,0 +1,123 @@
+#include "platform/Dialog.h"
+
+#include "platform/DataExchange.h"
+#include "platform/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSlider>
+
+CDialog::CDialog(QWidget* parent) : QDialog(parent) {}
+
+int CDialog::DoModal()
+{
+    // A dialog built without a parent is owned by the window below it.
+    QWidget* owner = AfxGetMainWnd();
+    if (!parentWidget() && owner && owner != this)
+        setParent(owner, windowFlags());
+    initialise();
+    return exec();
+}
+
+void CDialog::Create()
+{
+    initialise();
+    show();
+}
+
+void CDialog::initialise()
+{
+    m_destroyed = false;
+    connectTrackbars();
+    // TRUE leaves the focus on the first tab stop.
+    if (OnInitDialog())
+        focusNextPrevChild(true);
+}
+
+void CDialog::connectTrackbars()
+{
+    if (m_trackbarsConnected)
+        return;
+    m_trackbarsConnected = true;
+    const QList<QSlider*> sliders = findChildren<QSlider*>(Qt::FindDirectChildrenOnly);
+    for (QSlider* slider : sliders) {
+        // Each position while dragging, each key and channel click, and the release.
+        connect(slider, &QSlider::valueChanged, this, [this, slider] { OnHScroll(slider); });
+        connect(slider, &QSlider::sliderReleased, this, [this, slider] { OnHScroll(slider); });
+    }
+}
+
+bool CDialog::UpdateData(bool saveAndValidate)
+{
+    CDataExchange dx(saveAndValidate);
+    DoDataExchange(dx);
+    return !dx.failed();
+}
+
+void CDialog::EndDialog(int result) { done(result); }
+
+void CDialog::OnSysCommand(unsigned nID)
+{
+    // The platform's default: a close request becomes a cancel.
+    if ((nID & 0xFFF0) == SC_CLOSE)
+        OnCancel();
+}
+
+void CDialog::DoDataExchange(CDataExchange&) {}
+
+bool CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(true))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::OnDestroy() {}
+
+void CDialog::OnHScroll(QSlider*) {}
+
+void CDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        OnCancel();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the focused push button, or else means OK.
+        if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            button && button->window() == this) {
+            button->click();
+            return;
+        }
+        OnOK();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CDialog::closeEvent(QCloseEvent* event)
+{
+    // Whether the dialog really closes is the handlers' decision.
+    event->ignore();
+    OnSysCommand(SC_CLOSE);
+}
+
+void CDialog::done(int result)
+{
+    QDialog::done(result);
+    if (!m_destroyed) {
+        m_destroyed = true;
+        OnDestroy();
+    }
+}

@@ -1,0 +1,50 @@
+#include "platform/FrameControl.h"
+
+#include <QPainter>
+
+FrameControl::FrameControl(Kind kind, QString title, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_title(std::move(title))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FrameControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    switch (m_kind) {
+    case White:
+        painter.setPen(Qt::white);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        break;
+    case EtchedLine:
+        drawEtched(painter, QRect(0, 0, width(), 2));
+        break;
+    case Group: {
+        // The frame runs through the middle of the title's line.
+        const int top = fontMetrics().height() / 2;
+        drawEtched(painter, rect().adjusted(0, top, 0, 0));
+        drawTitle(painter);
+        break;
+    }
+    }
+}
+
+void FrameControl::drawEtched(QPainter& painter, const QRect& box) const
+{
+    const QRect outer = box.adjusted(0, 0, -2, -2);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(outer);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(outer.translated(1, 1));
+}
+
+void FrameControl::drawTitle(QPainter& painter) const
+{
+    if (m_title.isEmpty())
+        return;
+    const QRect text = fontMetrics().boundingRect(m_title).translated(8, fontMetrics().ascent());
+    const QRect backing = text.adjusted(-2, 0, 2, 0);
+    painter.fillRect(backing, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(backing, Qt::AlignCenter, m_title);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace huemix {
+
+// An INI file kept as its lines, so a change touches one line and leaves
+// comments, ordering and unknown keys exactly as they were. Lookups follow
+// the Windows profile functions.
+class IniDocument final {
+public:
+    enum class LineEnding { Lf, CrLf, Cr };
+
+    static IniDocument parse(const QByteArray& bytes);
+
+    std::optional<QString> value(const QString& section, const QString& key) const;
+    void setValue(const QString& section, const QString& key, const QString& value);
+
+    QByteArray serialize() const;
+    LineEnding lineEnding() const { return m_lineEnding; }
+
+private:
+    // The lines from one section header up to the next; the first block
+    // holds what comes before any header and has no name.
+    struct Block {
+        std::vector<QString> lines;
+        QHash<QString, int> keyLines; // folded key -> first line with it
+        int lastKeyLine = -1;
+    };
+
+    void addLine(QString line);
+    int appendBlock(const QString& foldedName);
+    bool findKey(const QString& foldedSection, const QString& foldedKey,
+                 int* block, int* line) const;
+
+    std::vector<Block> m_blocks = std::vector<Block>(1);
+    QHash<QString, std::vector<int>> m_sectionBlocks; // folded name -> blocks
+    LineEnding m_lineEnding = LineEnding::Lf;
+};
+
+} // namespace huemix

@@ -1,0 +1,18 @@
+#include "platform/MessageBox.h"
+
+#include "platform/MainWindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void AfxMessageBox(const QString& text, QWidget* owner)
+{
+    if (!owner)
+        owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = AfxGetMainWnd();
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
+                    QMessageBox::Ok, owner);
+    box.setObjectName(QStringLiteral("AfxMessageBox"));
+    box.exec();
+}

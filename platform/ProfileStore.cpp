@@ -1,0 +1,194 @@
+#include "platform/ProfileStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <climits>
+#include <utility>
+
+namespace huemix {
+
+namespace {
+
+// nullopt when the file exists but cannot be read: writing then would
+// replace settings we never saw.
+std::optional<QByteArray> readSettingsFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QByteArray();
+    if (info.isDir())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool replaceSettingsFile(const QString& path, const QByteArray& bytes)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    // No direct-write fallback: an unwritable folder must fail, not leave
+    // a half-written file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+int parseProfileInt(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    // Past the 32-bit range the digits no longer matter: clamp and stop
+    // growing so a long run of digits cannot overflow.
+    constexpr long long limit = static_cast<long long>(INT_MAX) + 1;
+    long long magnitude = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        magnitude = magnitude * 10 + (text[i].unicode() - u'0');
+        if (magnitude > limit)
+            magnitude = limit;
+    }
+    if (negative)
+        return static_cast<int>(-magnitude);
+    return static_cast<int>(magnitude > INT_MAX ? INT_MAX : magnitude);
+}
+
+} // namespace
+
+ProfileStore::ProfileStore(QString filePath)
+    : m_filePath(std::move(filePath))
+{
+}
+
+QString ProfileStore::defaultPath(const QString& applicationName)
+{
+    const QString fileName = applicationName + QStringLiteral(".ini");
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!configHome.isEmpty() && QDir::isAbsolutePath(configHome))
+        return QDir(configHome).filePath(fileName);
+    QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty())
+        home = QDir::homePath();
+    return QDir(home).filePath(QStringLiteral(".config/") + fileName);
+}
+
+int ProfileStore::GetProfileInt(const QString& section, const QString& key,
+                                int defaultValue) const
+{
+    const std::optional<QString> text = document().value(section, key);
+    if (!text || text->isEmpty())
+        return defaultValue;
+    return parseProfileInt(*text);
+}
+
+QString ProfileStore::GetProfileString(const QString& section, const QString& key,
+                                       const QString& defaultValue) const
+{
+    return document().value(section, key).value_or(defaultValue);
+}
+
+bool ProfileStore::WriteProfileInt(const QString& section, const QString& key, int value)
+{
+    return write(section, key, QString::number(value));
+}
+
+bool ProfileStore::WriteProfileString(const QString& section, const QString& key,
+                                      const QString& value)
+{
+    return write(section, key, value);
+}
+
+const IniDocument& ProfileStore::document() const
+{
+    if (!m_document)
+        m_document = IniDocument::parse(readSettingsFile(m_filePath).value_or(QByteArray()));
+    return *m_document;
+}
+
+bool ProfileStore::write(const QString& section, const QString& key, const QString& value)
+{
+    if (m_batchDepth == 0)
+        return commit({{section, key, value}});
+    document();
+    m_document->setValue(section, key, value);
+    m_pending.push_back({section, key, value});
+    return true;
+}
+
+bool ProfileStore::commit(const std::vector<PendingWrite>& writes)
+{
+    // Start from the file as it is now, so keys another program wrote
+    // since we read it are kept.
+    const std::optional<QByteArray> bytes = readSettingsFile(m_filePath);
+    if (!bytes) {
+        m_document.reset();
+        return false;
+    }
+    IniDocument updated = IniDocument::parse(*bytes);
+    for (const PendingWrite& pending : writes)
+        updated.setValue(pending.section, pending.key, pending.value);
+    if (!replaceSettingsFile(m_filePath, updated.serialize())) {
+        // Reads go back to what the file really holds.
+        m_document.reset();
+        return false;
+    }
+    m_document = std::move(updated);
+    return true;
+}
+
+void ProfileStore::beginBatch()
+{
+    ++m_batchDepth;
+}
+
+bool ProfileStore::endBatch()
+{
+    if (--m_batchDepth > 0 || m_pending.empty())
+        return true;
+    const std::vector<PendingWrite> writes = std::exchange(m_pending, {});
+    return commit(writes);
+}
+
+ProfileStore::Batch::Batch(ProfileStore& store)
+    : m_store(&store)
+{
+    m_store->beginBatch();
+}
+
+ProfileStore::Batch::~Batch()
+{
+    finish();
+}
+
+bool ProfileStore::Batch::finish()
+{
+    if (!m_store)
+        return true;
+    ProfileStore* store = std::exchange(m_store, nullptr);
+    return store->endBatch();
+}
+
+} // namespace huemix

@@ -1,0 +1,67 @@
+#include "MixerFixture.h"
+
+#include "app/MixerApp.h"
+#include "platform/IniDocument.h"
+#include "platform/MainWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+void initMixerTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("huemix"));
+    applyDialogLook(*qApp);
+}
+
+MixerFixture::MixerFixture(const QByteArray& settings)
+{
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    if (!settings.isEmpty()) {
+        QFile file(settingsPath());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(settings);
+    }
+}
+
+MixerFixture::~MixerFixture()
+{
+    SetMainWnd(nullptr);
+}
+
+CMixerDlg& MixerFixture::dlg()
+{
+    if (!m_dlg) {
+        m_dlg = std::make_unique<CMixerDlg>();
+        SetMainWnd(m_dlg.get());
+    }
+    return *m_dlg;
+}
+
+void MixerFixture::open()
+{
+    dlg().Create();
+    QApplication::setActiveWindow(&dlg());
+    QVERIFY(QTest::qWaitForWindowActive(&dlg()));
+}
+
+QString MixerFixture::settingsPath() const { return m_config.filePath(QStringLiteral("huemix.ini")); }
+
+QByteArray MixerFixture::settingsBytes() const
+{
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString MixerFixture::storedValue(const QString& section, const QString& key) const
+{
+    return huemix::IniDocument::parse(settingsBytes()).value(section, key).value_or(QString());
+}
+
+QImage MixerFixture::screenshot()
+{
+    QImage image = dlg().grab().toImage();
+    return image.scaled(dlg().size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QRgb MixerFixture::pixel(int x, int y) { return screenshot().pixel(x, y) & 0xFFFFFF; }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/MixerDlg.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A fresh settings folder and a real main dialog, shown and active, as the
+// program runs it. One per test function.
+class MixerFixture final {
+public:
+    // The settings file is written with these bytes first, unless empty.
+    explicit MixerFixture(const QByteArray& settings = QByteArray());
+    ~MixerFixture();
+
+    CMixerDlg& dlg();
+    // Shows the dialog as the program does, with the focus on the first tab stop.
+    void open();
+
+    QString settingsPath() const;
+    QByteArray settingsBytes() const;
+    // The value after "key=" in the settings file, or a null string.
+    QString storedValue(const QString& section, const QString& key) const;
+
+    // What the window shows, in logical pixels.
+    QImage screenshot();
+    QRgb pixel(int x, int y);
+
+    template <typename T>
+    T* find(const char* name)
+    {
+        return dlg().findChild<T*>(QString::fromLatin1(name));
+    }
+
+private:
+    QTemporaryDir m_config;
+    std::unique_ptr<CMixerDlg> m_dlg;
+};
+
+// Call from initTestCase: the program's name and look.
+void initMixerTestCase();
