@@ -31,6 +31,15 @@ public:
 
     void OnSysCommand(unsigned nID) override;
 
+    // Palette cells and files, window dragging (palette/).
+
+
+    // Copy, copy-string panel, options (copystr/, app/).
+
+
+    // Help and About (help/).
+
+
     int m_nRed = 0;
     int m_nGreen = 0;
     int m_nBlue = 0;
@@ -72,6 +81,9 @@ protected:
     void OnHScroll(QSlider* slider) override;
 
     void paintEvent(QPaintEvent* event) override;
+
+    // Mouse and timer events (palette/).
+
 
 private:
     std::array<QString*, 5> CopyFormats();

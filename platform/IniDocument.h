@@ -26,20 +26,22 @@ public:
 
 private:
     // The lines from one section header up to the next; the first block
-    // holds what comes before any header and has no name.
+    // holds what comes before any header and has no name. Lines are UTF-8;
+    // unchanged ones point into m_text instead of being copied.
     struct Block {
-        std::vector<QString> lines;
-        QHash<QString, int> keyLines; // folded key -> first line with it
+        std::vector<QByteArray> lines;
+        QHash<QByteArray, int> keyLines; // folded key -> first line with it
         int lastKeyLine = -1;
     };
 
-    void addLine(QString line);
-    int appendBlock(const QString& foldedName);
-    bool findKey(const QString& foldedSection, const QString& foldedKey,
+    void addLine(const char* data, qsizetype size);
+    int appendBlock(const QByteArray& foldedName);
+    bool findKey(const QByteArray& foldedSection, const QByteArray& foldedKey,
                  int* block, int* line) const;
 
+    QByteArray m_text;
     std::vector<Block> m_blocks = std::vector<Block>(1);
-    QHash<QString, std::vector<int>> m_sectionBlocks; // folded name -> blocks
+    QHash<QByteArray, std::vector<int>> m_sectionBlocks; // folded name -> blocks
     LineEnding m_lineEnding = LineEnding::Lf;
 };
 
