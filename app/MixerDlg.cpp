@@ -21,6 +21,7 @@ CMixerDlg::CMixerDlg(QWidget* pParent)
     setFont(dialogFont());
     setFixedSize(clientSizeForOuter(sizes::kExpandedWindow));
     createMixerControls(this);
+    ConnectMessageMap();
 }
 
 CMixerDlg::~CMixerDlg() = default;

@@ -32,12 +32,19 @@ public:
     void OnSysCommand(unsigned nID) override;
 
     // Palette cells and files, window dragging (palette/).
+    void OnSave();
+    void OnLoad();
 
 
     // Copy, copy-string panel, options (copystr/, app/).
+    void OnCopy();
+    void OnCopyStr();
+    void OnOption();
 
 
     // Help and About (help/).
+    void OnHelpButton();
+    void OnAbout();
 
 
     int m_nRed = 0;
@@ -86,6 +93,7 @@ protected:
 
 
 private:
+    void ConnectMessageMap();
     std::array<QString*, 5> CopyFormats();
     void ExchangeColorTexts(CDataExchange& dx);
     void DrawBox(const QRect& box, COLORREF colour);

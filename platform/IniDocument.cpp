@@ -2,16 +2,23 @@
 
 #include "platform/TextEncoding.h"
 
+#include <cstring>
+
 namespace huemix {
 
 namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
 }
 
-QStringView trimBlanks(QStringView text)
+QByteArrayView trimBlanks(QByteArrayView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -19,14 +26,14 @@ QStringView trimBlanks(QStringView text)
         ++begin;
     while (end > begin && isBlank(text[end - 1]))
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
 }
 
 // A line break cannot live inside one line of the file, so it becomes a
 // space wherever a name or value is written.
-QString oneLine(QStringView text)
+QString oneLine(const QString& text)
 {
-    QString result = text.toString();
+    QString result = text;
     for (QChar& c : result) {
         if (c == u'\r' || c == u'\n')
             c = u' ';
@@ -34,75 +41,99 @@ QString oneLine(QStringView text)
     return result;
 }
 
-QString writtenName(QStringView name)
+QByteArray writtenName(const QString& name)
 {
-    return trimBlanks(oneLine(name)).toString();
+    return trimBlanks(oneLine(name).toUtf8()).toByteArray();
 }
 
-QString foldedName(QStringView name)
+// Names are nearly always ASCII; folding those bytes directly keeps
+// parsing a big file cheap, and gives the same bytes Unicode folding would.
+QByteArray foldName(QByteArrayView name)
 {
-    return writtenName(name).toCaseFolded();
+    QByteArray folded(name.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return QString::fromUtf8(name).toCaseFolded().toUtf8();
+        folded[i] = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    }
+    return folded;
+}
+
+QByteArray foldedName(const QString& name)
+{
+    return foldName(writtenName(name));
 }
 
 // Chosen so that reading the line back gives the value unchanged: blanks
 // at either end or a quoted-looking value would otherwise be stripped.
-QString writtenValue(const QString& value)
+QByteArray writtenValue(const QString& value)
 {
     const QString text = oneLine(value);
     if (text.isEmpty())
-        return text;
+        return QByteArray();
     const bool looksQuoted = text.size() >= 2 && text.front() == u'"' && text.back() == u'"';
     if (isBlank(text.front()) || isBlank(text.back()) || looksQuoted)
-        return u'"' + text + u'"';
-    return text;
+        return '"' + text.toUtf8() + '"';
+    return text.toUtf8();
 }
 
 enum class LineKind { Other, Section, Key };
 
 struct LineInfo {
     LineKind kind = LineKind::Other;
-    QStringView name;
+    QByteArrayView name;
 };
 
-LineInfo classify(QStringView line)
+qsizetype indexOf(QByteArrayView text, char c, qsizetype from = 0)
+{
+    if (from >= text.size())
+        return -1;
+    const void* found = std::memchr(text.data() + from, c, size_t(text.size() - from));
+    return found ? static_cast<const char*>(found) - text.data() : -1;
+}
+
+LineInfo classify(QByteArrayView line)
 {
     qsizetype start = 0;
     while (start < line.size() && isBlank(line[start]))
         ++start;
-    if (start == line.size() || line[start] == u';')
+    if (start == line.size() || line[start] == ';')
         return {};
-    if (line[start] == u'[') {
+    if (line[start] == '[') {
         // The last ']' so that a name holding ']' still reads back whole.
-        const qsizetype close = line.lastIndexOf(u']');
-        if (close <= start)
+        qsizetype close = line.size() - 1;
+        while (close > start && line[close] != ']')
+            --close;
+        if (close == start)
             return {};
-        return {LineKind::Section, trimBlanks(line.mid(start + 1, close - start - 1))};
+        return {LineKind::Section, trimBlanks(line.sliced(start + 1, close - start - 1))};
     }
-    const qsizetype equals = line.indexOf(u'=', start);
+    const qsizetype equals = indexOf(line, '=', start);
     if (equals < 0)
         return {};
-    return {LineKind::Key, trimBlanks(line.mid(start, equals - start))};
+    return {LineKind::Key, trimBlanks(line.sliced(start, equals - start))};
 }
 
-QString lineValue(QStringView line)
+QString lineValue(QByteArrayView line)
 {
-    QStringView text = trimBlanks(line.mid(line.indexOf(u'=') + 1));
-    if (text.size() >= 2 && text.front() == u'"' && text.back() == u'"')
-        text = text.mid(1, text.size() - 2);
-    return text.toString();
+    QByteArrayView text = trimBlanks(line.sliced(indexOf(line, '=') + 1));
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.sliced(1, text.size() - 2);
+    return QString::fromUtf8(text);
 }
 
-QStringView endingText(IniDocument::LineEnding ending)
+QByteArrayView endingText(IniDocument::LineEnding ending)
 {
     switch (ending) {
     case IniDocument::LineEnding::CrLf:
-        return u"\r\n";
+        return "\r\n";
     case IniDocument::LineEnding::Cr:
-        return u"\r";
+        return "\r";
     case IniDocument::LineEnding::Lf:
         break;
     }
-    return u"\n";
+    return "\n";
 }
 
 } // namespace
@@ -110,28 +141,37 @@ QStringView endingText(IniDocument::LineEnding ending)
 IniDocument IniDocument::parse(const QByteArray& bytes)
 {
     IniDocument document;
-    const QString text = decodeSettingsText(bytes);
+    // Same result as decodeSettingsText, without a round trip through
+    // UTF-16 for the usual UTF-8 file.
+    QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+    if (!isValidUtf8(text))
+        text = decodeSettingsText(text).toUtf8();
+    // Unchanged lines point into this buffer, so it must be ours alone.
+    text.detach();
+    document.m_text = text;
 
     // The first line break decides how the file is written back. A file
     // with no LF at all but CRs is an old Mac file and is split on CR.
-    QChar separator = u'\n';
-    const qsizetype firstLf = text.indexOf(u'\n');
-    if (firstLf > 0 && text[firstLf - 1] == u'\r') {
+    char separator = '\n';
+    const qsizetype firstLf = indexOf(text, '\n');
+    if (firstLf > 0 && text[firstLf - 1] == '\r') {
         document.m_lineEnding = LineEnding::CrLf;
-    } else if (firstLf < 0 && text.contains(u'\r')) {
+    } else if (firstLf < 0 && text.contains('\r')) {
         document.m_lineEnding = LineEnding::Cr;
-        separator = u'\r';
+        separator = '\r';
     }
 
+    const char* data = document.m_text.constData();
+    const qsizetype size = document.m_text.size();
     qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(separator, start);
+    while (start < size) {
+        qsizetype end = indexOf(document.m_text, separator, start);
         if (end < 0)
-            end = text.size();
+            end = size;
         qsizetype length = end - start;
-        if (separator == u'\n' && length > 0 && text[end - 1] == u'\r')
+        if (separator == '\n' && length > 0 && data[end - 1] == '\r')
             --length;
-        document.addLine(text.mid(start, length));
+        document.addLine(data + start, length);
         start = end + 1;
     }
     return document;
@@ -148,24 +188,25 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
 
 void IniDocument::setValue(const QString& section, const QString& key, const QString& value)
 {
-    const QString foldedSection = foldedName(section);
-    const QString foldedKey = foldedName(key);
-    const QString text = writtenValue(value);
+    const QByteArray foldedSection = foldedName(section);
+    const QByteArray foldedKey = foldedName(key);
+    const QByteArray text = writtenValue(value);
 
     int block = 0;
     int line = 0;
     if (findKey(foldedSection, foldedKey, &block, &line)) {
         // Keep everything up to the value, so the key keeps its spelling
         // and the line its indentation.
-        QString& current = m_blocks[block].lines[line];
-        qsizetype keep = current.indexOf(u'=') + 1;
-        while (keep < current.size() && isBlank(current[keep]))
+        QByteArray& current = m_blocks[block].lines[line];
+        const QByteArrayView old = current;
+        qsizetype keep = indexOf(old, '=') + 1;
+        while (keep < old.size() && isBlank(old[keep]))
             ++keep;
-        current = current.left(keep) + text;
+        current = old.first(keep).toByteArray() + text;
         return;
     }
 
-    const QString newLine = writtenName(key) + u'=' + text;
+    const QByteArray newLine = writtenName(key) + '=' + text;
     const auto sections = m_sectionBlocks.constFind(foldedSection);
     if (sections != m_sectionBlocks.constEnd()) {
         // Right after the last key, so comments and blank lines that follow
@@ -180,7 +221,7 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
 
     const int created = appendBlock(foldedSection);
     Block& target = m_blocks[created];
-    target.lines.push_back(u'[' + writtenName(section) + u']');
+    target.lines.push_back('[' + writtenName(section) + ']');
     target.lines.push_back(newLine);
     target.keyLines.insert(foldedKey, 1);
     target.lastKeyLine = 1;
@@ -188,43 +229,44 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
 
 QByteArray IniDocument::serialize() const
 {
-    const QStringView ending = endingText(m_lineEnding);
+    const QByteArrayView ending = endingText(m_lineEnding);
     qsizetype length = 0;
     for (const Block& block : m_blocks) {
-        for (const QString& line : block.lines)
+        for (const QByteArray& line : block.lines)
             length += line.size() + ending.size();
     }
-    QString text;
+    QByteArray text;
     text.reserve(length);
     for (const Block& block : m_blocks) {
-        for (const QString& line : block.lines) {
+        for (const QByteArray& line : block.lines) {
             text += line;
             text += ending;
         }
     }
-    return text.toUtf8();
+    return text;
 }
 
-void IniDocument::addLine(QString line)
+void IniDocument::addLine(const char* data, qsizetype size)
 {
+    QByteArray line = QByteArray::fromRawData(data, size);
     const LineInfo info = classify(line);
     if (info.kind == LineKind::Section) {
-        const int created = appendBlock(info.name.toString().toCaseFolded());
+        const int created = appendBlock(foldName(info.name));
         m_blocks[created].lines.push_back(std::move(line));
         return;
     }
     Block& block = m_blocks.back();
     const int index = static_cast<int>(block.lines.size());
     if (info.kind == LineKind::Key) {
-        const QString folded = info.name.toString().toCaseFolded();
+        QByteArray folded = foldName(info.name);
         if (!block.keyLines.contains(folded))
-            block.keyLines.insert(folded, index);
+            block.keyLines.insert(std::move(folded), index);
         block.lastKeyLine = index;
     }
     block.lines.push_back(std::move(line));
 }
 
-int IniDocument::appendBlock(const QString& foldedName)
+int IniDocument::appendBlock(const QByteArray& foldedName)
 {
     const int index = static_cast<int>(m_blocks.size());
     m_blocks.emplace_back();
@@ -232,14 +274,14 @@ int IniDocument::appendBlock(const QString& foldedName)
     return index;
 }
 
-bool IniDocument::findKey(const QString& foldedSection, const QString& foldedKey,
+bool IniDocument::findKey(const QByteArray& foldedSection, const QByteArray& foldedKey,
                           int* block, int* line) const
 {
     const auto sections = m_sectionBlocks.constFind(foldedSection);
     if (sections == m_sectionBlocks.constEnd())
         return false;
     for (const int candidate : *sections) {
-        const QHash<QString, int>& keys = m_blocks[candidate].keyLines;
+        const QHash<QByteArray, int>& keys = m_blocks[candidate].keyLines;
         const auto found = keys.constFind(foldedKey);
         if (found != keys.constEnd()) {
             *block = candidate;

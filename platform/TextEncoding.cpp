@@ -43,7 +43,7 @@ QString decodeCp932(const QByteArray& bytes)
         }
         // EILSEQ or a lead byte cut off at the end: skip just one byte so a
         // line break after a broken lead byte survives.
-        memcpy(out.data() + written, kReplacementUtf8, sizeof kReplacementUtf8 - 1);
+        std::memcpy(out.data() + written, kReplacementUtf8, sizeof kReplacementUtf8 - 1);
         written += sizeof kReplacementUtf8 - 1;
         ++in;
         --inLeft;
@@ -64,7 +64,16 @@ bool isValidUtf8(const QByteArray& bytes)
     while (i < size) {
         const unsigned char lead = data[i];
         if (lead < 0x80) {
-            ++i;
+            // Settings files are mostly ASCII: skip it eight bytes at a time.
+            quint64 chunk = 0;
+            while (size - i >= 8) {
+                std::memcpy(&chunk, data + i, sizeof chunk);
+                if (chunk & 0x8080808080808080ULL)
+                    break;
+                i += 8;
+            }
+            if (i < size && data[i] < 0x80)
+                ++i;
             continue;
         }
         int length = 0;

@@ -1,0 +1,3 @@
+#include "app/MixerDlg.h"
+
+void CMixerDlg::OnOption() {}

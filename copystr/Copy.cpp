@@ -1,0 +1,5 @@
+#include "app/MixerDlg.h"
+
+void CMixerDlg::OnCopy() {}
+
+void CMixerDlg::OnCopyStr() {}
