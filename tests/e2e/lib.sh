@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps for the end-to-end tests: the built program in a real X server
 # with a window manager, driven by xdotool and checked by pixels, files and the
 # clipboard. Source it, then call e2e_setup; everything started is stopped and
@@ -108,7 +109,8 @@ e2e_start_xvfb()
     E2E_XVFB_PID=$!
     e2e_poll "$E2E_TIMEOUT" e2e_display_written "$numberfile" \
         || e2e_fail "Xvfb wrote no display number within ${E2E_TIMEOUT}s: $(cat "$E2E_DIR/xvfb.log")"
-    export DISPLAY=":$(head -n1 "$numberfile")"
+    DISPLAY=":$(head -n1 "$numberfile")"
+    export DISPLAY
     e2e_poll "$E2E_TIMEOUT" xdpyinfo_ok || e2e_fail "X server $DISPLAY does not answer"
 }
 
@@ -198,6 +200,7 @@ $(cat "$(e2e_settings_file)")"
 # ---- the program ----------------------------------------------------------------
 
 # e2e_start_app [ARGS...]: starts the program on the test display; sets E2E_APP_PID.
+# shellcheck disable=SC2120 # arguments are optional
 e2e_start_app()
 {
     E2E_APP_STARTS=$((E2E_APP_STARTS + 1))

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # First start with no settings, mixing with the keyboard, Exit, and a second
 # start that restores the colour and saves again on a window-manager close.
+# shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
 
@@ -30,6 +31,7 @@ e2e_expect_ini Color RGB 16776960
 e2e_expect_ini Huemix CopyFormat '#%r%g%b'
 e2e_expect_ini Huemix CopyFormat2 '<font color=#%r%g%b>'
 e2e_expect_ini Huemix CopyFormat3 '<font color=#%r%g%b></font>'
+# shellcheck disable=SC2016 # a template, not an expansion
 e2e_expect_ini Huemix CopyFormat4 'RGB($r, $g, $b)'
 e2e_expect_ini Huemix CopyFormat5 'RGB(0x%r, 0x%g, 0x%b)'
 
