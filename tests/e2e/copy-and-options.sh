@@ -17,14 +17,16 @@ options_title='^Huemix ｵﾌﾟｼｮﾝ$'
 
 title_is() { [ "$(e2e_title "$1")" = "$2" ]; }
 
-# Red 255, green 128, blue 10.
-e2e_write_settings $'[Color]\nRGB=688383\n'
+# Red 255, green 128, blue 10; template 1 with Japanese text, which other
+# programs must read as UTF-8.
+e2e_write_settings $'[Huemix]\nCopyFormat=赤=$r #%r%g%b\n[Color]\nRGB=688383\n'
+expanded='赤=255 #ff800a'
 e2e_start_app
 win=$(e2e_wait_window '^Huemix$')
 
-# 1. Copy: template 1, "#%r%g%b", expanded.
+# 1. Copy: template 1, expanded.
 e2e_click "$win" "$copy_x" "$copy_y"
-e2e_expect_clipboard '#ff800a'
+e2e_expect_clipboard "$expanded"
 
 # 2. Options: caption on, code in lower case, page size 20, then OK.
 e2e_click "$win" "$option_x" "$option_y"
@@ -43,7 +45,7 @@ e2e_type "$opt" 20
 e2e_click "$opt" "$ok_x" "$ok_y"
 e2e_wait_window_gone "$options_title"
 
-e2e_poll "$E2E_TIMEOUT" title_is "$win" 'Huemix - #ff800a' \
+e2e_poll "$E2E_TIMEOUT" title_is "$win" "Huemix - $expanded" \
     || e2e_fail "caption after OK: '$(e2e_title "$win")'"
 e2e_expect_ini Huemix TitleChange 1
 e2e_expect_ini Huemix CodeStyle 0
@@ -57,12 +59,12 @@ opt=$(e2e_wait_window "$options_title")
 e2e_click "$opt" "$titlechange_x" "$titlechange_y"
 e2e_key "$opt" Escape
 e2e_wait_window_gone "$options_title"
-e2e_expect_eq "caption after Escape" 'Huemix - #ff800a' "$(e2e_title "$win")"
+e2e_expect_eq "caption after Escape" "Huemix - $expanded" "$(e2e_title "$win")"
 e2e_expect_eq "settings after Escape" "$before" "$(cat "$(e2e_settings_file)")"
 
 # 4. Copy once more, then Exit: the options stay.
 e2e_click "$win" "$copy_x" "$copy_y"
-e2e_expect_clipboard '#ff800a'
+e2e_expect_clipboard "$expanded"
 e2e_click "$win" "$exit_x" "$exit_y"
 e2e_wait_exit 0
 e2e_expect_ini Huemix TitleChange 1
