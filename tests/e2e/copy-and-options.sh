@@ -35,8 +35,9 @@ read -r -a main_g <<<"$(e2e_client_geometry "$win")"
 read -r -a opt_g <<<"$(e2e_client_geometry "$opt")"
 dx=$(( (main_g[0] + main_g[2] / 2) - (opt_g[0] + opt_g[2] / 2) ))
 dy=$(( (main_g[1] + main_g[3] / 2) - (opt_g[1] + opt_g[3] / 2) ))
-[ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] \
-    || e2e_fail "options dialog not centred over the main window (off by $dx, $dy)"
+if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt 2 ]; then
+    e2e_fail "options dialog not centred over the main window (off by $dx, $dy)"
+fi
 e2e_click "$opt" "$titlechange_x" "$titlechange_y"
 e2e_click "$opt" "$codestyle_x" "$codestyle_y"
 e2e_click "$opt" "$pagesize_x" "$pagesize_y"
