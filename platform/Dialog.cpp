@@ -9,6 +9,21 @@
 #include <QPushButton>
 #include <QSlider>
 
+namespace {
+
+// Qt centres by a guess of the frame, made before the window manager has
+// framed the window; placing the client area itself centres exactly.
+void centreOver(QWidget* dialog, const QWidget* owner)
+{
+    if (!dialog->testAttribute(Qt::WA_Resized))
+        dialog->adjustSize();
+    QRect client(QPoint(), dialog->size());
+    client.moveCenter(owner->mapToGlobal(owner->rect().center()));
+    dialog->setGeometry(client);
+}
+
+} // namespace
+
 CDialog::CDialog(QWidget* parent) : QDialog(parent) {}
 
 int CDialog::DoModal()
@@ -18,6 +33,8 @@ int CDialog::DoModal()
     if (!parentWidget() && owner && owner != this)
         setParent(owner, windowFlags());
     initialise();
+    if (parentWidget())
+        centreOver(this, parentWidget());
     return exec();
 }
 
