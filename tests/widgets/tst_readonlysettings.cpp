@@ -1,0 +1,79 @@
+// Settings that cannot be written: the program starts with what it can read,
+// works, and closes, and the old file is left exactly as it was.
+#include "MixerFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+class TestReadOnlySettings final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void readOnlyFolderKeepsTheOldFile();
+    void uncreatableFolderStartsWithDefaults();
+};
+
+namespace {
+
+const QByteArray kSettings = "; mine\r\n[Huemix]\r\nCodeStyle=0\r\n[Color]\r\nRGB=255\r\n";
+
+bool makeReadOnly(const QString& path, QFile::Permissions permissions)
+{
+    return QFile::setPermissions(path, permissions);
+}
+
+} // namespace
+
+void TestReadOnlySettings::initTestCase()
+{
+    initMixerTestCase();
+    QTemporaryDir probe;
+    QVERIFY(makeReadOnly(probe.path(), QFile::ReadOwner | QFile::ExeOwner));
+    QFile file(probe.filePath(QStringLiteral("x")));
+    const bool writable = file.open(QIODevice::WriteOnly);
+    makeReadOnly(probe.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (writable)
+        QSKIP("permissions do not stop this user (root?): run through unprivileged.sh");
+}
+
+void TestReadOnlySettings::readOnlyFolderKeepsTheOldFile()
+{
+    MixerFixture fx(kSettings);
+    const QString folder = QFileInfo(fx.settingsPath()).path();
+    QVERIFY(makeReadOnly(fx.settingsPath(), QFile::ReadOwner));
+    QVERIFY(makeReadOnly(folder, QFile::ReadOwner | QFile::ExeOwner));
+
+    fx.open();
+    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#ff0000"));
+    QTest::keyClick(fx.find<QSlider>("IDC_SLIDER_RED"), Qt::Key_Home);
+    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#000000"));
+    QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
+    QVERIFY(!fx.dlg().isVisible());
+
+    QCOMPARE(fx.settingsBytes(), kSettings);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("huemix.ini")});
+    makeReadOnly(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestReadOnlySettings::uncreatableFolderStartsWithDefaults()
+{
+    QTemporaryDir parent;
+    QVERIFY(makeReadOnly(parent.path(), QFile::ReadOwner | QFile::ExeOwner));
+    MixerFixture fx;
+    // The settings folder would have to be made inside the read-only one.
+    qputenv("XDG_CONFIG_HOME", QDir(parent.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+
+    fx.open();
+    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#FFFFFF"));
+    QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
+    QVERIFY(!fx.dlg().isVisible());
+    QVERIFY(QDir(parent.path()).isEmpty());
+    makeReadOnly(parent.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QTEST_MAIN(TestReadOnlySettings)
+#include "tst_readonlysettings.moc"
