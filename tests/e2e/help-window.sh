@@ -11,17 +11,19 @@ help_x=443 help_y=68                 # middle of Help, (238, 39, 30, 13) units
 
 clipboard_holds_help_text() { e2e_clipboard | cmp -s - "$help_text"; }
 
-# e2e_expect_centred WINDOW OVER: the client areas share their centre (a few px
-# of frame difference allowed).
+# e2e_expect_centred WINDOW OVER: the client areas share their centre. Qt places
+# a new window before the window manager has framed it, guessing the frame, so
+# up to 25 px of vertical difference is allowed.
 e2e_expect_centred()
 {
     local a b dx dy
     read -r -a a <<<"$(e2e_client_geometry "$1")"
     read -r -a b <<<"$(e2e_client_geometry "$2")"
-    dx=$(( (2 * a[0] + a[2]) - (2 * b[0] + b[2]) ))
-    dy=$(( (2 * a[1] + a[3]) - (2 * b[1] + b[3]) ))
-    [ "${dx#-}" -le 16 ] && [ "${dy#-}" -le 60 ] \
-        || e2e_fail "window $1 (${a[*]}) is not centred over $2 (${b[*]})"
+    dx=$(( ((2 * a[0] + a[2]) - (2 * b[0] + b[2])) / 2 ))
+    dy=$(( ((2 * a[1] + a[3]) - (2 * b[1] + b[3])) / 2 ))
+    if [ "${dx#-}" -gt 3 ] || [ "${dy#-}" -gt 25 ]; then
+        e2e_fail "window $1 (${a[*]}) is not centred over $2 (${b[*]}): off by $dx, $dy"
+    fi
 }
 
 # 1. Help opens the help window, centred over the main window.
