@@ -43,6 +43,7 @@ protected:
 
 private:
     void initialise();
+    void centreOverOwner();
     void connectTrackbars();
 
     bool m_destroyed = false;
