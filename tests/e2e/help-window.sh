@@ -11,9 +11,8 @@ help_x=443 help_y=68                 # middle of Help, (238, 39, 30, 13) units
 
 clipboard_holds_help_text() { e2e_clipboard | cmp -s - "$help_text"; }
 
-# e2e_expect_centred WINDOW OVER: the client areas share their centre. Qt places
-# a new window before the window manager has framed it, guessing the frame, so
-# up to 25 px of vertical difference is allowed.
+# e2e_expect_centred WINDOW OVER: the client areas share their centre, to the
+# pixel that halving an odd size rounds away.
 e2e_expect_centred()
 {
     local a b dx dy
@@ -21,7 +20,7 @@ e2e_expect_centred()
     read -r -a b <<<"$(e2e_client_geometry "$2")"
     dx=$(( ((2 * a[0] + a[2]) - (2 * b[0] + b[2])) / 2 ))
     dy=$(( ((2 * a[1] + a[3]) - (2 * b[1] + b[3])) / 2 ))
-    if [ "${dx#-}" -gt 3 ] || [ "${dy#-}" -gt 25 ]; then
+    if [ "${dx#-}" -gt 1 ] || [ "${dy#-}" -gt 1 ]; then
         e2e_fail "window $1 (${a[*]}) is not centred over $2 (${b[*]}): off by $dx, $dy"
     fi
 }
