@@ -28,7 +28,7 @@ CHelpTextDlg::CHelpTextDlg(QWidget* pParent) : CDialog(pParent)
     setFont(dialogFont());
     CreateMenu();
     const QRect client = dialogUnitsToPixels(0, 0, kTemplateWidth, kTemplateHeight);
-    const int menuHeight = m_pMenuBar->sizeHint().height();
+    const int menuHeight = m_pMenuBar->heightForWidth(client.width());
     createControls(this, {
         {IDC_HELPTEXT_EDIT, "IDC_HELPTEXT_EDIT", ControlKind::ReadOnlyMultiLineEdit, "", 0, 0,
          kTemplateWidth, kTemplateHeight, kTabStop},
@@ -108,7 +108,7 @@ void CHelpTextDlg::OnEditCopy()
 
 void CHelpTextDlg::OnAbout()
 {
-    // Owned by the help window, which stays disabled below it.
-    CHelpAboutDlg dlg(this);
+    // Owned by the help window, the window below it, which stays disabled meanwhile.
+    CHelpAboutDlg dlg;
     dlg.DoModal();
 }
