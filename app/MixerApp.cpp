@@ -2,14 +2,37 @@
 
 #include "app/MixerDlg.h"
 #include "platform/MainWindow.h"
+#include "platform/SessionEnd.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QStyleFactory>
+
+namespace {
+
+// Ends the open sub-dialogs and message boxes, then asks the main dialog to
+// close as its close box would: what the user made is saved once.
+void requestClose(CMixerDlg& dlg)
+{
+    if (!dlg.isVisible())
+        return;
+    // Bounded, in case a dialog refuses to go.
+    for (int i = 0; i < 16; ++i) {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal || modal == &dlg)
+            break;
+        modal->done(QDialog::Rejected);
+    }
+    dlg.OnSysCommand(SC_CLOSE);
+}
+
+} // namespace
 
 bool CMixerApp::InitInstance()
 {
     CMixerDlg dlg;
     SetMainWnd(&dlg);
+    const SessionEnd sessionEnd([&dlg] { requestClose(dlg); });
     dlg.DoModal();
     SetMainWnd(nullptr);
     // The dialog was the program: there is no message loop to run after it.

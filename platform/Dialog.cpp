@@ -7,10 +7,22 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 
-#include <algorithm>
+namespace {
+
+// Qt centres by a guess of the frame, made before the window manager has
+// framed the window; placing the client area itself centres exactly.
+void centreOver(QWidget* dialog, const QWidget* owner)
+{
+    if (!dialog->testAttribute(Qt::WA_Resized))
+        dialog->adjustSize();
+    QRect client(QPoint(), dialog->size());
+    client.moveCenter(owner->mapToGlobal(owner->rect().center()));
+    dialog->setGeometry(client);
+}
+
+} // namespace
 
 CDialog::CDialog(QWidget* parent) : QDialog(parent) {}
 
@@ -24,25 +36,9 @@ int CDialog::DoModal()
     if (!parentWidget() && owner && owner != this)
         setParent(owner, windowFlags());
     initialise();
-    centreOverOwner();
+    if (parentWidget())
+        centreOver(this, parentWidget());
     return exec();
-}
-
-// Places the client area, whose size is known, rather than the frame, which the
-// window manager has not drawn yet: Qt's own centring guesses the frame.
-void CDialog::centreOverOwner()
-{
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!owner || testAttribute(Qt::WA_Moved))
-        return;
-    QRect place(QPoint(), size());
-    place.moveCenter(owner->geometry().center());
-    if (const QScreen* screen = owner->screen()) {
-        const QRect room = screen->availableGeometry();
-        place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() - place.width())));
-        place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() - place.height())));
-    }
-    setGeometry(place);
 }
 
 void CDialog::Create()

@@ -43,7 +43,6 @@ protected:
 
 private:
     void initialise();
-    void centreOverOwner();
     void connectTrackbars();
 
     bool m_destroyed = false;

@@ -54,7 +54,7 @@ QByteArray foldName(QByteArrayView name)
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char c = name[i];
         if (static_cast<unsigned char>(c) >= 0x80)
-            return QString::fromUtf8(name).toCaseFolded().toUtf8();
+            return fromUtf8Exactly(name).toCaseFolded().toUtf8();
         folded[i] = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
     }
     return folded;
@@ -120,7 +120,7 @@ QString lineValue(QByteArrayView line)
     QByteArrayView text = trimBlanks(line.sliced(indexOf(line, '=') + 1));
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
         text = text.sliced(1, text.size() - 2);
-    return QString::fromUtf8(text);
+    return fromUtf8Exactly(text);
 }
 
 QByteArrayView endingText(IniDocument::LineEnding ending)
@@ -168,10 +168,12 @@ IniDocument IniDocument::parse(const QByteArray& bytes)
         qsizetype end = indexOf(document.m_text, separator, start);
         if (end < 0)
             end = size;
+        // Every CR before the LF goes with the line break: a CR kept at the
+        // end of a line would merge into the CRLF written after it.
         qsizetype length = end - start;
-        if (separator == '\n' && length > 0 && data[end - 1] == '\r')
+        while (separator == '\n' && length > 0 && data[start + length - 1] == '\r')
             --length;
-        document.addLine(data + start, length);
+        document.addLine(QByteArray::fromRawData(data + start, length));
         start = end + 1;
     }
     return document;
@@ -207,24 +209,26 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
     }
 
     const QByteArray newLine = writtenName(key) + '=' + text;
-    const auto sections = m_sectionBlocks.constFind(foldedSection);
-    if (sections != m_sectionBlocks.constEnd()) {
+    const auto first = m_firstBlock.constFind(foldedSection);
+    if (first != m_firstBlock.constEnd()) {
         // Right after the last key, so comments and blank lines that follow
-        // the section stay below it.
-        Block& target = m_blocks[sections->front()];
+        // the section stay below it; no key line moves. findKey has just
+        // indexed this block.
+        Block& target = m_blocks[*first];
         const int at = target.lastKeyLine >= 0 ? target.lastKeyLine + 1 : 1;
         target.lines.insert(target.lines.begin() + at, newLine);
-        target.keyLines.insert(foldedKey, at);
         target.lastKeyLine = at;
+        target.keyLines.insert(foldedKey, at);
         return;
     }
 
-    const int created = appendBlock(foldedSection);
-    Block& target = m_blocks[created];
+    m_firstBlock.insert(foldedSection, static_cast<int>(m_blocks.size()));
+    Block& target = m_blocks.emplace_back();
     target.lines.push_back('[' + writtenName(section) + ']');
     target.lines.push_back(newLine);
-    target.keyLines.insert(foldedKey, 1);
     target.lastKeyLine = 1;
+    target.indexed = true;
+    target.keyLines.insert(foldedKey, 1);
 }
 
 QByteArray IniDocument::serialize() const
@@ -235,53 +239,68 @@ QByteArray IniDocument::serialize() const
         for (const QByteArray& line : block.lines)
             length += line.size() + ending.size();
     }
-    QByteArray text;
-    text.reserve(length);
+    QByteArray text(length, Qt::Uninitialized);
+    char* out = text.data();
     for (const Block& block : m_blocks) {
         for (const QByteArray& line : block.lines) {
-            text += line;
-            text += ending;
+            std::memcpy(out, line.constData(), size_t(line.size()));
+            out += line.size();
+            std::memcpy(out, ending.data(), size_t(ending.size()));
+            out += ending.size();
         }
     }
     return text;
 }
 
-void IniDocument::addLine(const char* data, qsizetype size)
+void IniDocument::addLine(QByteArray line)
 {
-    QByteArray line = QByteArray::fromRawData(data, size);
     const LineInfo info = classify(line);
     if (info.kind == LineKind::Section) {
-        const int created = appendBlock(foldName(info.name));
-        m_blocks[created].lines.push_back(std::move(line));
+        const int created = static_cast<int>(m_blocks.size());
+        m_blocks.emplace_back().lines.push_back(std::move(line));
+        // Block 0 has no name, so 0 here means the name is new.
+        int& first = m_firstBlock[foldName(info.name)];
+        if (first == 0) {
+            first = created;
+            m_blocks[created].lastSameName = created;
+        } else {
+            Block& head = m_blocks[first];
+            m_blocks[head.lastSameName].nextSameName = created;
+            head.lastSameName = created;
+        }
         return;
     }
     Block& block = m_blocks.back();
-    const int index = static_cast<int>(block.lines.size());
-    if (info.kind == LineKind::Key) {
-        QByteArray folded = foldName(info.name);
-        if (!block.keyLines.contains(folded))
-            block.keyLines.insert(std::move(folded), index);
-        block.lastKeyLine = index;
-    }
+    if (info.kind == LineKind::Key)
+        block.lastKeyLine = static_cast<int>(block.lines.size());
     block.lines.push_back(std::move(line));
 }
 
-int IniDocument::appendBlock(const QByteArray& foldedName)
+const QHash<QByteArray, int>& IniDocument::keyLines(const Block& block) const
 {
-    const int index = static_cast<int>(m_blocks.size());
-    m_blocks.emplace_back();
-    m_sectionBlocks[foldedName].push_back(index);
-    return index;
+    if (!block.indexed) {
+        for (int i = 0; i < static_cast<int>(block.lines.size()); ++i) {
+            const LineInfo info = classify(block.lines[i]);
+            if (info.kind != LineKind::Key)
+                continue;
+            QByteArray folded = foldName(info.name);
+            if (!block.keyLines.contains(folded))
+                block.keyLines.insert(std::move(folded), i);
+        }
+        block.indexed = true;
+    }
+    return block.keyLines;
 }
 
 bool IniDocument::findKey(const QByteArray& foldedSection, const QByteArray& foldedKey,
                           int* block, int* line) const
 {
-    const auto sections = m_sectionBlocks.constFind(foldedSection);
-    if (sections == m_sectionBlocks.constEnd())
-        return false;
-    for (const int candidate : *sections) {
-        const QHash<QByteArray, int>& keys = m_blocks[candidate].keyLines;
+    // Sections of the same name are searched in file order; within one,
+    // the first line with the key wins. Keys before any section are in
+    // the unnamed first block, which no name leads to.
+    for (int candidate = m_firstBlock.value(foldedSection, -1); candidate >= 0;
+         candidate = m_blocks[candidate].nextSameName) {
+        const QHash<QByteArray, int>& keys = keyLines(m_blocks[candidate]);
         const auto found = keys.constFind(foldedKey);
         if (found != keys.constEnd()) {
             *block = candidate;

@@ -27,21 +27,27 @@ public:
 private:
     // The lines from one section header up to the next; the first block
     // holds what comes before any header and has no name. Lines are UTF-8;
-    // unchanged ones point into m_text instead of being copied.
+    // unchanged ones point into m_text instead of being copied. A block's
+    // keys are indexed on its first lookup, so opening a big file costs
+    // little more than splitting it into lines (and a const document is
+    // not safe to read from two threads at once).
     struct Block {
         std::vector<QByteArray> lines;
-        QHash<QByteArray, int> keyLines; // folded key -> first line with it
         int lastKeyLine = -1;
+        int nextSameName = -1; // later block with the same section name
+        int lastSameName = -1; // on the first block of a name: its last one
+        mutable bool indexed = false;
+        mutable QHash<QByteArray, int> keyLines; // folded key -> first line
     };
 
-    void addLine(const char* data, qsizetype size);
-    int appendBlock(const QByteArray& foldedName);
+    void addLine(QByteArray line);
+    const QHash<QByteArray, int>& keyLines(const Block& block) const;
     bool findKey(const QByteArray& foldedSection, const QByteArray& foldedKey,
                  int* block, int* line) const;
 
     QByteArray m_text;
     std::vector<Block> m_blocks = std::vector<Block>(1);
-    QHash<QByteArray, std::vector<int>> m_sectionBlocks; // folded name -> blocks
+    QHash<QByteArray, int> m_firstBlock; // folded section -> its first block
     LineEnding m_lineEnding = LineEnding::Lf;
 };
 

@@ -123,8 +123,12 @@ bool ProfileStore::WriteProfileString(const QString& section, const QString& key
 
 const IniDocument& ProfileStore::document() const
 {
-    if (!m_document)
-        m_document = IniDocument::parse(readSettingsFile(m_filePath).value_or(QByteArray()));
+    if (!m_document) {
+        const std::optional<QByteArray> bytes = readSettingsFile(m_filePath);
+        m_document = IniDocument::parse(bytes.value_or(QByteArray()));
+        m_diskBytes = bytes.value_or(QByteArray());
+        m_documentMatchesDisk = bytes.has_value();
+    }
     return *m_document;
 }
 
@@ -134,6 +138,7 @@ bool ProfileStore::write(const QString& section, const QString& key, const QStri
         return commit({{section, key, value}});
     document();
     m_document->setValue(section, key, value);
+    m_documentMatchesDisk = false;
     m_pending.push_back({section, key, value});
     return true;
 }
@@ -143,19 +148,26 @@ bool ProfileStore::commit(const std::vector<PendingWrite>& writes)
     // Start from the file as it is now, so keys another program wrote
     // since we read it are kept.
     const std::optional<QByteArray> bytes = readSettingsFile(m_filePath);
-    if (!bytes) {
-        m_document.reset();
+    const bool reuse = bytes && m_document && m_documentMatchesDisk && *bytes == m_diskBytes;
+    std::optional<IniDocument> updated;
+    if (reuse)
+        updated = std::move(m_document);
+    else if (bytes)
+        updated = IniDocument::parse(*bytes);
+    // On failure reads go back to what the file really holds.
+    m_document.reset();
+    m_documentMatchesDisk = false;
+    if (!updated)
         return false;
-    }
-    IniDocument updated = IniDocument::parse(*bytes);
+
     for (const PendingWrite& pending : writes)
-        updated.setValue(pending.section, pending.key, pending.value);
-    if (!replaceSettingsFile(m_filePath, updated.serialize())) {
-        // Reads go back to what the file really holds.
-        m_document.reset();
+        updated->setValue(pending.section, pending.key, pending.value);
+    QByteArray written = updated->serialize();
+    if (!replaceSettingsFile(m_filePath, written))
         return false;
-    }
     m_document = std::move(updated);
+    m_diskBytes = std::move(written);
+    m_documentMatchesDisk = true;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/IniDocument.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -44,6 +45,10 @@ private:
 
     QString m_filePath;
     mutable std::optional<IniDocument> m_document;
+    // What the file held when m_document last matched it; lets a write
+    // skip parsing the file again when nobody else changed it.
+    mutable QByteArray m_diskBytes;
+    mutable bool m_documentMatchesDisk = false;
     int m_batchDepth = 0;
     std::vector<PendingWrite> m_pending;
 };

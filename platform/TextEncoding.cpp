@@ -1,5 +1,7 @@
 #include "platform/TextEncoding.h"
 
+#include <QStringDecoder>
+
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -109,13 +111,19 @@ bool isValidUtf8(const QByteArray& bytes)
     return true;
 }
 
+QString fromUtf8Exactly(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
+
 QString decodeSettingsText(const QByteArray& bytes)
 {
     QByteArray text = bytes;
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
     if (isValidUtf8(text))
-        return QString::fromUtf8(text);
+        return fromUtf8Exactly(text);
     return decodeCp932(text);
 }
 

@@ -14,4 +14,8 @@ bool isValidUtf8(const QByteArray& bytes);
 // code page 932. Bytes that decode to nothing become U+FFFD.
 QString decodeSettingsText(const QByteArray& bytes);
 
+// UTF-8 to text, keeping a U+FEFF at the start: inside a file it is part of
+// a value, not a byte order mark.
+QString fromUtf8Exactly(QByteArrayView bytes);
+
 } // namespace huemix

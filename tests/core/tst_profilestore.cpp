@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -223,6 +224,10 @@ void ProfileStoreTest::readingRules_data()
         << QByteArray("[S]\nK\nK=5\n") << s << k << "5";
     QTest::newRow("crlf file") << QByteArray("[S]\r\nK=v\r\n") << s << k << "v";
     QTest::newRow("old mac file") << QByteArray("[S]\rK=v\r") << s << k << "v";
+    QTest::newRow("stray CRs before line break")
+        << QByteArray("[S]\nK=v\r\r\nA=1\n") << s << k << "v";
+    QTest::newRow("section name holding bracket")
+        << QByteArray("[a]b]\nK=v\n") << "a]b" << k << "v";
     QTest::newRow("no final line break") << QByteArray("[S]\nK=v") << s << k << "v";
     QTest::newRow("bom before first section")
         << QByteArray("\xEF\xBB\xBF[S]\nK=v\n") << s << k << "v";
@@ -339,6 +344,7 @@ void ProfileStoreTest::valueRoundTrips_data()
     QTest::newRow("looks like a section") << QStringLiteral("[S]");
     QTest::newRow("japanese") << QStringLiteral("日本語のテキスト");
     QTest::newRow("emoji") << QStringLiteral("🎨 paint");
+    QTest::newRow("starts with a zero-width no-break space") << (QChar(0xFEFF) + QStringLiteral("x"));
     QTest::newRow("nul inside") << (QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
 }
 
@@ -543,6 +549,9 @@ void ProfileStoreTest::writeFailureLeavesFileUntouched()
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("conf"));
     QVERIFY(QDir().mkpath(folder));
+    const auto restorePermissions = qScopeGuard([&folder] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
     const QString existing = folder + QStringLiteral("/settings.ini");
     const QByteArray original = "; keep me\r\n[S]\r\nK=1\r\n";
     QVERIFY(putFile(existing, original));
@@ -567,9 +576,13 @@ void ProfileStoreTest::writeFailureLeavesFileUntouched()
     }
     const QStringList listing = folderListing(folder);
 
+    const QString s = QStringLiteral("S");
+    const QString k = QStringLiteral("K");
+    const QString before = path == existing ? QStringLiteral("1") : kMissing;
     bool written = true;
     {
         ProfileStore store(path);
+        QCOMPARE(store.GetProfileString(s, k, kMissing), before);
         if (WriteFailure(failure) == WriteFailure::DiskFull) {
             // A file size limit makes the write run out of room half way.
             rlimit saved{};
@@ -578,15 +591,15 @@ void ProfileStoreTest::writeFailureLeavesFileUntouched()
             small.rlim_cur = 4096;
             const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
             QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-            written = store.WriteProfileString(QStringLiteral("S"), QStringLiteral("K"), value);
+            written = store.WriteProfileString(s, k, value);
             setrlimit(RLIMIT_FSIZE, &saved);
             std::signal(SIGXFSZ, oldHandler);
         } else {
-            written = store.WriteProfileString(QStringLiteral("S"), QStringLiteral("K"), value);
+            written = store.WriteProfileString(s, k, value);
         }
+        // The failed value is not what reads see afterwards.
+        QCOMPARE(store.GetProfileString(s, k, kMissing), before);
     }
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
     QVERIFY(!written);
     QCOMPARE(fileBytes(existing), original);
     QCOMPARE(folderListing(folder), listing);
@@ -665,7 +678,7 @@ void ProfileStoreTest::largeFileReadsAndWrites()
 
     // Changes in place, one batched, plus a key new to a section in the
     // middle and a section new to the file.
-    const auto lineOf = [keys](int s, int k) { return s * (keys + 3) + 1 + k; };
+    const auto lineOf = [](int s, int k) { return s * (keys + 3) + 1 + k; };
     {
         ProfileStore::Batch batch(store);
         for (int i = 0; i < 40; ++i) {

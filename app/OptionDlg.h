@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Dialog.h"
+
+// The options dialog: seven option flags and the trackbars' page size,
+// carried in and out by the main dialog's OnOption.
+class COptionDlg final : public CDialog {
+    Q_OBJECT
+public:
+    explicit COptionDlg(QWidget* pParent = nullptr);
+    ~COptionDlg() override;
+
+    int m_nCodeStyle = 0;
+    int m_nColorSave = 0;
+    int m_nPageSize = 0;
+    int m_nPaletteClick = 0;
+    int m_nButtonChange = 0;
+    int m_nColorMakerLoad = 0;
+    int m_nTitleChange = 0;
+    int m_nDragMode = 0;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+};

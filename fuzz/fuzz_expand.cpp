@@ -1,0 +1,22 @@
+// Any bytes are a template: the expansion must never read or write out of
+// bounds, and only the tokens may change the text.
+#include "copystr/CopyString.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3)
+        return 0;
+    const int red = data[0], green = data[1], blue = data[2];
+    const QByteArray tmpl(reinterpret_cast<const char*>(data + 3), static_cast<int>(size - 3));
+    const QByteArray out = huemix::expandCopyString(tmpl, red, green, blue);
+    // Hex tokens keep the length; each decimal token adds at most one byte.
+    if (out.size() > tmpl.size() + tmpl.count('$'))
+        std::abort();
+    if (!tmpl.contains('%') && !tmpl.contains('$') && out != tmpl)
+        std::abort();
+    return 0;
+}
