@@ -11,7 +11,10 @@ using namespace settings;
 
 void CMixerDlg::OnSysCommand(unsigned nID)
 {
-    if ((nID & 0xFFF0) == SC_CLOSE)
+    const unsigned command = nID & 0xFFF0;
+    if (command == IDM_ABOUTBOX)
+        OnAbout();
+    else if (command == SC_CLOSE)
         m_nExitRequest = 1;
     CDialog::OnSysCommand(nID);
 }

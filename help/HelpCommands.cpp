@@ -1,5 +1,20 @@
 #include "app/MixerDlg.h"
 
-void CMixerDlg::OnHelpButton() {}
+#include "help/AboutDlg.h"
+#include "help/HelpText.h"
+#include "help/HelpTextDlg.h"
 
-void CMixerDlg::OnAbout() {}
+// Each click builds a new window: no size or position survives.
+void CMixerDlg::OnHelpButton()
+{
+    const QString text = helpText();
+    CHelpTextDlg dlg;
+    dlg.SetText(text);
+    dlg.DoModal();
+}
+
+void CMixerDlg::OnAbout()
+{
+    CAboutDlg dlg;
+    dlg.DoModal();
+}

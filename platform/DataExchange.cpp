@@ -2,6 +2,7 @@
 
 #include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
+#include "platform/MultiLineEdit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -28,6 +29,16 @@ void DDX_Text(CDataExchange& dx, QLineEdit* edit, QString& value)
         value = edit->text();
     else if (edit->text() != value)
         edit->setText(value);
+}
+
+void DDX_Text(CDataExchange& dx, MultiLineEdit* edit, QString& value)
+{
+    if (!edit || dx.failed())
+        return;
+    if (dx.m_bSaveAndValidate)
+        value = edit->GetWindowText();
+    else if (edit->GetWindowText() != value)
+        edit->SetWindowText(value);
 }
 
 void DDX_Text(CDataExchange& dx, QLineEdit* edit, int& value, int min, int max)

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class MultiLineEdit;
 class QWidget;
 
 // One run of a dialog's bindings, either writing members into controls
@@ -23,6 +24,7 @@ private:
 };
 
 void DDX_Text(CDataExchange& dx, QLineEdit* edit, QString& value);
+void DDX_Text(CDataExchange& dx, MultiLineEdit* edit, QString& value);
 // A whole decimal number; anything else fails with a message naming min..max.
 void DDX_Text(CDataExchange& dx, QLineEdit* edit, int& value, int min, int max);
 void DDX_Check(CDataExchange& dx, QCheckBox* box, int& value);

@@ -28,8 +28,11 @@ CDialog::CDialog(QWidget* parent) : QDialog(parent) {}
 
 int CDialog::DoModal()
 {
-    // A dialog built without a parent is owned by the window below it.
-    QWidget* owner = AfxGetMainWnd();
+    // A dialog built without a parent is owned by the window below it: the
+    // modal dialog that is open, or else the main window.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = AfxGetMainWnd();
     if (!parentWidget() && owner && owner != this)
         setParent(owner, windowFlags());
     initialise();

@@ -1,6 +1,7 @@
 #include "platform/DialogTemplate.h"
 
 #include "platform/FrameControl.h"
+#include "platform/MultiLineEdit.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -34,8 +35,12 @@ QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
     case ControlKind::EtchedLine:
         return new FrameControl(FrameControl::EtchedLine, QString(), dialog);
     case ControlKind::Label:
-    case ControlKind::Icon:
-        return new QLabel(text, dialog);
+    case ControlKind::Icon: {
+        auto* label = new QLabel(text, dialog);
+        if (control.style & kCentreText)
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        return label;
+    }
     case ControlKind::ReadOnlyEdit: {
         auto* edit = new QLineEdit(dialog);
         edit->setReadOnly(true);
@@ -58,6 +63,13 @@ QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
         return new QRadioButton(text, dialog);
     case ControlKind::CheckBox:
         return new QCheckBox(text, dialog);
+    case ControlKind::ReadOnlyMultiLineEdit: {
+        auto* edit = new MultiLineEdit(dialog);
+        edit->setReadOnly(true);
+        // Read-only keeps the caret and the keyboard selection.
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        return edit;
+    }
     }
     return nullptr;
 }
@@ -75,6 +87,16 @@ Qt::FocusPolicy focusPolicyFor(const ControlTemplate& control)
         // A control that is no tab stop still takes the focus when clicked.
         return (control.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus;
     }
+}
+
+// Centred text grows both ways, so it stays centred in its box.
+QRect widenToText(QRect place, int textWidth, unsigned style)
+{
+    const int extra = std::max(0, textWidth - place.width());
+    if (style & kCentreText)
+        place.translate(-extra / 2, 0);
+    place.setWidth(place.width() + extra);
+    return place;
 }
 
 } // namespace
@@ -104,7 +126,7 @@ void createControls(QWidget* dialog, std::initializer_list<ControlTemplate> cont
         QRect place = dialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
         // Our fonts run a little wider than the template's; a label never clips its text.
         if (control.kind == ControlKind::Label)
-            place.setWidth(std::max(place.width(), widget->sizeHint().width()));
+            place = widenToText(place, widget->sizeHint().width(), control.style);
         widget->setGeometry(place);
         widget->setFocusPolicy(focusPolicyFor(control));
         if (control.kind == ControlKind::RadioButton) {

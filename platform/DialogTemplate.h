@@ -21,6 +21,7 @@ enum class ControlKind {
     PushButton,
     RadioButton,
     CheckBox,
+    ReadOnlyMultiLineEdit,
 };
 
 enum ControlStyle : unsigned {
@@ -28,6 +29,7 @@ enum ControlStyle : unsigned {
     kTabStop = 1u << 0,
     kGroupStart = 1u << 1,
     kDefaultButton = 1u << 2,
+    kCentreText = 1u << 3, // a label's text centred in its box
 };
 
 // One control of a dialog template, placed in dialog units.

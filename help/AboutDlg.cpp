@@ -1,0 +1,40 @@
+#include "help/AboutDlg.h"
+
+#include "app/AppIcon.h"
+#include "platform/DialogTemplate.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace {
+
+constexpr char kCaption[] = "About Huemix";
+// Template size in dialog units.
+constexpr int kWidth = 147;
+constexpr int kHeight = 70;
+
+} // namespace
+
+CAboutDlg::CAboutDlg() : CDialog(nullptr)
+{
+    setObjectName(QStringLiteral("IDD_ABOUTBOX"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(dialogFont());
+    using K = ControlKind;
+    createControls(this, {
+        {IDC_STATIC, "AppIcon", K::Icon, "", 7, 6, 18, 20, kNoStyle},
+        {IDOK, "IDOK", K::PushButton, "OK", 100, 51, 40, 12, kGroupStart | kTabStop},
+        {IDC_STATIC, "VersionLine", K::Label, "Huemix version1.21", 29, 6, 102, 8, kGroupStart},
+        {IDC_STATIC, "CreditsLine", K::Label, "(C) 2026 the Huemix authors", 29, 18, 106, 8, kGroupStart},
+        {IDC_STATIC, "Rule", K::EtchedLine, "", 7, 32, 133, 1, kNoStyle},
+        {IDC_STATIC, "WebLine", K::Label, "Web : see README.md", 11, 38, 118, 8, kGroupStart},
+        {IDC_STATIC, "MailLine", K::Label, "mail : see README.md", 11, 50, 80, 8, kGroupStart},
+    });
+    findChild<QLabel*>(QStringLiteral("AppIcon"))->setPixmap(appIcon().pixmap(32, 32));
+    connect(GetDlgItemAs<QAbstractButton>(this, IDOK), &QAbstractButton::clicked, this, [this] { OnOK(); });
+    setFixedSize(dialogUnitsToPixels(0, 0, kWidth, kHeight).size());
+}
+
+CAboutDlg::~CAboutDlg() = default;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Dialog.h"
+
+// The mixer's About box: name, version and credits, closed with OK.
+class CAboutDlg final : public CDialog {
+    Q_OBJECT
+public:
+    CAboutDlg();
+    ~CAboutDlg() override;
+};

@@ -1,0 +1,34 @@
+#include "help/HelpAboutDlg.h"
+
+#include "platform/DialogTemplate.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+constexpr char kCaption[] = "About Readpane";
+// Template size in dialog units.
+constexpr int kWidth = 85;
+constexpr int kHeight = 66;
+
+} // namespace
+
+CHelpAboutDlg::CHelpAboutDlg(QWidget* pParent) : CDialog(pParent)
+{
+    setObjectName(QStringLiteral("IDD_HELPABOUT"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(dialogFont());
+    using K = ControlKind;
+    createControls(this, {
+        {IDOK, "IDOK", K::PushButton, "OK", 7, 47, 71, 12, kTabStop | kDefaultButton},
+        {IDC_STATIC, "VersionLine", K::Label, "Readpane Version1.00", 7, 7, 70, 8, kGroupStart | kCentreText},
+        {IDC_STATIC, "CreditsLine", K::Label, "(C) 2026 Huemix", 7, 19, 70, 8, kGroupStart | kCentreText},
+        {IDC_STATIC, "MailLine", K::Label, "see README.md", 7, 32, 71, 8, kGroupStart | kCentreText},
+    });
+    connect(GetDlgItemAs<QAbstractButton>(this, IDOK), &QAbstractButton::clicked, this, [this] { OnOK(); });
+    setFixedSize(dialogUnitsToPixels(0, 0, kWidth, kHeight).size());
+}
+
+CHelpAboutDlg::~CHelpAboutDlg() = default;

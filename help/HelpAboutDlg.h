@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Dialog.h"
+
+// The help window's own About box.
+class CHelpAboutDlg final : public CDialog {
+    Q_OBJECT
+public:
+    explicit CHelpAboutDlg(QWidget* pParent = nullptr);
+    ~CHelpAboutDlg() override;
+};

@@ -1,0 +1,15 @@
+#include "help/HelpText.h"
+
+#include <QFile>
+
+// A resource in a static library is linked only when something asks for it.
+static void initHelpResource() { Q_INIT_RESOURCE(help); }
+
+QString helpText()
+{
+    initHelpResource();
+    QFile file(QString::fromLatin1(kHelpTextResource));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
