@@ -21,6 +21,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -380,7 +381,7 @@ void TestPalette::failedSaveKeepsWhatWasThere_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("folder in the parent's place") << "parent is a file" << kCannotOpen;
+    QTest::newRow("parent is a regular file") << "parent is a file" << kCannotOpen;
     QTest::newRow("a folder of that name") << "folder" << kCannotOpen;
     QTest::newRow("writing fails") << "full" << kCannotWrite;
 }
@@ -408,7 +409,9 @@ void TestPalette::failedSaveKeepsWhatWasThere()
     CFileDialog::SetNextAnswer(target);
     QString shown;
     {
-        const FileSizeLimit limit(kind == QLatin1String("full") ? old.size() : RLIM_INFINITY);
+        std::optional<FileSizeLimit> limit;
+        if (kind == QLatin1String("full"))
+            limit.emplace(old.size());
         shown = messageShownBy([&] { fx.find<QPushButton>("IDC_SAVE")->click(); });
     }
     QCOMPARE(shown, message);
