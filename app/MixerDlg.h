@@ -34,6 +34,15 @@ public:
     // Palette cells and files, window dragging (palette/).
     void OnSave();
     void OnLoad();
+    void LoadPaletteFile(QString path);
+    void StorePaletteEntry(int index);
+    void RecallPaletteEntry(int index);
+    void OnLButtonDown(QPoint point);
+    void OnRButtonDown(QPoint point);
+    void OnLButtonDblClk(QPoint point);
+    void OnRButtonDblClk(QPoint point);
+    void OnLButtonUp(QPoint point);
+    void OnTimer();
 
 
     // Copy, copy-string panel, options (copystr/, app/).
@@ -90,6 +99,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
     // Mouse and timer events (palette/).
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    // Runs the command on the cell under the point; false when none is there.
+    bool ActOnCell(QPoint point, void (CMixerDlg::*command)(int));
+    void StartWindowDrag();
+    void StopWindowDrag();
+    int m_nDragTimer = 0;
 
 
 private:

@@ -1,5 +1,76 @@
 #include "app/MixerDlg.h"
 
-void CMixerDlg::OnSave() {}
+#include "palette/PaletteFormat.h"
+#include "platform/DialogTemplate.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
 
-void CMixerDlg::OnLoad() {}
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const char kPaletteFilter[] = "Palette File(*.pa)|*.pa|All File(*.*)|*.*||";
+const char kPaletteExt[] = "pa";
+const char kCannotOpen[] = "ファイルが開けません.";
+const char kCannotWrite[] = "ファイルに書き込めません.";
+const char kFormatError[] = "パレットデータのフォーマットエラーです.\nパレットの読み込みを中止します.";
+
+void showMessage(const char* text) { AfxMessageBox(QString::fromUtf8(text)); }
+
+} // namespace
+
+void CMixerDlg::OnSave()
+{
+    CFileDialog dialog(false, QString::fromLatin1(kPaletteExt), QString::fromLatin1(kPaletteFilter), this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    // A folder, pipe or device is no palette file: never rename over one.
+    const QFileInfo target(dialog.GetPathName());
+    QSaveFile file(target.filePath());
+    if ((target.exists() && !target.isFile()) || !file.open(QIODevice::WriteOnly)) {
+        showMessage(kCannotOpen);
+        return;
+    }
+    // Written aside; the old file is replaced only by a complete new one.
+    // QSaveFile would commit after a short write or a failed flush, so those
+    // are checked here.
+    const QByteArray text = huemix::formatPaletteFile(huemix::packColorRef(m_nRed, m_nGreen, m_nBlue), m_aPalette);
+    if (file.write(text) != text.size() || !file.flush())
+        file.cancelWriting();
+    if (!file.commit())
+        showMessage(kCannotWrite);
+}
+
+void CMixerDlg::OnLoad()
+{
+    CFileDialog dialog(true, QString::fromLatin1(kPaletteExt), QString::fromLatin1(kPaletteFilter), this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    LoadPaletteFile(dialog.GetPathName());
+}
+
+void CMixerDlg::LoadPaletteFile(QString path)
+{
+    // Only a regular file: a pipe would block, a folder cannot be read.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        showMessage(kCannotOpen);
+        return;
+    }
+    const auto contents = huemix::readPaletteFile(file.read(huemix::kPaletteReadLimit));
+    file.close();
+    if (!contents) {
+        showMessage(kFormatError);
+        return;
+    }
+    if (m_nColorMakerLoad == 1) {
+        m_sliderRed.SetPos(huemix::redOf(contents->colour));
+        m_sliderGreen.SetPos(huemix::greenOf(contents->colour));
+        m_sliderBlue.SetPos(huemix::blueOf(contents->colour));
+        UpdateColor();
+    }
+    m_aPalette = contents->cells;
+    OnPaint();
+}

@@ -1,0 +1,83 @@
+#include "palette/PaletteFormat.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace huemix {
+namespace {
+
+constexpr int kMaxReadChars = 62;
+constexpr COLORREF kWhite = 0xFFFFFF;
+
+// One read of a text-mode line: up to and including the next line feed, at
+// most 62 characters, a carriage return right before the line feed dropped.
+// Empty only at the end of the bytes.
+QByteArray nextRead(const QByteArray& bytes, qsizetype& pos)
+{
+    QByteArray piece;
+    while (pos < bytes.size() && piece.size() < kMaxReadChars) {
+        char c = bytes[pos++];
+        if (c == '\r' && pos < bytes.size() && bytes[pos] == '\n')
+            c = bytes[pos++];
+        piece.append(c);
+        if (c == '\n')
+            break;
+    }
+    return piece;
+}
+
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The atoi rule: blanks, a sign, digits up to the first other character.
+// Beyond the 32-bit range the value stays at the nearest limit.
+std::int32_t atoiValue(const QByteArray& piece)
+{
+    qsizetype i = 0;
+    while (i < piece.size() && isBlank(piece[i]))
+        ++i;
+    const bool negative = i < piece.size() && piece[i] == '-';
+    if (i < piece.size() && (piece[i] == '-' || piece[i] == '+'))
+        ++i;
+    const std::int64_t limit = negative ? -std::int64_t(std::numeric_limits<std::int32_t>::min())
+                                        : std::numeric_limits<std::int32_t>::max();
+    std::int64_t magnitude = 0;
+    for (; i < piece.size() && piece[i] >= '0' && piece[i] <= '9'; ++i) {
+        magnitude = magnitude * 10 + (piece[i] - '0');
+        if (magnitude > limit)
+            magnitude = limit;
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+COLORREF cellValue(const QByteArray& piece) { return static_cast<COLORREF>(atoiValue(piece)); }
+
+} // namespace
+
+QByteArray formatPaletteFile(COLORREF colour, const PaletteCells& cells)
+{
+    QByteArray text;
+    text += QByteArray::number(static_cast<std::int32_t>(colour)) + "\r\n";
+    for (const COLORREF cell : cells)
+        text += QByteArray::number(static_cast<std::int32_t>(cell)) + "\r\n";
+    return text;
+}
+
+std::optional<PaletteFileContents> readPaletteFile(const QByteArray& bytes)
+{
+    qsizetype pos = 0;
+    const QByteArray first = nextRead(bytes, pos);
+    if (first.isEmpty())
+        return std::nullopt;
+    PaletteFileContents contents;
+    contents.colour = cellValue(first);
+    contents.cells.fill(kWhite);
+    for (COLORREF& cell : contents.cells) {
+        const QByteArray piece = nextRead(bytes, pos);
+        if (piece.isEmpty())
+            break;
+        cell = cellValue(piece);
+    }
+    return contents;
+}
+
+} // namespace huemix

@@ -1,0 +1,555 @@
+#include "MixerFixture.h"
+
+#include "palette/CellGeometry.h"
+#include "palette/PaletteFormat.h"
+#include "platform/FileDialog.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestPalette final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cellCommands_data();
+    void cellCommands();
+    void storedCellShowsAtOnce();
+    void saveThenLoadRestores_data();
+    void saveThenLoadRestores();
+    void refusedLoadChangesNothing_data();
+    void refusedLoadChangesNothing();
+    void hugeFileLoadsItsFirstLines();
+    void failedSaveKeepsWhatWasThere_data();
+    void failedSaveKeepsWhatWasThere();
+    void saveDialogShowsAllFilesAndAddsTheExtension();
+    void openDialogAcceptsOnlyAnExistingFile();
+    void pressStartsDragOnlyOnTheDialogsOwnArea_data();
+    void pressStartsDragOnlyOnTheDialogsOwnArea();
+    void dragMovesTheWindowWithTheCursor();
+    void releaseAnywhereEndsTheDrag();
+};
+
+namespace {
+
+const QString kCannotOpen = QStringLiteral("ファイルが開けません.");
+const QString kCannotWrite = QStringLiteral("ファイルに書き込めません.");
+const QString kFormatError = QStringLiteral("パレットデータのフォーマットエラーです.\nパレットの読み込みを中止します.");
+
+// The colour is red 0x56, green 0x34, blue 0x12; three cells hold known values.
+constexpr COLORREF kColour = 0x123456;
+constexpr COLORREF kCell0 = 0x102030;
+constexpr COLORREF kCell20 = 0x405060;
+constexpr QPoint kEmptySpot(90, 100);
+
+QByteArray settingsWith(const QByteArray& options)
+{
+    return "[Huemix]\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour) + "\nPalette00="
+        + QByteArray::number(kCell0) + "\nPalette20=" + QByteArray::number(kCell20) + "\nPalette39=-1\n";
+}
+
+COLORREF trackbarColour(MixerFixture& fx)
+{
+    return huemix::packColorRef(fx.find<QSlider>("IDC_SLIDER_RED")->value(),
+                                fx.find<QSlider>("IDC_SLIDER_GREEN")->value(),
+                                fx.find<QSlider>("IDC_SLIDER_BLUE")->value());
+}
+
+QRgb onScreen(COLORREF colour)
+{
+    return qRgb(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour)) & 0xFFFFFF;
+}
+
+// The text of the message box the action shows, answered with OK; empty if none.
+QString messageShownBy(const std::function<void()>& action)
+{
+    QString text;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start(10);
+    action();
+    return text;
+}
+
+// Runs the action on the file dialog once it is up; the action ends it.
+void whenFileDialogShows(const std::function<void(QFileDialog*)>& action)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            action(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+QStringList listedNames(QFileDialog* dialog)
+{
+    auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    QStringList names;
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+        names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    return names;
+}
+
+void click(MixerFixture& fx, const QString& gesture, Qt::MouseButton button, QPoint point)
+{
+    QWindow* window = fx.dlg().windowHandle();
+    if (gesture == QLatin1String("double"))
+        QTest::mouseDClick(window, button, {}, point);
+    else
+        QTest::mouseClick(window, button, {}, point);
+}
+
+bool dragTimerRunning(MixerFixture& fx)
+{
+    return !QAbstractEventDispatcher::instance()->registeredTimers(&fx.dlg()).isEmpty();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Counts the dialog's own repaints and where they were.
+class RedrawWatch final : public QObject {
+public:
+    explicit RedrawWatch(QWidget* widget) { widget->installEventFilter(this); }
+    int paletteCount = 0;
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const QRegion painted = static_cast<QPaintEvent*>(event)->region();
+            paletteCount += painted.intersects(huemix::paletteArea()) ? 1 : 0;
+            region += painted;
+        }
+        return false;
+    }
+};
+
+// Files may grow only to a few bytes while it lives: writes beyond fail even
+// for root, as on a full disk.
+class FileSizeLimit final {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+void TestPalette::initTestCase() { initMixerTestCase(); }
+
+void TestPalette::cellCommands_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("outcome");
+    // How many times the cells were drawn: once for each store.
+    QTest::addColumn<int>("cellRedraws");
+
+    const QByteArray single = "PaletteClick=0\nButtonChange=0";
+    const QByteArray swapped = "PaletteClick=0\nButtonChange=1";
+    const QByteArray doubled = "PaletteClick=1\nButtonChange=0";
+    const QByteArray doubledSwapped = "PaletteClick=1\nButtonChange=2";
+    const int L = Qt::LeftButton;
+    const int R = Qt::RightButton;
+    QTest::newRow("left press stores") << single << "click" << L << QPoint(96, 97) << 0 << "store" << 1;
+    QTest::newRow("right press recalls") << single << "click" << R << QPoint(106, 107) << 0 << "recall" << 0;
+    QTest::newRow("lower row") << single << "click" << L << QPoint(100, 111) << 20 << "store" << 1;
+    QTest::newRow("cell 39 holding -1") << single << "click" << R << QPoint(353, 121) << 39 << "recall" << 0;
+    QTest::newRow("left double-click stores once") << single << "double" << L << QPoint(100, 100) << 0 << "store"
+                                                   << 1;
+    QTest::newRow("right double-click recalls once") << single << "double" << R << QPoint(100, 100) << 0
+                                                     << "recall" << 0;
+    QTest::newRow("gap between cells") << single << "click" << L << QPoint(107, 100) << -1 << "none" << 0;
+    QTest::newRow("left outline") << single << "click" << R << QPoint(95, 100) << -1 << "none" << 0;
+    QTest::newRow("between rows") << single << "double" << R << QPoint(100, 109) << -1 << "none" << 0;
+    QTest::newRow("swapped: left recalls") << swapped << "click" << L << QPoint(100, 100) << 0 << "recall" << 0;
+    QTest::newRow("swapped: right stores") << swapped << "click" << R << QPoint(100, 100) << 0 << "store" << 1;
+    QTest::newRow("double mode: left press does nothing")
+        << doubled << "click" << L << QPoint(100, 100) << 0 << "none" << 0;
+    QTest::newRow("double mode: right press does nothing")
+        << doubled << "click" << R << QPoint(100, 100) << 0 << "none" << 0;
+    QTest::newRow("double mode: left double-click stores")
+        << doubled << "double" << L << QPoint(100, 100) << 0 << "store" << 1;
+    QTest::newRow("double mode: right double-click recalls")
+        << doubled << "double" << R << QPoint(100, 100) << 0 << "recall" << 0;
+    QTest::newRow("double mode swapped: left recalls")
+        << doubledSwapped << "double" << L << QPoint(100, 111) << 20 << "recall" << 0;
+    QTest::newRow("double mode swapped: right stores")
+        << doubledSwapped << "double" << R << QPoint(100, 111) << 20 << "store" << 1;
+    // Neither exactly 1 nor 0: presses and double-clicks both act.
+    QTest::newRow("PaletteClick 2 acts on both") << QByteArray("PaletteClick=2") << "double" << L
+                                                 << QPoint(100, 100) << 0 << "store" << 2;
+}
+
+void TestPalette::cellCommands()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(QString, gesture);
+    QFETCH(int, button);
+    QFETCH(QPoint, point);
+    QFETCH(int, cell);
+    QFETCH(QString, outcome);
+    QFETCH(int, cellRedraws);
+
+    MixerFixture fx(settingsWith(options));
+    fx.open();
+    const auto cellsBefore = fx.dlg().m_aPalette;
+    RedrawWatch watch(&fx.dlg());
+    click(fx, gesture, Qt::MouseButton(button), point);
+    QCOMPARE(watch.paletteCount, cellRedraws);
+
+    auto cellsExpected = cellsBefore;
+    COLORREF colourExpected = kColour;
+    if (outcome == QLatin1String("store"))
+        cellsExpected[cell] = kColour;
+    else if (outcome == QLatin1String("recall"))
+        colourExpected = cellsBefore[cell] & 0xFFFFFF;
+    QVERIFY(fx.dlg().m_aPalette == cellsExpected);
+    QCOMPARE(trackbarColour(fx), colourExpected);
+    QCOMPARE(fx.pixel(40, 40), onScreen(colourExpected));
+}
+
+void TestPalette::storedCellShowsAtOnce()
+{
+    MixerFixture fx(settingsWith("PaletteClick=0"));
+    fx.open();
+    const QRect cell5 = huemix::paletteCellBox(5);
+    const QString codeBefore = fx.find<QLineEdit>("IDC_EDIT_CODE")->text();
+    RedrawWatch watch(&fx.dlg());
+    QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, cell5.center());
+    // Repainted before the click returned, not merely scheduled.
+    QVERIFY(watch.region.contains(cell5));
+    QCOMPARE(fx.pixel(cell5.center().x(), cell5.center().y()), onScreen(kColour));
+    QCOMPARE(fx.pixel(cell5.left(), cell5.center().y()), 0x000000u);
+    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), codeBefore);
+}
+
+void TestPalette::saveThenLoadRestores_data()
+{
+    QTest::addColumn<QByteArray>("option");
+    QTest::addColumn<bool>("restoresColour");
+    QTest::newRow("ColorMakerLoad 0") << QByteArray("ColorMakerLoad=0") << false;
+    QTest::newRow("ColorMakerLoad 1") << QByteArray("ColorMakerLoad=1") << true;
+    QTest::newRow("ColorMakerLoad 2") << QByteArray("ColorMakerLoad=2") << false;
+}
+
+void TestPalette::saveThenLoadRestores()
+{
+    QFETCH(QByteArray, option);
+    QFETCH(bool, restoresColour);
+    MixerFixture fx(settingsWith(option));
+    fx.open();
+    huemix::PaletteCells cells;
+    for (int i = 0; i < 40; ++i)
+        cells[i] = 0x030507u * COLORREF(i + 1);
+    cells[3] = 0xFFFFFFFFu;
+    cells[4] = 0x80000000u;
+    cells[5] = 0x1000000u;
+    fx.dlg().m_aPalette = cells;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.pa"));
+    CFileDialog::SetNextAnswer(path);
+    QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_SAVE")->click(); }), QString());
+    QCOMPARE(readAll(path), huemix::formatPaletteFile(kColour, cells));
+
+    fx.dlg().m_aPalette.fill(0);
+    for (const char* name : {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"})
+        fx.find<QSlider>(name)->setValue(0);
+    CFileDialog::SetNextAnswer(path);
+    QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD")->click(); }), QString());
+
+    QVERIFY(fx.dlg().m_aPalette == cells);
+    QCOMPARE(fx.pixel(100, 100), onScreen(cells[0]));
+    QCOMPARE(trackbarColour(fx), restoresColour ? kColour : 0u);
+    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(),
+             restoresColour ? QStringLiteral("#563412") : QStringLiteral("#000000"));
+    QCOMPARE(fx.pixel(40, 40), onScreen(restoresColour ? kColour : 0));
+}
+
+void TestPalette::refusedLoadChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("0 bytes") << "empty" << kFormatError;
+    QTest::newRow("folder") << "folder" << kCannotOpen;
+    QTest::newRow("vanished after the dialog") << "missing" << kCannotOpen;
+    QTest::newRow("pipe") << "pipe" << kCannotOpen;
+    QTest::newRow("unreadable") << "unreadable" << kCannotOpen;
+}
+
+void TestPalette::refusedLoadChangesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("target.pa"));
+    if (kind == QLatin1String("empty"))
+        writeFile(path, QByteArray());
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == QLatin1String("pipe"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("unreadable")) {
+        if (geteuid() == 0)
+            QSKIP("root reads every file");
+        writeFile(path, "1\n2\n");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+
+    MixerFixture fx(settingsWith("ColorMakerLoad=1"));
+    fx.open();
+    const auto cellsBefore = fx.dlg().m_aPalette;
+    CFileDialog::SetNextAnswer(path);
+    QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD")->click(); }), message);
+    QVERIFY(fx.dlg().m_aPalette == cellsBefore);
+    QCOMPARE(trackbarColour(fx), kColour);
+}
+
+void TestPalette::hugeFileLoadsItsFirstLines()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.pa"));
+    writeFile(path, QByteArray(16 << 20, '7'));
+    MixerFixture fx(settingsWith("ColorMakerLoad=1"));
+    fx.open();
+    CFileDialog::SetNextAnswer(path);
+    QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD")->click(); }), QString());
+    // Reads of 62 sevens, each beyond the 32-bit range.
+    for (const COLORREF cell : fx.dlg().m_aPalette)
+        QCOMPARE(cell, 0x7FFFFFFFu);
+    QCOMPARE(trackbarColour(fx), 0xFFFFFFu);
+}
+
+void TestPalette::failedSaveKeepsWhatWasThere_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("parent is a regular file") << "parent is a file" << kCannotOpen;
+    QTest::newRow("a folder of that name") << "folder" << kCannotOpen;
+    QTest::newRow("writing fails") << "full" << kCannotWrite;
+}
+
+void TestPalette::failedSaveKeepsWhatWasThere()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QByteArray old = "old palette\r\n";
+    const QString oldPath = dir.filePath(QStringLiteral("old.pa"));
+    writeFile(oldPath, old);
+    QString target = oldPath;
+    if (kind == QLatin1String("parent is a file"))
+        target = oldPath + QStringLiteral("/new.pa");
+    else if (kind == QLatin1String("folder")) {
+        target = dir.filePath(QStringLiteral("folder.pa"));
+        QVERIFY(QDir().mkdir(target));
+        writeFile(target + QStringLiteral("/inside"), old);
+    }
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    MixerFixture fx;
+    fx.open();
+    CFileDialog::SetNextAnswer(target);
+    QString shown;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (kind == QLatin1String("full"))
+            limit.emplace(old.size());
+        shown = messageShownBy([&] { fx.find<QPushButton>("IDC_SAVE")->click(); });
+    }
+    QCOMPARE(shown, message);
+    QCOMPARE(readAll(oldPath), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    if (kind == QLatin1String("folder"))
+        QCOMPARE(readAll(target + QStringLiteral("/inside")), old);
+}
+
+void TestPalette::saveDialogShowsAllFilesAndAddsTheExtension()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("noext")), "1\n");
+    writeFile(dir.filePath(QStringLiteral("old.pa")), "1\n");
+    MixerFixture fx(settingsWith(QByteArray()));
+    fx.open();
+    whenFileDialogShows([&](QFileDialog* dialog) {
+        QCOMPARE(dialog->parentWidget(), &fx.dlg());
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QCOMPARE(types->count(), 2);
+        QCOMPARE(types->itemText(0), QStringLiteral("Palette File(*.pa)"));
+        QCOMPARE(types->itemText(1), QStringLiteral("All File(*.*)"));
+        QCOMPARE(types->currentIndex(), 0);
+        dialog->setDirectory(dir.path());
+        QTRY_VERIFY(listedNames(dialog).contains(QStringLiteral("old.pa")));
+        QVERIFY(!listedNames(dialog).contains(QStringLiteral("noext")));
+        QTest::keyClick(types, Qt::Key_Down);
+        QTRY_VERIFY(listedNames(dialog).contains(QStringLiteral("noext")));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(name, QStringLiteral("mine"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    fx.find<QPushButton>("IDC_SAVE")->click();
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("mine.pa"))),
+             huemix::formatPaletteFile(kColour, fx.dlg().m_aPalette));
+}
+
+void TestPalette::openDialogAcceptsOnlyAnExistingFile()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("old.pa")), "0\n1\n2\n");
+    MixerFixture fx(settingsWith(QByteArray()));
+    fx.open();
+    QString refusal;
+    whenFileDialogShows([&](QFileDialog* dialog) {
+        dialog->setDirectory(dir.path());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(name, QStringLiteral("missing.pa"));
+        refusal = messageShownBy([&] { QTest::keyClick(name, Qt::Key_Return); });
+        QVERIFY(dialog->isVisible());
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("old"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    fx.find<QPushButton>("IDC_LOAD")->click();
+    QVERIFY(refusal.contains(QStringLiteral("missing.pa")));
+    QCOMPARE(fx.dlg().m_aPalette[0], 1u);
+    QCOMPARE(fx.dlg().m_aPalette[1], 2u);
+    QCOMPARE(fx.dlg().m_aPalette[2], 0xFFFFFFu);
+}
+
+void TestPalette::pressStartsDragOnlyOnTheDialogsOwnArea_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("drags");
+    QTest::newRow("empty spot") << QByteArray() << "empty" << true;
+    QTest::newRow("label") << QByteArray() << "LabelRed" << true;
+    QTest::newRow("inside the palette frame") << QByteArray() << "frame" << true;
+    QTest::newRow("palette cell") << QByteArray() << "cell" << false;
+    QTest::newRow("button") << QByteArray() << "IDC_SAVE" << false;
+    QTest::newRow("edit") << QByteArray() << "IDC_EDIT_CODE" << false;
+    QTest::newRow("trackbar") << QByteArray() << "IDC_SLIDER_RED" << false;
+    QTest::newRow("double-click mode") << QByteArray("PaletteClick=1") << "empty" << false;
+    QTest::newRow("DragMode 0") << QByteArray("DragMode=0") << "empty" << false;
+    QTest::newRow("DragMode 2") << QByteArray("DragMode=2") << "empty" << false;
+}
+
+void TestPalette::pressStartsDragOnlyOnTheDialogsOwnArea()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(QString, where);
+    QFETCH(bool, drags);
+    MixerFixture fx(settingsWith(options));
+    fx.open();
+    QPoint point = kEmptySpot;
+    if (where == QLatin1String("cell"))
+        point = QPoint(100, 100);
+    else if (where == QLatin1String("frame"))
+        point = QPoint(93, 125);
+    else if (where != QLatin1String("empty"))
+        point = fx.dlg().findChild<QWidget*>(where)->geometry().center();
+    QTest::mousePress(fx.dlg().windowHandle(), Qt::LeftButton, {}, point);
+    QCOMPARE(dragTimerRunning(fx), drags);
+    // Released off the control, so a button is not clicked.
+    QTest::mouseRelease(fx.dlg().windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY(!dragTimerRunning(fx));
+}
+
+void TestPalette::dragMovesTheWindowWithTheCursor()
+{
+    MixerFixture fx;
+    fx.open();
+    CMixerDlg& dlg = fx.dlg();
+    const QPoint start = dlg.pos();
+    const QSize size = dlg.size();
+    QCursor::setPos(dlg.mapToGlobal(kEmptySpot));
+    QTest::mousePress(dlg.windowHandle(), Qt::LeftButton, {}, kEmptySpot);
+    QCursor::setPos(QCursor::pos() + QPoint(37, 21));
+    QTRY_COMPARE(dlg.pos(), start + QPoint(37, 21));
+    QCursor::setPos(QCursor::pos() + QPoint(-50, 4));
+    QTRY_COMPARE(dlg.pos(), start + QPoint(-13, 25));
+    QCOMPARE(dlg.size(), size);
+    // The cursor keeps its place on the window.
+    QCOMPARE(dlg.mapFromGlobal(QCursor::pos()), kEmptySpot);
+    QTest::mouseRelease(dlg.windowHandle(), Qt::LeftButton, {}, kEmptySpot);
+    QVERIFY(!dragTimerRunning(fx));
+}
+
+void TestPalette::releaseAnywhereEndsTheDrag()
+{
+    MixerFixture fx;
+    fx.open();
+    CMixerDlg& dlg = fx.dlg();
+    QWidget elsewhere;
+    elsewhere.resize(50, 50);
+    elsewhere.show();
+    QCursor::setPos(dlg.mapToGlobal(kEmptySpot));
+    QTest::mousePress(&dlg, Qt::LeftButton, {}, kEmptySpot);
+    QVERIFY(dragTimerRunning(fx));
+    // The release goes to another window; the dialog never sees it.
+    QTest::mouseRelease(&elsewhere, Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(!dragTimerRunning(fx));
+    const QPoint resting = dlg.pos();
+    QCursor::setPos(QCursor::pos() + QPoint(30, 30));
+    dlg.OnTimer();
+    QCOMPARE(dlg.pos(), resting);
+}
+
+QTEST_MAIN(TestPalette)
+#include "tst_palette.moc"
