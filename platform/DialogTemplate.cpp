@@ -11,6 +11,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -41,8 +42,12 @@ QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
         edit->setReadOnly(true);
         return edit;
     }
-    case ControlKind::Edit:
-        return new QLineEdit(dialog);
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(dialog);
+        // Edits take text of any length; Qt's default would cut it at 32767.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        return edit;
+    }
     case ControlKind::Trackbar: {
         auto* slider = new QSlider(Qt::Horizontal, dialog);
         slider->setTickPosition(QSlider::NoTicks);
