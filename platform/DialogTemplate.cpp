@@ -24,6 +24,16 @@ int mulDiv(int value, int numerator, int denominator)
     return (2 * value * numerator + denominator) / (2 * denominator);
 }
 
+// A control that fills its own background: a changed value repaints the
+// control alone, not the dialog and the frames beneath it.
+template <typename T>
+T* opaque(T* control)
+{
+    control->setBackgroundRole(QPalette::Window);
+    control->setAutoFillBackground(true);
+    return control;
+}
+
 QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
 {
     const QString text = QString::fromUtf8(control.text);
@@ -38,18 +48,18 @@ QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
     case ControlKind::Icon:
         return new QLabel(text, dialog);
     case ControlKind::ReadOnlyEdit: {
-        auto* edit = new QLineEdit(dialog);
+        auto* edit = opaque(new QLineEdit(dialog));
         edit->setReadOnly(true);
         return edit;
     }
     case ControlKind::Edit: {
-        auto* edit = new QLineEdit(dialog);
+        auto* edit = opaque(new QLineEdit(dialog));
         // Edits take text of any length; Qt's default would cut it at 32767.
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     }
     case ControlKind::Trackbar: {
-        auto* slider = new QSlider(Qt::Horizontal, dialog);
+        auto* slider = opaque(new QSlider(Qt::Horizontal, dialog));
         slider->setTickPosition(QSlider::NoTicks);
         return slider;
     }
