@@ -4,8 +4,10 @@
 
 #include <QCheckBox>
 #include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -17,6 +19,11 @@ namespace {
 
 constexpr const char* kIdProperty = "controlId";
 constexpr const char* kGroupProperty = "radioGroupId";
+constexpr const char* kIndexProperty = "controlIndex";
+
+// The dialog's controls by identifier, the first of each id: looked up on
+// every colour change, so one hash instead of a scan of all children.
+using ControlIndex = QHash<int, QPointer<QWidget>>;
 
 // Rounds half away from zero, as dialog-unit mapping does.
 int mulDiv(int value, int numerator, int denominator)
@@ -111,11 +118,14 @@ QFont dialogFont()
 void createControls(QWidget* dialog, std::initializer_list<ControlTemplate> controls)
 {
     int groupId = IDC_STATIC;
+    ControlIndex index = dialog->property(kIndexProperty).value<ControlIndex>();
     for (const ControlTemplate& control : controls) {
         QWidget* widget = makeWidget(dialog, control);
         if (control.name)
             widget->setObjectName(QString::fromLatin1(control.name));
         widget->setProperty(kIdProperty, control.id);
+        if (control.id != IDC_STATIC && !index.contains(control.id))
+            index.insert(control.id, widget);
         QRect place = dialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
         // Our fonts run a little wider than the template's; a label never clips its text.
         if (control.kind == ControlKind::Label)
@@ -128,19 +138,14 @@ void createControls(QWidget* dialog, std::initializer_list<ControlTemplate> cont
             widget->setProperty(kGroupProperty, groupId);
         }
     }
+    dialog->setProperty(kIndexProperty, QVariant::fromValue(index));
 }
 
 QWidget* GetDlgItem(const QWidget* dialog, int id)
 {
     if (!dialog || id == IDC_STATIC)
         return nullptr;
-    const QList<QWidget*> children = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) {
-        const QVariant value = child->property(kIdProperty);
-        if (value.isValid() && value.toInt() == id)
-            return child;
-    }
-    return nullptr;
+    return dialog->property(kIndexProperty).value<ControlIndex>().value(id).data();
 }
 
 void SetDlgItemText(const QWidget* dialog, int id, const QString& text)
