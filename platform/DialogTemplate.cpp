@@ -5,23 +5,41 @@
 
 #include <QCheckBox>
 #include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr const char* kIdProperty = "controlId";
 constexpr const char* kGroupProperty = "radioGroupId";
+constexpr const char* kIndexProperty = "controlIndex";
+
+// The dialog's controls by identifier, the first of each id: looked up on
+// every colour change, so one hash instead of a scan of all children.
+using ControlIndex = QHash<int, QPointer<QWidget>>;
 
 // Rounds half away from zero, as dialog-unit mapping does.
 int mulDiv(int value, int numerator, int denominator)
 {
     return (2 * value * numerator + denominator) / (2 * denominator);
+}
+
+// A control that fills its own background: a changed value repaints the
+// control alone, not the dialog and the frames beneath it.
+template <typename T>
+T* opaque(T* control)
+{
+    control->setBackgroundRole(QPalette::Window);
+    control->setAutoFillBackground(true);
+    return control;
 }
 
 QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
@@ -42,14 +60,18 @@ QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
         return label;
     }
     case ControlKind::ReadOnlyEdit: {
-        auto* edit = new QLineEdit(dialog);
+        auto* edit = opaque(new QLineEdit(dialog));
         edit->setReadOnly(true);
         return edit;
     }
-    case ControlKind::Edit:
-        return new QLineEdit(dialog);
+    case ControlKind::Edit: {
+        auto* edit = opaque(new QLineEdit(dialog));
+        // Edits take text of any length; Qt's default would cut it at 32767.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        return edit;
+    }
     case ControlKind::Trackbar: {
-        auto* slider = new QSlider(Qt::Horizontal, dialog);
+        auto* slider = opaque(new QSlider(Qt::Horizontal, dialog));
         slider->setTickPosition(QSlider::NoTicks);
         return slider;
     }
@@ -118,11 +140,14 @@ QFont dialogFont()
 void createControls(QWidget* dialog, std::initializer_list<ControlTemplate> controls)
 {
     int groupId = IDC_STATIC;
+    ControlIndex index = dialog->property(kIndexProperty).value<ControlIndex>();
     for (const ControlTemplate& control : controls) {
         QWidget* widget = makeWidget(dialog, control);
         if (control.name)
             widget->setObjectName(QString::fromLatin1(control.name));
         widget->setProperty(kIdProperty, control.id);
+        if (control.id != IDC_STATIC && !index.contains(control.id))
+            index.insert(control.id, widget);
         QRect place = dialogUnitsToPixels(control.x, control.y, control.cx, control.cy);
         // Our fonts run a little wider than the template's; a label never clips its text.
         if (control.kind == ControlKind::Label)
@@ -135,19 +160,14 @@ void createControls(QWidget* dialog, std::initializer_list<ControlTemplate> cont
             widget->setProperty(kGroupProperty, groupId);
         }
     }
+    dialog->setProperty(kIndexProperty, QVariant::fromValue(index));
 }
 
 QWidget* GetDlgItem(const QWidget* dialog, int id)
 {
     if (!dialog || id == IDC_STATIC)
         return nullptr;
-    const QList<QWidget*> children = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) {
-        const QVariant value = child->property(kIdProperty);
-        if (value.isValid() && value.toInt() == id)
-            return child;
-    }
-    return nullptr;
+    return dialog->property(kIndexProperty).value<ControlIndex>().value(id).data();
 }
 
 void SetDlgItemText(const QWidget* dialog, int id, const QString& text)

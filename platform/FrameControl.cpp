@@ -6,6 +6,9 @@ FrameControl::FrameControl(Kind kind, QString title, QWidget* parent)
     : QWidget(parent), m_kind(kind), m_title(std::move(title))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Beneath the other controls, so a control's repaint does not repaint the
+    // frame drawn around it.
+    lower();
 }
 
 void FrameControl::paintEvent(QPaintEvent*)
@@ -27,6 +30,14 @@ void FrameControl::paintEvent(QPaintEvent*)
         break;
     }
     }
+}
+
+void FrameControl::resizeEvent(QResizeEvent*)
+{
+    // The white frame is only its one-pixel ring: the preview drawn inside it
+    // repaints without repainting the frame.
+    if (m_kind == White)
+        setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(1, 1, -1, -1))));
 }
 
 void FrameControl::drawEtched(QPainter& painter, const QRect& box) const

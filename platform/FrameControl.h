@@ -4,7 +4,7 @@
 
 // Frames of a dialog template: outlines only, never a fill, so whatever the
 // dialog draws inside (the preview, the palette cells) keeps its exact colour.
-// Mouse presses fall through to the dialog.
+// Mouse presses fall through to the dialog; frames lie beneath the controls.
 class FrameControl final : public QWidget {
     Q_OBJECT
 public:
@@ -14,6 +14,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void drawEtched(QPainter& painter, const QRect& box) const;

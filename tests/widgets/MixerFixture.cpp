@@ -45,6 +45,13 @@ void MixerFixture::open()
     QVERIFY(QTest::qWaitForWindowActive(&dlg()));
 }
 
+void MixerFixture::restart()
+{
+    SetMainWnd(nullptr);
+    m_dlg.reset();
+    open();
+}
+
 QString MixerFixture::settingsPath() const { return m_config.filePath(QStringLiteral("huemix.ini")); }
 
 QByteArray MixerFixture::settingsBytes() const

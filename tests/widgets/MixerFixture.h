@@ -20,6 +20,9 @@ public:
     CMixerDlg& dlg();
     // Shows the dialog as the program does, with the focus on the first tab stop.
     void open();
+    // Closes nothing: drops the dialog and starts a new one on the same settings
+    // folder, as the next run of the program would.
+    void restart();
 
     QString settingsPath() const;
     QByteArray settingsBytes() const;

@@ -1,18 +1,67 @@
 #include "MixerFixture.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 
+// Start-up: what the dialog shows from no settings, from stored settings and
+// from settings files that are broken.
 class TestMixerDlg final : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void firstStartShowsTheDefaults();
+    void storedColourIsRestored_data();
+    void storedColourIsRestored();
+    void codeStyle_data();
+    void codeStyle();
+    void panelStateSizesTheWindow_data();
+    void panelStateSizesTheWindow();
+    void templateChoice_data();
+    void templateChoice();
+    void pageSizeGoesToTheTrackbarsUnchanged_data();
+    void pageSizeGoesToTheTrackbarsUnchanged();
+    void captionShowsTheExpandedTemplate_data();
+    void captionShowsTheExpandedTemplate();
+    void badSettingsFileGivesTheDocumentedValues_data();
+    void badSettingsFileGivesTheDocumentedValues();
+    void hugeTemplateComesBackWhole();
+    void missingSettingsFolderIsCreatedAtTheFirstWrite();
 };
+
+namespace {
+
+const char* const kTemplateEdits[] = {"IDC_COPYFORMAT1", "IDC_COPYFORMAT2", "IDC_COPYFORMAT3",
+                                      "IDC_COPYFORMAT4", "IDC_COPYFORMAT5"};
+const char* const kRadios[] = {"IDC_SELECT1", "IDC_SELECT2", "IDC_SELECT3", "IDC_SELECT4",
+                               "IDC_SELECT5"};
+
+QString textOf(MixerFixture& fx, const char* name) { return fx.find<QLineEdit>(name)->text(); }
+
+// Index of the checked radio button, -1 when none is.
+int checkedRadio(MixerFixture& fx)
+{
+    for (int i = 0; i < 5; ++i) {
+        if (fx.find<QRadioButton>(kRadios[i])->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+QRgb fillOfCell(MixerFixture& fx, int index)
+{
+    const int column = index % 20;
+    return fx.pixel(100 + 13 * column, index < 20 ? 102 : 116);
+}
+
+void clickExit(MixerFixture& fx) { QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton); }
+
+} // namespace
 
 void TestMixerDlg::initTestCase() { initMixerTestCase(); }
 
@@ -20,17 +69,246 @@ void TestMixerDlg::firstStartShowsTheDefaults()
 {
     MixerFixture fx;
     fx.open();
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_RED")->text(), QStringLiteral("255"));
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#FFFFFF"));
+    QCOMPARE(textOf(fx, "IDC_EDIT_RED"), QStringLiteral("255"));
+    QCOMPARE(textOf(fx, "IDC_EDIT_GREEN"), QStringLiteral("255"));
+    QCOMPARE(textOf(fx, "IDC_EDIT_BLUE"), QStringLiteral("255"));
+    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), QStringLiteral("#FFFFFF"));
     QCOMPARE(fx.dlg().size(), QSize(481, 136));
     QCOMPARE(fx.find<QPushButton>("IDC_COPYSTR")->text(), QStringLiteral("CopyStr >"));
-    QVERIFY(fx.find<QRadioButton>("IDC_SELECT1")->isChecked());
+    QCOMPARE(checkedRadio(fx), 0);
     QCOMPARE(fx.dlg().windowTitle(), QStringLiteral("Huemix"));
-    QCOMPARE(fx.find<QSlider>("IDC_SLIDER_RED")->pageStep(), 10);
+    const QStringList templates = {"#%r%g%b", "<font color=#%r%g%b>", "<font color=#%r%g%b></font>",
+                                   "RGB($r, $g, $b)", "RGB(0x%r, 0x%g, 0x%b)"};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(textOf(fx, kTemplateEdits[i]), templates[i]);
+    for (const char* name : {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"}) {
+        QCOMPARE(fx.find<QSlider>(name)->pageStep(), 10);
+        QCOMPARE(fx.find<QSlider>(name)->maximum(), 255);
+    }
     QCOMPARE(QApplication::focusWidget(), fx.find<QSlider>("IDC_SLIDER_RED"));
     QCOMPARE(fx.pixel(14, 13), 0xFFFFFFu);
     QCOMPARE(fx.pixel(13, 12), 0x000000u);
-    QCOMPARE(fx.pixel(96, 97), 0x0000FFu);
+    // Both rows hold the ramp from pure blue to pale blue.
+    for (const int cell : {0, 1, 10, 19, 20, 30, 39}) {
+        const uint level = 12 * (cell % 20);
+        QCOMPARE(fillOfCell(fx, cell), level << 16 | level << 8 | 0xFFu);
+    }
+    // Nothing is written before the dialog closes.
+    QVERIFY(!QFileInfo::exists(fx.settingsPath()));
+}
+
+void TestMixerDlg::storedColourIsRestored_data()
+{
+    QTest::addColumn<QByteArray>("rgb");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<uint>("preview");
+    QTest::newRow("red") << QByteArray("255") << QStringList{"255", "0", "0"} << "#FF0000" << 0xFF0000u;
+    QTest::newRow("blue") << QByteArray("16711680") << QStringList{"0", "0", "255"} << "#0000FF"
+                          << 0x0000FFu;
+    QTest::newRow("bits above 23 ignored") << QByteArray("2130919955") // 0x7F034213
+                                           << QStringList{"19", "66", "3"} << "#134203" << 0x134203u;
+    QTest::newRow("negative") << QByteArray("-16563693") // 0xFF034213
+                              << QStringList{"19", "66", "3"} << "#134203" << 0x134203u;
+    QTest::newRow("bit 24 ignored") << QByteArray("16777217") << QStringList{"1", "0", "0"} << "#010000"
+                                    << 0x010000u;
+}
+
+void TestMixerDlg::storedColourIsRestored()
+{
+    QFETCH(QByteArray, rgb);
+    QFETCH(QStringList, values);
+    QFETCH(QString, code);
+    QFETCH(uint, preview);
+    MixerFixture fx("[Color]\nRGB=" + rgb + "\n");
+    fx.open();
+    QCOMPARE(fx.find<QSlider>("IDC_SLIDER_RED")->value(), values[0].toInt());
+    QCOMPARE(QStringList({textOf(fx, "IDC_EDIT_RED"), textOf(fx, "IDC_EDIT_GREEN"),
+                          textOf(fx, "IDC_EDIT_BLUE")}),
+             values);
+    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), code);
+    QCOMPARE(fx.pixel(14, 13), preview);
+}
+
+void TestMixerDlg::codeStyle_data()
+{
+    QTest::addColumn<QByteArray>("style");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("0 lower") << QByteArray("0") << "#ff800a";
+    QTest::newRow("1 upper") << QByteArray("1") << "#FF800A";
+    QTest::newRow("2 lower") << QByteArray("2") << "#ff800a";
+}
+
+void TestMixerDlg::codeStyle()
+{
+    QFETCH(QByteArray, style);
+    QFETCH(QString, code);
+    MixerFixture fx("[Huemix]\nCodeStyle=" + style + "\n[Color]\nRGB=688383\n");
+    fx.open();
+    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), code);
+}
+
+void TestMixerDlg::panelStateSizesTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("0 collapsed") << QByteArray("0") << QSize(481, 136) << "CopyStr >";
+    QTest::newRow("1 expanded") << QByteArray("1") << QSize(481, 277) << "< CopyStr";
+    QTest::newRow("2 collapsed") << QByteArray("2") << QSize(481, 136) << "CopyStr >";
+}
+
+void TestMixerDlg::panelStateSizesTheWindow()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QSize, size);
+    QFETCH(QString, button);
+    MixerFixture fx("[Huemix]\nExWindow=" + stored + "\n");
+    fx.open();
+    QCOMPARE(fx.dlg().size(), size);
+    QCOMPARE(fx.find<QPushButton>("IDC_COPYSTR")->text(), button);
+    QCOMPARE(fx.dlg().m_nWindowWidth, 487);
+    QCOMPARE(fx.dlg().m_nWindowHeight, size.height() + 22);
+    clickExit(fx);
+    QCOMPARE(fx.storedValue("Huemix", "ExWindow"), QString::fromLatin1(stored));
+}
+
+void TestMixerDlg::templateChoice_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("4 checks radio 5") << QByteArray("4") << 4 << "4";
+    QTest::newRow("7 checks none") << QByteArray("7") << -1 << "-1";
+    QTest::newRow("-1 checks none") << QByteArray("-1") << -1 << "-1";
+}
+
+void TestMixerDlg::templateChoice()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, checked);
+    QFETCH(QString, written);
+    MixerFixture fx("[Huemix]\nStringSelect=" + stored + "\n");
+    fx.open();
+    QCOMPARE(checkedRadio(fx), checked);
+    clickExit(fx);
+    QVERIFY(!fx.dlg().isVisible());
+    QCOMPARE(fx.storedValue("Huemix", "StringSelect"), written);
+}
+
+void TestMixerDlg::pageSizeGoesToTheTrackbarsUnchanged_data()
+{
+    QTest::addColumn<int>("pageSize");
+    QTest::newRow("0") << 0;
+    QTest::newRow("1") << 1;
+    QTest::newRow("255") << 255;
+    QTest::newRow("999") << 999;
+}
+
+void TestMixerDlg::pageSizeGoesToTheTrackbarsUnchanged()
+{
+    QFETCH(int, pageSize);
+    MixerFixture fx("[Huemix]\nPageSize=" + QByteArray::number(pageSize) + "\n");
+    fx.open();
+    QCOMPARE(fx.dlg().m_nPageSize, pageSize);
+    for (const char* name : {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"})
+        QCOMPARE(fx.find<QSlider>(name)->pageStep(), pageSize);
+}
+
+void TestMixerDlg::captionShowsTheExpandedTemplate_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("caption");
+    const QByteArray colour = "[Color]\nRGB=688383\n"; // 255, 128, 10
+    QTest::newRow("template 1") << "[Huemix]\nTitleChange=1\n" + colour << "Huemix - #ff800a";
+    QTest::newRow("template 4")
+        << "[Huemix]\nTitleChange=1\nStringSelect=3\n" + colour << "Huemix - RGB(255, 128, 10)";
+    QTest::newRow("choice 7 uses template 1")
+        << "[Huemix]\nTitleChange=1\nStringSelect=7\nCopyFormat=%R$g\n" + colour << "Huemix - FF128";
+    QTest::newRow("empty template") << "[Huemix]\nTitleChange=1\nCopyFormat=\n" + colour << "Huemix - ";
+    QTest::newRow("Japanese template")
+        << "[Huemix]\nTitleChange=1\nCopyFormat=色 %r\n" + colour << "Huemix - 色 ff";
+    QTest::newRow("option off") << "[Huemix]\nTitleChange=0\n" + colour << "Huemix";
+    QTest::newRow("option 2 is off") << "[Huemix]\nTitleChange=2\n" + colour << "Huemix";
+}
+
+void TestMixerDlg::captionShowsTheExpandedTemplate()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, caption);
+    MixerFixture fx(settings);
+    fx.open();
+    QCOMPARE(fx.dlg().windowTitle(), caption);
+}
+
+void TestMixerDlg::badSettingsFileGivesTheDocumentedValues_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<QString>("template1");
+    QTest::newRow("empty") << QByteArray("\n") << "#FFFFFF" << 10 << "#%r%g%b";
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(static_cast<char>((i * 7919) & 0xFF));
+    QTest::newRow("binary garbage") << garbage << "#FFFFFF" << 10 << "#%r%g%b";
+    static const char withNuls[] = "[Huemix]\nPageSize=2\0\0\n[Color]\nRGB=255\n\0\0";
+    QTest::newRow("NUL bytes") << QByteArray(withNuls, sizeof withNuls - 1) << "#FF0000" << 2 << "#%r%g%b";
+    // Not UTF-8: read as the Windows program's Shift-JIS ("カラー").
+    QTest::newRow("Shift-JIS") << QByteArray("[Huemix]\r\nCopyFormat=\x83\x4a\x83\x89\x81\x5b%r\r\n")
+                               << "#FFFFFF" << 10 << "カラー%r";
+    QTest::newRow("duplicates: first wins")
+        << QByteArray("[huemix]\nPageSize=20\npagesize=30\nCopyFormat=early\n[Color]\nRGB=255\n"
+                      "[HUEMIX]\nPageSize=40\nCopyFormat=late\n[color]\nRGB=0\n")
+        << "#FF0000" << 20 << "early";
+    QTest::newRow("huge numbers clamp")
+        << QByteArray("[Huemix]\nPageSize=99999999999999999999999\n[Color]\nRGB=-99999999999999999999\n")
+        << "#000000" << 2147483647 << "#%r%g%b";
+    QTest::newRow("not numbers") << QByteArray("[Huemix]\nPageSize=abc\n[Color]\nRGB=x12\n") << "#000000"
+                                 << 0 << "#%r%g%b";
+    QTest::newRow("no section") << QByteArray("PageSize=30\nRGB=255\n") << "#FFFFFF" << 10 << "#%r%g%b";
+}
+
+void TestMixerDlg::badSettingsFileGivesTheDocumentedValues()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, code);
+    QFETCH(int, pageSize);
+    QFETCH(QString, template1);
+    MixerFixture fx(settings);
+    fx.open();
+    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), code);
+    QCOMPARE(fx.find<QSlider>("IDC_SLIDER_RED")->pageStep(), pageSize);
+    QCOMPARE(textOf(fx, "IDC_COPYFORMAT1"), template1);
+    clickExit(fx);
+    QVERIFY(!fx.dlg().isVisible());
+    QCOMPARE(fx.storedValue("Huemix", "CopyFormat"), template1);
+}
+
+// The edits accept text of any length: a long stored template must neither be
+// cut when shown nor when it is read back and stored at close.
+void TestMixerDlg::hugeTemplateComesBackWhole()
+{
+    const QByteArray huge = QByteArray("<") + QByteArray(200000, 'x') + "%r>";
+    MixerFixture fx("[Huemix]\nCopyFormat=" + huge + "\nTitleChange=1\n[Color]\nRGB=255\n");
+    fx.open();
+    QCOMPARE(textOf(fx, "IDC_COPYFORMAT1").size(), huge.size());
+    QVERIFY(fx.dlg().windowTitle().endsWith(QStringLiteral("xff>")));
+    clickExit(fx);
+    QCOMPARE(fx.storedValue("Huemix", "CopyFormat").toLatin1(), huge);
+}
+
+void TestMixerDlg::missingSettingsFolderIsCreatedAtTheFirstWrite()
+{
+    MixerFixture fx;
+    const QString folder = QFileInfo(fx.settingsPath()).absolutePath() + QStringLiteral("/not/yet");
+    qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+    fx.open();
+    QVERIFY(!QFileInfo::exists(folder));
+    clickExit(fx);
+    QFile file(folder + QStringLiteral("/huemix.ini"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("RGB=16777215"));
 }
 
 QTEST_MAIN(TestMixerDlg)

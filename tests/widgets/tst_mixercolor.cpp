@@ -1,0 +1,191 @@
+#include "MixerFixture.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+// The colour path: trackbar movement, what it shows, what it draws and what it
+// leaves alone.
+class TestMixerColor final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void keysMoveTheFocusedTrackbar_data();
+    void keysMoveTheFocusedTrackbar();
+    void colourChangeKeepsTypedTemplatesAndChoice();
+    void captionFollowsTheTrackbarWithTheDisplayedTemplate();
+    void previewAndCellsAreDrawnAtTheirPixels();
+    void trackbarEventRepaintsOnlyTheColourDisplays();
+};
+
+namespace {
+
+// Counts paint events per widget, and what the dialog itself repaints.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* dialog) : m_dialog(dialog)
+    {
+        dialog->installEventFilter(this);
+        for (QWidget* child : dialog->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+
+    QHash<QString, int> counts;
+    QRegion dialogRegion;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++counts[watched->objectName()];
+            if (watched == m_dialog)
+                dialogRegion += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_dialog;
+};
+
+QString textOf(MixerFixture& fx, const char* name) { return fx.find<QLineEdit>(name)->text(); }
+
+} // namespace
+
+void TestMixerColor::initTestCase() { initMixerTestCase(); }
+
+void TestMixerColor::keysMoveTheFocusedTrackbar_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("red");
+    // Qt's directions: Page Up and Up raise the value, as Right does.
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << 255;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 116;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 84;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 101;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 99;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 101;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 99;
+}
+
+void TestMixerColor::keysMoveTheFocusedTrackbar()
+{
+    QFETCH(int, key);
+    QFETCH(int, red);
+    // Red 100, green 0x34, blue 0x56; page size 16.
+    MixerFixture fx("[Huemix]\nPageSize=16\n[Color]\nRGB=5649508\n");
+    fx.open();
+    QCOMPARE(QApplication::focusWidget(), fx.find<QSlider>("IDC_SLIDER_RED"));
+    QCOMPARE(textOf(fx, "IDC_EDIT_RED"), QStringLiteral("100"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    QCOMPARE(fx.find<QSlider>("IDC_SLIDER_RED")->value(), red);
+    QCOMPARE(fx.dlg().m_nRed, red);
+    QCOMPARE(textOf(fx, "IDC_EDIT_RED"), QString::number(red));
+    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), QString::asprintf("#%02X3456", red));
+    QCOMPARE(fx.pixel(14, 13), uint(red) << 16 | 0x3456u);
+    QVERIFY(fx.dlg().isVisible());
+}
+
+// A colour change writes only the colour's displays: what the user typed or
+// clicked since the last reading stays.
+void TestMixerColor::colourChangeKeepsTypedTemplatesAndChoice()
+{
+    MixerFixture fx;
+    fx.open();
+    auto* edit = fx.find<QLineEdit>("IDC_COPYFORMAT3");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("typed %r"));
+    QTest::mouseClick(fx.find<QRadioButton>("IDC_SELECT4"), Qt::LeftButton);
+
+    fx.find<QSlider>("IDC_SLIDER_BLUE")->setValue(7);
+    QTest::keyClick(fx.find<QSlider>("IDC_SLIDER_RED"), Qt::Key_Home);
+
+    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), QStringLiteral("#00FF07"));
+    QCOMPARE(edit->text(), QStringLiteral("typed %r"));
+    QVERIFY(fx.find<QRadioButton>("IDC_SELECT4")->isChecked());
+    QVERIFY(!fx.find<QRadioButton>("IDC_SELECT1")->isChecked());
+}
+
+void TestMixerColor::captionFollowsTheTrackbarWithTheDisplayedTemplate()
+{
+    MixerFixture fx("[Huemix]\nTitleChange=1\n[Color]\nRGB=688383\n");
+    fx.open();
+    QCOMPARE(fx.dlg().windowTitle(), QStringLiteral("Huemix - #ff800a"));
+    fx.find<QLineEdit>("IDC_COPYFORMAT2")->setText(QStringLiteral("x$r/%G"));
+    QTest::mouseClick(fx.find<QRadioButton>("IDC_SELECT2"), Qt::LeftButton);
+
+    fx.find<QSlider>("IDC_SLIDER_RED")->setValue(200);
+    QCOMPARE(fx.dlg().windowTitle(), QStringLiteral("Huemix - x200/80"));
+    QVERIFY(fx.find<QRadioButton>("IDC_SELECT2")->isChecked());
+
+    fx.find<QLineEdit>("IDC_COPYFORMAT2")->clear();
+    fx.find<QSlider>("IDC_SLIDER_RED")->setValue(201);
+    QCOMPARE(fx.dlg().windowTitle(), QStringLiteral("Huemix - "));
+}
+
+void TestMixerColor::previewAndCellsAreDrawnAtTheirPixels()
+{
+    // Colour 0x123456; cell 0 red, cell 20 green, cell 39 blue with a top byte set.
+    MixerFixture fx("[Color]\nRGB=5649426\nPalette00=255\nPalette20=65280\nPalette39=-65536\n");
+    fx.open();
+    const QRgb background = fx.dlg().palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+
+    for (const QPoint outline : {QPoint(13, 12), QPoint(80, 12), QPoint(13, 69), QPoint(80, 69),
+                                 QPoint(13, 40), QPoint(80, 40), QPoint(47, 12), QPoint(47, 69)})
+        QCOMPARE(fx.pixel(outline.x(), outline.y()), 0x000000u);
+    for (const QPoint fill : {QPoint(14, 13), QPoint(79, 68), QPoint(47, 40)})
+        QCOMPARE(fx.pixel(fill.x(), fill.y()), 0x123456u);
+    // The white frame just outside it.
+    for (const QPoint frame : {QPoint(12, 11), QPoint(81, 70), QPoint(12, 40), QPoint(47, 70)})
+        QCOMPARE(fx.pixel(frame.x(), frame.y()), 0xFFFFFFu);
+
+    struct Cell {
+        int left, top;
+        QRgb fill;
+    };
+    for (const Cell& cell : {Cell{95, 96, 0xFF0000u}, Cell{95, 110, 0x00FF00u}, Cell{342, 110, 0x0000FFu}}) {
+        for (const QPoint outline : {QPoint(cell.left, cell.top), QPoint(cell.left + 11, cell.top + 12),
+                                     QPoint(cell.left + 11, cell.top + 5), QPoint(cell.left + 5, cell.top)})
+            QCOMPARE(fx.pixel(outline.x(), outline.y()), 0x000000u);
+        for (const QPoint fill : {QPoint(cell.left + 1, cell.top + 1), QPoint(cell.left + 10, cell.top + 11)})
+            QCOMPARE(fx.pixel(fill.x(), fill.y()), cell.fill);
+    }
+    // The gaps between cells and rows are the window's own.
+    QCOMPARE(fx.pixel(107, 100), background);
+    QCOMPARE(fx.pixel(100, 109), background);
+}
+
+void TestMixerColor::trackbarEventRepaintsOnlyTheColourDisplays()
+{
+    MixerFixture fx;
+    fx.open();
+    auto* red = fx.find<QSlider>("IDC_SLIDER_RED");
+    // Let the first show settle, so only this event's repaints are counted.
+    QTRY_VERIFY(!fx.dlg().testAttribute(Qt::WA_PendingUpdate));
+    PaintCounter counter(&fx.dlg());
+
+    red->setValue(100);
+    QCOMPARE(counter.counts.value(QStringLiteral("IDD_MIXER")), 1); // at once, not later
+    QTRY_VERIFY(counter.counts.contains(QStringLiteral("IDC_SLIDER_RED")));
+    QCoreApplication::processEvents();
+
+    // The moved thumb, the preview, the red value and the code; green and
+    // blue keep their texts.
+    const QSet<QString> allowed = {"IDD_MIXER", "IDC_SLIDER_RED", "IDC_EDIT_RED", "IDC_EDIT_CODE"};
+    QVERIFY(counter.counts.contains(QStringLiteral("IDC_EDIT_RED")));
+    QVERIFY(counter.counts.contains(QStringLiteral("IDC_EDIT_CODE")));
+    for (auto it = counter.counts.cbegin(); it != counter.counts.cend(); ++it)
+        QVERIFY2(allowed.contains(it.key()), qPrintable(it.key() + QStringLiteral(" repainted")));
+    QCOMPARE(counter.dialogRegion, QRegion(13, 12, 68, 58));
+}
+
+QTEST_MAIN(TestMixerColor)
+#include "tst_mixercolor.moc"
