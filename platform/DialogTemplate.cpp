@@ -1,6 +1,7 @@
 #include "platform/DialogTemplate.h"
 
 #include "platform/FrameControl.h"
+#include "platform/StaticEdgeEdit.h"
 #include "platform/MultiLineEdit.h"
 
 #include <QCheckBox>
@@ -60,9 +61,7 @@ QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
         return label;
     }
     case ControlKind::ReadOnlyEdit: {
-        auto* edit = opaque(new QLineEdit(dialog));
-        edit->setReadOnly(true);
-        return edit;
+        return opaque(new StaticEdgeEdit(dialog));
     }
     case ControlKind::Edit: {
         auto* edit = opaque(new QLineEdit(dialog));
