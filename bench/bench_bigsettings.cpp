@@ -2,7 +2,7 @@
 // megabytes, on the offscreen platform. The goal: well under a second each.
 
 #include "BigSettings.h"
-#include "app/MixerApp.h"
+#include "BenchEnvironment.h"
 #include "app/MixerDlg.h"
 #include "platform/MainWindow.h"
 
@@ -16,16 +16,10 @@
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QTemporaryDir config; // never the user's own settings
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("huemix"));
-    applyDialogLook(app);
+    const BenchEnvironment environment(argc, argv);
 
     const QByteArray settings = bigSettingsFile();
-    QFile file(QDir(config.path()).filePath(QStringLiteral("huemix.ini")));
+    QFile file(environment.settingsPath());
     if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size())
         return 1;
     file.close();

@@ -1,7 +1,7 @@
 // What one trackbar event costs against one full repaint of the main dialog,
 // on the offscreen platform, and which widgets a trackbar event repaints.
 
-#include "app/MixerApp.h"
+#include "BenchEnvironment.h"
 #include "app/MixerDlg.h"
 #include "palette/CellGeometry.h"
 #include "platform/MainWindow.h"
@@ -93,13 +93,7 @@ Action trackbarEvent(QSlider* slider)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QTemporaryDir config; // never the user's own settings
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("huemix"));
-    applyDialogLook(app);
+    const BenchEnvironment environment(argc, argv);
 
     CMixerDlg dlg;
     SetMainWnd(&dlg);

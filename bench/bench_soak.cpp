@@ -2,7 +2,7 @@
 // 100 000 trackbar events and 10 000 palette stores by mouse, with the peak
 // memory before and after. The goal is no growth beyond a few hundred KiB.
 
-#include "app/MixerApp.h"
+#include "BenchEnvironment.h"
 #include "app/MixerDlg.h"
 #include "palette/CellGeometry.h"
 #include "platform/MainWindow.h"
@@ -75,13 +75,7 @@ void session(CMixerDlg& dlg, int trackbarEvents, int stores)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QTemporaryDir config; // never the user's own settings
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("huemix"));
-    applyDialogLook(app);
+    const BenchEnvironment environment(argc, argv);
 
     CMixerDlg dlg;
     SetMainWnd(&dlg);
