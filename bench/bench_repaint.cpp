@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QMap>
 #include <QSlider>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QSlider>
-#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
