@@ -1,6 +1,7 @@
 #include "platform/DialogTemplate.h"
 
 #include "platform/FrameControl.h"
+#include "platform/MnemonicFocus.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -52,6 +53,7 @@ QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
         auto* button = new QPushButton(text, dialog);
         button->setAutoDefault(false);
         button->setDefault((control.style & kDefaultButton) != 0);
+        new MnemonicFocus(button);
         return button;
     }
     case ControlKind::RadioButton:
