@@ -1,8 +1,9 @@
 #include "platform/DialogTemplate.h"
 
 #include "platform/FrameControl.h"
-#include "platform/StaticEdgeEdit.h"
+#include "platform/MnemonicFocus.h"
 #include "platform/MultiLineEdit.h"
+#include "platform/StaticEdgeEdit.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -78,6 +79,7 @@ QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
         auto* button = new QPushButton(text, dialog);
         button->setAutoDefault(false);
         button->setDefault((control.style & kDefaultButton) != 0);
+        new MnemonicFocus(button);
         return button;
     }
     case ControlKind::RadioButton:

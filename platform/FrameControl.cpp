@@ -2,6 +2,21 @@
 
 #include <QPainter>
 
+namespace {
+
+// A one-pixel outline just inside `area`, made of filled strips rather than a
+// pen, so it covers whole device pixels at any scale and never bleeds into
+// what lies beside the frame.
+void outline(QPainter& painter, const QRect& area, const QColor& colour)
+{
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), colour);
+    painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), colour);
+    painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), colour);
+    painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), colour);
+}
+
+} // namespace
+
 FrameControl::FrameControl(Kind kind, QString title, QWidget* parent)
     : QWidget(parent), m_kind(kind), m_title(std::move(title))
 {
@@ -16,8 +31,7 @@ void FrameControl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     switch (m_kind) {
     case White:
-        painter.setPen(Qt::white);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        outline(painter, rect(), Qt::white);
         break;
     case EtchedLine:
         drawEtched(painter, QRect(0, 0, width(), 2));
@@ -42,11 +56,9 @@ void FrameControl::resizeEvent(QResizeEvent*)
 
 void FrameControl::drawEtched(QPainter& painter, const QRect& box) const
 {
-    const QRect outer = box.adjusted(0, 0, -2, -2);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(outer);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(outer.translated(1, 1));
+    const QRect outer = box.adjusted(0, 0, -1, -1);
+    outline(painter, outer, palette().color(QPalette::Dark));
+    outline(painter, outer.translated(1, 1), palette().color(QPalette::Light));
 }
 
 void FrameControl::drawTitle(QPainter& painter) const

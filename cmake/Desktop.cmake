@@ -1,0 +1,38 @@
+# The icon, the menu entry, the software-centre entry and the man page, all
+# in res/. res/huemix.svg is the one source of the icon: every PNG, the
+# installed ones and the window icon compiled into the program, is rendered
+# from it.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+set(HUEMIX_RES ${PROJECT_SOURCE_DIR}/res)
+set(HUEMIX_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(HUEMIX_ICON_SVG ${HUEMIX_RES}/huemix.svg)
+
+set(icon_pngs)
+foreach(size IN LISTS HUEMIX_ICON_SIZES)
+  set(png ${PROJECT_BINARY_DIR}/icons/huemix-${size}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/icons
+    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --format png
+            --output ${png} ${HUEMIX_ICON_SVG}
+    DEPENDS ${HUEMIX_ICON_SVG}
+    COMMENT "Rendering the ${size}x${size} icon"
+    VERBATIM)
+  list(APPEND icon_pngs ${png})
+  install(FILES ${png}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME huemix.png)
+endforeach()
+
+# The window icon: the same PNGs, compiled in as :/icons/huemix-SIZE.png.
+qt_add_resources(huemix_dialogs huemix_icons
+  PREFIX /
+  BASE ${PROJECT_BINARY_DIR}
+  FILES ${icon_pngs})
+
+install(FILES ${HUEMIX_RES}/huemix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${HUEMIX_RES}/huemix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${HUEMIX_RES}/huemix.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${HUEMIX_RES}/huemix.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)

@@ -1,0 +1,22 @@
+# `cpack -G DEB` in the build folder: huemix_<version>_<arch>.deb, installing
+# under /usr what `cmake --install` installs.
+set(CPACK_PACKAGE_NAME huemix)
+set(CPACK_PACKAGE_VENDOR "The Huemix authors")
+set(CPACK_PACKAGE_CONTACT "The Huemix authors")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small colour mixer that copies the colour as text")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Huemix mixes an RGB colour with three sliders, shows its #rrggbb code, keeps\n\
+colours in a palette of forty cells and copies the colour to the clipboard\n\
+as text through five templates of your own.")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its window-system plugin at run time: no library dependency shows it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic")
+
+include(CPack)

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The Debian package: cpack builds it into a temporary folder; its name,
+# control fields and file list are checked; it is unpacked into a temporary
+# root (not installed on this machine) and the unpacked program is started.
+# Arguments: the build folder, the project version.
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/lib.sh"
+build=$(cd "$1" && pwd)
+version=$2
+e2e_setup "$build/huemix"
+
+# 1. Build the package away from the build folder's own package folder.
+out="$E2E_DIR/package"
+cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" >"$E2E_DIR/cpack.log" 2>&1 \
+    || e2e_fail "cpack failed: $(cat "$E2E_DIR/cpack.log")"
+deb="$out/huemix_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || e2e_fail "no $(basename "$deb"); cpack made: $(ls "$out")"
+
+# 2. Control fields: the dependencies were found from the program's libraries.
+e2e_expect_eq "package name" huemix "$(dpkg-deb -f "$deb" Package)"
+e2e_expect_eq "package version" "$version" "$(dpkg-deb -f "$deb" Version)"
+depends=$(dpkg-deb -f "$deb" Depends)
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
+    grep -q "\b$dep\b" <<<"$depends" || e2e_fail "Depends lacks $dep: $depends"
+done
+
+# 3. The file list.
+listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+expected=(
+    ./usr/bin/huemix
+    ./usr/share/applications/huemix.desktop
+    ./usr/share/metainfo/huemix.metainfo.xml
+    ./usr/share/man/man1/huemix.1
+    ./usr/share/doc/huemix/copyright
+    ./usr/share/icons/hicolor/scalable/apps/huemix.svg
+)
+sizes=(16 22 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do
+    expected+=("./usr/share/icons/hicolor/${size}x$size/apps/huemix.png")
+done
+for file in "${expected[@]}"; do
+    grep -qxF "$file" <<<"$listing" || e2e_fail "package lacks $file; it holds:
+$listing"
+done
+
+# 4. Unpacked: each PNG has its size, and the program starts.
+root="$E2E_DIR/root"
+dpkg-deb -x "$deb" "$root"
+for size in "${sizes[@]}"; do
+    seen=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x$size/apps/huemix.png")
+    e2e_expect_eq "size of the ${size}px icon" "${size}x$size" "$seen"
+done
+E2E_APP="$root/usr/bin/huemix"   # from here on the program under test is the packaged one
+e2e_start_app
+win=$(e2e_wait_window '^Huemix$')
+e2e_expect_client_size "$win" 481 136
+e2e_expect_pixel "$win" 14 13 ffffff
+e2e_close_request "$win"
+e2e_wait_exit 0
+
+e2e_log "passed"
