@@ -14,11 +14,8 @@
 CMixerDlg::CMixerDlg(QWidget* pParent)
     : CDialog(pParent), m_hIcon(appIcon()), m_surface(this, sizes::kSurface)
 {
-    setObjectName(QStringLiteral("IDD_MIXER"));
-    setWindowTitle(QString::fromLatin1(texts::kCaption));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(dialogFont());
+    // An application window of its own, with a minimize box and no maximize box.
+    InitTemplate("IDD_MIXER", QString::fromLatin1(texts::kCaption), Qt::Window | Qt::WindowMinimizeButtonHint);
     setFixedSize(clientSizeForOuter(sizes::kExpandedWindow));
     createMixerControls(this);
     ConnectMessageMap();

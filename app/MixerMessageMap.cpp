@@ -24,12 +24,11 @@ const ButtonCommand kButtonCommands[] = {
 
 } // namespace
 
-// Button clicks reach their handlers; Exit goes through the close decision.
+// Button clicks reach their handlers; Exit, the OK button, is the base dialog's.
 void CMixerDlg::ConnectMessageMap()
 {
     for (const ButtonCommand& command : kButtonCommands) {
         auto* button = GetDlgItemAs<QAbstractButton>(this, command.id);
         connect(button, &QAbstractButton::clicked, this, command.handler);
     }
-    connect(GetDlgItemAs<QAbstractButton>(this, IDOK), &QAbstractButton::clicked, this, [this] { OnOK(); });
 }

@@ -5,21 +5,13 @@
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 
 COptionDlg::COptionDlg(QWidget* pParent) : CDialog(pParent)
 {
-    setObjectName(QStringLiteral("IDD_OPTION"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setFont(dialogFont());
+    InitTemplate("IDD_OPTION", QString());
     createOptionControls(this);
-    // OK and Cancel are the base dialog's own.
-    connect(GetDlgItemAs<QAbstractButton>(this, IDOK), &QAbstractButton::clicked, this, [this] { OnOK(); });
-    connect(GetDlgItemAs<QAbstractButton>(this, IDCANCEL), &QAbstractButton::clicked, this,
-            [this] { OnCancel(); });
 }
 
 COptionDlg::~COptionDlg() = default;

@@ -3,7 +3,6 @@
 #include "app/AppIcon.h"
 #include "platform/DialogTemplate.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 
 namespace {
@@ -17,11 +16,7 @@ constexpr int kHeight = 70;
 
 CAboutDlg::CAboutDlg() : CDialog(nullptr)
 {
-    setObjectName(QStringLiteral("IDD_ABOUTBOX"));
-    setWindowTitle(QString::fromLatin1(kCaption));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setFont(dialogFont());
+    InitTemplate("IDD_ABOUTBOX", QString::fromLatin1(kCaption));
     using K = ControlKind;
     createControls(this, {
         {IDC_STATIC, "AppIcon", K::Icon, "", 7, 6, 18, 20, kNoStyle},
@@ -33,7 +28,6 @@ CAboutDlg::CAboutDlg() : CDialog(nullptr)
         {IDC_STATIC, "MailLine", K::Label, "mail : see README.md", 11, 50, 80, 8, kGroupStart},
     });
     findChild<QLabel*>(QStringLiteral("AppIcon"))->setPixmap(appIcon().pixmap(32, 32));
-    connect(GetDlgItemAs<QAbstractButton>(this, IDOK), &QAbstractButton::clicked, this, [this] { OnOK(); });
     setFixedSize(dialogUnitsToPixels(0, 0, kWidth, kHeight).size());
 }
 

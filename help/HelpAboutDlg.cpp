@@ -2,7 +2,6 @@
 
 #include "platform/DialogTemplate.h"
 
-#include <QAbstractButton>
 
 namespace {
 
@@ -15,11 +14,7 @@ constexpr int kHeight = 66;
 
 CHelpAboutDlg::CHelpAboutDlg(QWidget* pParent) : CDialog(pParent)
 {
-    setObjectName(QStringLiteral("IDD_HELPABOUT"));
-    setWindowTitle(QString::fromLatin1(kCaption));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setFont(dialogFont());
+    InitTemplate("IDD_HELPABOUT", QString::fromLatin1(kCaption));
     using K = ControlKind;
     createControls(this, {
         {IDOK, "IDOK", K::PushButton, "OK", 7, 47, 71, 12, kTabStop | kDefaultButton},
@@ -27,7 +22,6 @@ CHelpAboutDlg::CHelpAboutDlg(QWidget* pParent) : CDialog(pParent)
         {IDC_STATIC, "CreditsLine", K::Label, "(C) 2026 Huemix", 7, 19, 70, 8, kGroupStart | kCentreText},
         {IDC_STATIC, "MailLine", K::Label, "see README.md", 7, 32, 71, 8, kGroupStart | kCentreText},
     });
-    connect(GetDlgItemAs<QAbstractButton>(this, IDOK), &QAbstractButton::clicked, this, [this] { OnOK(); });
     setFixedSize(dialogUnitsToPixels(0, 0, kWidth, kHeight).size());
 }
 

@@ -21,11 +21,7 @@ constexpr int kTemplateHeight = 195;
 
 CHelpTextDlg::CHelpTextDlg(QWidget* pParent) : CDialog(pParent)
 {
-    setObjectName(QStringLiteral("IDD_HELPTEXT"));
-    setWindowTitle(QString::fromLatin1(kCaption));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setFont(dialogFont());
+    InitTemplate("IDD_HELPTEXT", QString::fromLatin1(kCaption), Qt::Dialog | Qt::WindowMinMaxButtonsHint);
     CreateMenu();
     const QRect client = dialogUnitsToPixels(0, 0, kTemplateWidth, kTemplateHeight);
     const int menuHeight = m_pMenuBar->heightForWidth(client.width());

@@ -3,6 +3,7 @@
 #include "platform/DataExchange.h"
 #include "platform/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -50,17 +51,31 @@ void CDialog::Create()
 void CDialog::initialise()
 {
     m_destroyed = false;
-    connectTrackbars();
+    connectControls();
     // TRUE leaves the focus on the first tab stop.
     if (OnInitDialog())
         focusNextPrevChild(true);
 }
 
-void CDialog::connectTrackbars()
+void CDialog::InitTemplate(const char* name, const QString& caption, Qt::WindowFlags frame)
 {
-    if (m_trackbarsConnected)
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+    setWindowFlags(frame | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(dialogFont());
+}
+
+void CDialog::connectControls()
+{
+    if (m_controlsConnected)
         return;
-    m_trackbarsConnected = true;
+    m_controlsConnected = true;
+    // OK and Cancel buttons end the dialog through their handlers.
+    if (auto* ok = GetDlgItemAs<QAbstractButton>(this, IDOK))
+        connect(ok, &QAbstractButton::clicked, this, [this] { OnOK(); });
+    if (auto* cancel = GetDlgItemAs<QAbstractButton>(this, IDCANCEL))
+        connect(cancel, &QAbstractButton::clicked, this, [this] { OnCancel(); });
     const QList<QSlider*> sliders = findChildren<QSlider*>(Qt::FindDirectChildrenOnly);
     for (QSlider* slider : sliders) {
         // Each position while dragging, each key and channel click, and the release.

@@ -29,6 +29,10 @@ public:
     virtual void OnSysCommand(unsigned nID);
 
 protected:
+    // The window a template describes: its name, caption, frame and font.
+    // The frame is the window type with any buttons beyond the close box.
+    void InitTemplate(const char* name, const QString& caption, Qt::WindowFlags frame = Qt::Dialog);
+
     virtual void DoDataExchange(CDataExchange& dx);
     virtual bool OnInitDialog();
     virtual void OnOK();
@@ -43,8 +47,8 @@ protected:
 
 private:
     void initialise();
-    void connectTrackbars();
+    void connectControls();
 
     bool m_destroyed = false;
-    bool m_trackbarsConnected = false;
+    bool m_controlsConnected = false;
 };
