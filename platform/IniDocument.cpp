@@ -8,6 +8,8 @@ namespace huemix {
 
 namespace {
 
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -143,7 +145,7 @@ IniDocument IniDocument::parse(const QByteArray& bytes)
     IniDocument document;
     // Same result as decodeSettingsText, without a round trip through
     // UTF-16 for the usual UTF-8 file.
-    QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+    QByteArray text = bytes.startsWith(kByteOrderMark) ? bytes.sliced(3) : bytes;
     if (!isValidUtf8(text))
         text = decodeSettingsText(text).toUtf8();
     // Unchanged lines point into this buffer, so it must be ours alone.
@@ -249,6 +251,10 @@ QByteArray IniDocument::serialize() const
             out += ending.size();
         }
     }
+    // Text that itself starts with U+FEFF would read back as a byte order
+    // mark and lose it: a real mark in front keeps it text.
+    if (text.startsWith(kByteOrderMark))
+        text.prepend(kByteOrderMark);
     return text;
 }
 

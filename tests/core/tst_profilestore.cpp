@@ -89,6 +89,7 @@ private slots:
     void valueRoundTrips();
     void everyShortValueRoundTrips();
     void lineBreaksInValueBecomeSpaces();
+    void textStartingWithZeroWidthSpaceSurvivesRewrite();
 
     void editKeepsOtherLines_data();
     void editKeepsOtherLines();
@@ -741,6 +742,22 @@ void ProfileStoreTest::defaultPath()
         qunsetenv("XDG_CONFIG_HOME");
 
     QCOMPARE(path, expected);
+}
+
+// A file whose text (after its byte order mark) starts with U+FEFF: that
+// character is text, so the first line is no section header, before and
+// after the file is written back.
+void ProfileStoreTest::textStartingWithZeroWidthSpaceSurvivesRewrite()
+{
+    const QByteArray file = "\xEF\xBB\xBF\xEF\xBB\xBF[Huemix]\nCopyFormat=hidden\n";
+    IniDocument doc = IniDocument::parse(file);
+    QCOMPARE(doc.value(QStringLiteral("Huemix"), QStringLiteral("CopyFormat")), std::nullopt);
+    doc.setValue(QStringLiteral("Color"), QStringLiteral("RGB"), QStringLiteral("255"));
+    const QByteArray written = doc.serialize();
+    const IniDocument reread = IniDocument::parse(written);
+    QCOMPARE(reread.value(QStringLiteral("Huemix"), QStringLiteral("CopyFormat")), std::nullopt);
+    QCOMPARE(reread.value(QStringLiteral("Color"), QStringLiteral("RGB")), QStringLiteral("255"));
+    QCOMPARE(reread.serialize(), written);
 }
 
 QTEST_GUILESS_MAIN(ProfileStoreTest)
