@@ -7,8 +7,6 @@
 #include "platform/MainWindow.h"
 #include "platform/WindowGeometry.h"
 
-#include <QPushButton>
-
 // The selected template as the controls hold it, expanded for the current
 // colour. The text has no length limit.
 void CMixerDlg::OnCopy()
@@ -25,12 +23,10 @@ void CMixerDlg::OnCopy()
 // panel's controls stay as they are, below the collapsed edge.
 void CMixerDlg::OnCopyStr()
 {
-    auto* button = GetDlgItemAs<QPushButton>(this, IDC_COPYSTR);
     const bool collapse = m_nExWindow == 1;
     const QSize outer = collapse ? sizes::kCollapsedWindow : sizes::kExpandedWindow;
     SetWindowPos(AfxGetMainWnd(), outer);
-    if (button)
-        button->setText(QString::fromLatin1(collapse ? texts::kPanelOpen : texts::kPanelClose));
+    SetDlgItemText(this, IDC_COPYSTR, QString::fromLatin1(collapse ? texts::kPanelOpen : texts::kPanelClose));
     m_nWindowHeight = outer.height();
     m_nWindowWidth = outer.width();
     m_nExWindow = collapse ? 0 : 1;
