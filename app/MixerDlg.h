@@ -44,17 +44,14 @@ public:
     void OnLButtonUp(QPoint point);
     void OnTimer();
 
-
     // Copy, copy-string panel, options (copystr/, app/).
     void OnCopy();
     void OnCopyStr();
     void OnOption();
 
-
     // Help and About (help/).
     void OnHelpButton();
     void OnAbout();
-
 
     int m_nRed = 0;
     int m_nGreen = 0;
@@ -108,7 +105,6 @@ protected:
     void StartWindowDrag();
     void StopWindowDrag();
     int m_nDragTimer = 0;
-
 
 private:
     void ConnectMessageMap();
