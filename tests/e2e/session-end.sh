@@ -31,4 +31,18 @@ for signal in TERM HUP INT; do
     e2e_expect_ini Huemix StringSelect 1
 done
 
+# With the options dialog open: it is cancelled, then the program closes and saves.
+option_x=443 option_y=44                     # Option, (238, 23, 30, 13) units
+rm -f "$(e2e_settings_file)"
+e2e_start_app
+win=$(e2e_wait_window '^Huemix$')
+e2e_key "$win" Home
+e2e_expect_pixel "$win" "$preview_x" "$preview_y" 00ffff
+e2e_click "$win" "$option_x" "$option_y"
+e2e_wait_window 'ｵﾌﾟｼｮﾝ' >/dev/null
+kill -s TERM "$E2E_APP_PID"
+e2e_wait_exit 0
+e2e_expect_ini Color RGB 16776960
+[ -z "$(e2e_ini_value Huemix PageSize)" ] || e2e_fail "the cancelled options dialog wrote its keys"
+
 e2e_log "passed"
