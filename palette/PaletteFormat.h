@@ -27,7 +27,7 @@ constexpr qint64 kPaletteReadLimit = 41 * 63 + 1;
 // the cells in index order as their full 32-bit values.
 QByteArray formatPaletteFile(COLORREF colour, const PaletteCells& cells);
 
-// Reads the file's bytes line by line as the Windows program did (reads of at
+// Reads the file's bytes line by line as C's fgets and atoi do (reads of at
 // most 62 characters, atoi on each). No value when there is no first line.
 std::optional<PaletteFileContents> readPaletteFile(const QByteArray& bytes);
 

@@ -9,7 +9,7 @@ namespace huemix {
 // code points past U+10FFFF).
 bool isValidUtf8(const QByteArray& bytes);
 
-// Settings files come from Windows installs as often as from ours: a UTF-8
+// Settings files may come from a Japanese Windows system as well as ours: a UTF-8
 // BOM is dropped, valid UTF-8 is taken as such, anything else is read as
 // code page 932. Bytes that decode to nothing become U+FFFD.
 QString decodeSettingsText(const QByteArray& bytes);

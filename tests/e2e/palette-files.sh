@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The palette with the real mouse and the real file dialogs: a click stores
 # the colour in a cell, Save writes NAME.pa for a name typed without its
-# extension, and Load reads a file written by the Windows program.
+# extension, and Load reads a file with CR LF line breaks, as Windows writes them.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"

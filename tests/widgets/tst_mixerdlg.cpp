@@ -254,7 +254,7 @@ void TestMixerDlg::badSettingsFileGivesTheDocumentedValues_data()
     QTest::newRow("binary garbage") << garbage << "#FFFFFF" << 10 << "#%r%g%b";
     static const char withNuls[] = "[Huemix]\nPageSize=2\0\0\n[Color]\nRGB=255\n\0\0";
     QTest::newRow("NUL bytes") << QByteArray(withNuls, sizeof withNuls - 1) << "#FF0000" << 2 << "#%r%g%b";
-    // Not UTF-8: read as the Windows program's Shift-JIS ("カラー").
+    // Not UTF-8: read as Shift-JIS, code page 932 ("カラー").
     QTest::newRow("Shift-JIS") << QByteArray("[Huemix]\r\nCopyFormat=\x83\x4a\x83\x89\x81\x5b%r\r\n")
                                << "#FFFFFF" << 10 << "カラー%r";
     QTest::newRow("duplicates: first wins")
