@@ -110,6 +110,9 @@ private:
     void ConnectMessageMap();
     std::array<QString*, 5> CopyFormats();
     void ExchangeColorTexts(CDataExchange& dx);
+    void ReadTrackbars();
+    void SetTrackbars(COLORREF colour);
+    void SetPageSizes();
     void DrawBox(const QRect& box, COLORREF colour);
     void ReadSettings();
     void RestoreColorAndPalette();

@@ -25,9 +25,7 @@ bool CMixerDlg::OnInitDialog()
     m_nTitleChange = GetProfileInt(kSectionMain, kTitleChange);
     ShowTemplateCaption();
     m_nPageSize = GetProfileInt(kSectionMain, kPageSize);
-    m_sliderRed.SetPageSize(m_nPageSize);
-    m_sliderGreen.SetPageSize(m_nPageSize);
-    m_sliderBlue.SetPageSize(m_nPageSize);
+    SetPageSizes();
 
     if (m_nColorSave == 1)
         RestoreColorAndPalette();
@@ -65,9 +63,7 @@ void CMixerDlg::RestoreColorAndPalette()
     m_nRed = huemix::redOf(stored);
     m_nGreen = huemix::greenOf(stored);
     m_nBlue = huemix::blueOf(stored);
-    m_sliderRed.SetPos(m_nRed);
-    m_sliderGreen.SetPos(m_nGreen);
-    m_sliderBlue.SetPos(m_nBlue);
+    SetTrackbars(stored);
     for (int i = 0; i < static_cast<int>(m_aPalette.size()); ++i) {
         const auto fallback = static_cast<int>(huemix::defaultPaletteEntry(i));
         m_aPalette[i] = static_cast<COLORREF>(GetProfileInt(kSectionColor, paletteKey(i), fallback));
@@ -76,11 +72,10 @@ void CMixerDlg::RestoreColorAndPalette()
 
 void CMixerDlg::ResetColorAndPalette()
 {
+    const COLORREF white = huemix::packColorRef(255, 255, 255);
     m_nRed = m_nGreen = m_nBlue = 255;
-    m_sliderRed.SetPos(m_nRed);
-    m_sliderGreen.SetPos(m_nGreen);
-    m_sliderBlue.SetPos(m_nBlue);
-    m_aPalette.fill(huemix::packColorRef(255, 255, 255));
+    SetTrackbars(white);
+    m_aPalette.fill(white);
 }
 
 void CMixerDlg::SizeWindowForPanel()

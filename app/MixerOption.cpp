@@ -52,9 +52,7 @@ void CMixerDlg::OnOption()
 
     SetMainTitle(m_nTitleChange == 1 ? QString::fromLatin1(texts::kCaptionPrefix) + GetCopyFormat()
                                      : QString::fromLatin1(texts::kCaption));
-    m_sliderRed.SetPageSize(m_nPageSize);
-    m_sliderGreen.SetPageSize(m_nPageSize);
-    m_sliderBlue.SetPageSize(m_nPageSize);
+    SetPageSizes();
     // Shows the code in its new case and the caption expanded.
     UpdateColor();
 }

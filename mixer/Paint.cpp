@@ -19,9 +19,7 @@ void CMixerDlg::DrawBox(const QRect& box, COLORREF colour)
 void CMixerDlg::OnPaint()
 {
     const DrawingSurface::Batch batch(m_surface);
-    m_nRed = m_sliderRed.GetPos();
-    m_nGreen = m_sliderGreen.GetPos();
-    m_nBlue = m_sliderBlue.GetPos();
+    ReadTrackbars();
     DrawBox(huemix::previewBox(), huemix::packColorRef(m_nRed, m_nGreen, m_nBlue));
     for (int k = 0; k < huemix::kPaletteColumns; ++k) {
         for (const int index : {k, k + huemix::kPaletteColumns})

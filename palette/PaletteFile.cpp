@@ -66,9 +66,7 @@ void CMixerDlg::LoadPaletteFile(QString path)
         return;
     }
     if (m_nColorMakerLoad == 1) {
-        m_sliderRed.SetPos(huemix::redOf(contents->colour));
-        m_sliderGreen.SetPos(huemix::greenOf(contents->colour));
-        m_sliderBlue.SetPos(huemix::blueOf(contents->colour));
+        SetTrackbars(contents->colour);
         UpdateColor();
     }
     m_aPalette = contents->cells;
