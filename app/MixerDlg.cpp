@@ -1,18 +1,39 @@
 #include "app/MixerDlg.h"
 
-#include "app/AppIcon.h"
+#include "app/CopyFormatTable.h"
 #include "app/MixerConstants.h"
 #include "app/MixerTemplate.h"
 #include "app/Resource.h"
+#include "platform/AppIcon.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"
 #include "platform/WindowGeometry.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QSlider>
 
+namespace {
+
+struct ButtonCommand {
+    int id;
+    void (CMixerDlg::*handler)();
+};
+
+const ButtonCommand kButtonCommands[] = {
+    {IDC_ABOUT, &CMixerDlg::OnAbout},
+    {IDC_HELPBUTTON, &CMixerDlg::OnHelpButton},
+    {IDC_OPTION, &CMixerDlg::OnOption},
+    {IDC_COPY, &CMixerDlg::OnCopy},
+    {IDC_SAVE, &CMixerDlg::OnSave},
+    {IDC_LOAD, &CMixerDlg::OnLoad},
+    {IDC_COPYSTR, &CMixerDlg::OnCopyStr},
+};
+
+} // namespace
+
 CMixerDlg::CMixerDlg(QWidget* pParent)
-    : CDialog(pParent), m_hIcon(appIcon()), m_surface(this, sizes::kSurface)
+    : CDialog(pParent), m_hIcon(LoadAppIcon()), m_surface(this, sizes::kSurface)
 {
     // An application window of its own, with a minimize box and no maximize box.
     InitTemplate("IDD_MIXER", QString::fromLatin1(texts::kCaption), Qt::Window | Qt::WindowMinimizeButtonHint);
@@ -23,17 +44,23 @@ CMixerDlg::CMixerDlg(QWidget* pParent)
 
 CMixerDlg::~CMixerDlg() = default;
 
+// Button clicks reach their handlers; Exit, the OK button, is the base dialog's.
+void CMixerDlg::ConnectMessageMap()
+{
+    for (const ButtonCommand& command : kButtonCommands) {
+        auto* button = GetDlgItemAs<QAbstractButton>(this, command.id);
+        connect(button, &QAbstractButton::clicked, this, command.handler);
+    }
+}
+
 void CMixerDlg::DoDataExchange(CDataExchange& dx)
 {
     m_sliderBlue.Attach(GetDlgItemAs<QSlider>(this, IDC_SLIDER_BLUE));
     m_sliderGreen.Attach(GetDlgItemAs<QSlider>(this, IDC_SLIDER_GREEN));
     m_sliderRed.Attach(GetDlgItemAs<QSlider>(this, IDC_SLIDER_RED));
     ExchangeColorTexts(dx);
-    DDX_Text(dx, GetDlgItemAs<QLineEdit>(this, IDC_COPYFORMAT1), m_strCopyFormat1);
-    DDX_Text(dx, GetDlgItemAs<QLineEdit>(this, IDC_COPYFORMAT2), m_strCopyFormat2);
-    DDX_Text(dx, GetDlgItemAs<QLineEdit>(this, IDC_COPYFORMAT3), m_strCopyFormat3);
-    DDX_Text(dx, GetDlgItemAs<QLineEdit>(this, IDC_COPYFORMAT4), m_strCopyFormat4);
-    DDX_Text(dx, GetDlgItemAs<QLineEdit>(this, IDC_COPYFORMAT5), m_strCopyFormat5);
+    for (const CopyFormatRow& row : kCopyFormats)
+        DDX_Text(dx, GetDlgItemAs<QLineEdit>(this, row.editId), this->*row.member);
     DDX_Radio(dx, this, IDC_SELECT1, m_nStringSelect);
 }
 
@@ -45,9 +72,4 @@ void CMixerDlg::ExchangeColorTexts(CDataExchange& dx)
     DDX_Text(dx, GetDlgItemAs<QLineEdit>(this, IDC_EDIT_GREEN), m_strGreen);
     DDX_Text(dx, GetDlgItemAs<QLineEdit>(this, IDC_EDIT_RED), m_strRed);
     DDX_Text(dx, GetDlgItemAs<QLineEdit>(this, IDC_EDIT_CODE), m_strCode);
-}
-
-std::array<QString*, 5> CMixerDlg::CopyFormats()
-{
-    return {&m_strCopyFormat1, &m_strCopyFormat2, &m_strCopyFormat3, &m_strCopyFormat4, &m_strCopyFormat5};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mixer/ColorRef.h"
+#include "platform/ColorRef.h"
 #include "platform/Dialog.h"
 #include "platform/DrawingSurface.h"
 #include "platform/SliderCtrl.h"
@@ -11,27 +11,26 @@
 
 #include <array>
 
-// The main dialog. Its members are the program's whole state; the routines
-// that act on them live in the folder of their concern (mixer/, palette/,
-// copystr/, help/), so this header shows the state and each folder one job.
+// The main dialog. Its members are the program's whole state. Each group of
+// routines below lives in one file of app/, named after it; pure rules
+// (packing, expansion, file formats, cell geometry) are free functions of the
+// libraries in mixer/, palette/, copystr/ and settings/.
 class CMixerDlg final : public CDialog {
     Q_OBJECT
 public:
     explicit CMixerDlg(QWidget* pParent = nullptr);
     ~CMixerDlg() override;
 
-    // Colour display (mixer/).
+    // Colour, trackbars and painting (MixerColor.cpp).
     void UpdateColor();
     void DrawPreview(int left, int top, int right, int bottom, COLORREF colour);
     void OnPaint();
 
-    // Copy strings (copystr/).
-    QString GetCopyFormat();
-    void ExpandCopyString(QByteArray& buffer) const;
-
+    // Start-up and close (MixerStartClose.cpp).
     void OnSysCommand(unsigned nID) override;
 
-    // Palette cells and files, window dragging (palette/).
+    // Palette cells, mouse and window drag (MixerPalette.cpp); palette
+    // files (MixerPaletteFile.cpp).
     void OnSave();
     void OnLoad();
     void LoadPaletteFile(QString path);
@@ -44,12 +43,12 @@ public:
     void OnLButtonUp(QPoint point);
     void OnTimer();
 
-    // Copy, copy-string panel, options (copystr/, app/).
+    // Copy, caption, panel, options, help and About (MixerCommands.cpp).
+    QString GetCopyFormat();
+    void ExpandCopyString(QByteArray& buffer) const;
     void OnCopy();
     void OnCopyStr();
     void OnOption();
-
-    // Help and About (help/).
     void OnHelpButton();
     void OnAbout();
 
@@ -86,16 +85,20 @@ public:
     QIcon m_hIcon;
 
 protected:
+    // Building and data exchange (MixerDlg.cpp).
     void DoDataExchange(CDataExchange& dx) override;
+
+    // Start-up and close (MixerStartClose.cpp).
     bool OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
     void OnDestroy() override;
-    void OnHScroll(QSlider* slider) override;
 
+    // Colour, trackbars and painting (MixerColor.cpp).
+    void OnHScroll(QSlider* slider) override;
     void paintEvent(QPaintEvent* event) override;
 
-    // Mouse and timer events (palette/).
+    // Palette cells, mouse and window drag (MixerPalette.cpp).
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -107,21 +110,28 @@ protected:
     int m_nDragTimer = 0;
 
 private:
+    // Building and data exchange (MixerDlg.cpp).
     void ConnectMessageMap();
-    std::array<QString*, 5> CopyFormats();
     void ExchangeColorTexts(CDataExchange& dx);
+
+    // Start-up and close (MixerStartClose.cpp).
+    void ReadSettings();
+    void RestoreColorAndPalette();
+    void ResetColorAndPalette();
+    bool CloseAccepted(int targetId) const;
+    void SaveColorAndPalette();
+
+    // Colour, trackbars and painting (MixerColor.cpp).
     void ReadTrackbars();
     void SetTrackbars(COLORREF colour);
     void SetPageSizes();
     void DrawBox(const QRect& box, COLORREF colour);
-    void ReadSettings();
-    void RestoreColorAndPalette();
-    void ResetColorAndPalette();
-    void SizeWindowForPanel();
-    bool CloseAccepted(int targetId) const;
-    void SaveColorAndPalette();
+
+    // Copy, caption, panel (MixerCommands.cpp).
     void ShowTemplateCaption();
     void ShowExpandedCaption();
+    void SetCaptionText(const QString& text);
+    void ShowPanel(bool expanded);
 
     DrawingSurface m_surface;
 };

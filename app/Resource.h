@@ -1,16 +1,14 @@
 #pragma once
 
-// Identifiers of the dialog templates, their controls and commands.
+#include "help/HelpResource.h"
+
+// Identifiers of the main and options dialogs' templates, the main dialog's
+// controls and commands; the help window's are in help/HelpResource.h.
 enum : int {
-    IDD_ABOUTBOX = 100,
     IDD_MIXER = 102,
     IDR_MAINFRAME = 128,
     IDD_OPTION = 130,
-    IDD_HELPTEXT = 136,
-    IDD_HELPABOUT = 137,
-    IDR_HELPMENU = 137,
 
-    IDC_HELPTEXT_EDIT = 1000,
 
     IDC_EDIT_RED = 1006,
     IDC_EDIT_GREEN = 1012,
@@ -35,7 +33,6 @@ enum : int {
     IDC_SELECT3 = 1043,
     IDC_SELECT4 = 1044,
     IDC_SELECT5 = 1045,
-    ID_HELPTEXT_COPY = 1048,
     IDC_COPYSTR = 1051,
 };
 

@@ -1,6 +1,6 @@
 #include "app/Settings.h"
 
-#include "platform/ProfileStore.h"
+#include "settings/ProfileStore.h"
 
 #include <QCoreApplication>
 

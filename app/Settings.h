@@ -6,7 +6,8 @@ namespace huemix {
 class ProfileStore;
 }
 
-// The settings the program keeps, each key once with its default.
+// The settings the program keeps. The eight options and the five templates
+// have their keys in their own tables (OptionTable.h, CopyFormatTable.h).
 namespace settings {
 
 inline constexpr char kSectionMain[] = "Huemix";
@@ -22,25 +23,9 @@ struct StringKey {
     const char* defaultValue;
 };
 
-inline constexpr IntKey kCodeStyle{"CodeStyle", 1};
-inline constexpr IntKey kColorSave{"ColorSave", 1};
-inline constexpr IntKey kPaletteClick{"PaletteClick", 0};
-inline constexpr IntKey kButtonChange{"ButtonChange", 0};
-inline constexpr IntKey kColorMakerLoad{"ColorMakerLoad", 0};
-inline constexpr IntKey kDragMode{"DragMode", 1};
 inline constexpr IntKey kExWindow{"ExWindow", 0};
 inline constexpr IntKey kStringSelect{"StringSelect", 0};
-inline constexpr IntKey kTitleChange{"TitleChange", 0};
-inline constexpr IntKey kPageSize{"PageSize", 10};
 inline constexpr IntKey kRGB{"RGB", 16777215};
-
-inline constexpr StringKey kCopyFormats[5] = {
-    {"CopyFormat", "#%r%g%b"},
-    {"CopyFormat2", "<font color=#%r%g%b>"},
-    {"CopyFormat3", "<font color=#%r%g%b></font>"},
-    {"CopyFormat4", "RGB($r, $g, $b)"},
-    {"CopyFormat5", "RGB(0x%r, 0x%g, 0x%b)"},
-};
 
 // "Palette00" .. "Palette39".
 QString paletteKey(int index);

@@ -4,6 +4,7 @@
 
 #include "BenchEnvironment.h"
 #include "app/MixerDlg.h"
+#include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
 #include "platform/MainWindow.h"
 

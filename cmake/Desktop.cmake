@@ -26,7 +26,7 @@ foreach(size IN LISTS HUEMIX_ICON_SIZES)
 endforeach()
 
 # The window icon: the same PNGs, compiled in as :/icons/huemix-SIZE.png.
-qt_add_resources(huemix_dialogs huemix_icons
+qt_add_resources(huemix_app huemix_icons
   PREFIX /
   BASE ${PROJECT_BINARY_DIR}
   FILES ${icon_pngs})

@@ -1,7 +1,7 @@
 // Any bytes are a settings file: reading must not crash, and a value written
 // must read back exactly after the file is written and read again, while the
 // values of other keys stay as they were.
-#include "platform/IniDocument.h"
+#include "settings/IniDocument.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "help/AboutDlg.h"
 
-#include "app/AppIcon.h"
+#include "platform/AppIcon.h"
 #include "platform/DialogTemplate.h"
 
 #include <QLabel>
@@ -27,7 +27,7 @@ CAboutDlg::CAboutDlg() : CDialog(nullptr)
         {IDC_STATIC, "WebLine", K::Label, "Web : see README.md", 11, 38, 118, 8, kGroupStart},
         {IDC_STATIC, "MailLine", K::Label, "mail : see README.md", 11, 50, 80, 8, kGroupStart},
     });
-    findChild<QLabel*>(QStringLiteral("AppIcon"))->setPixmap(appIcon().pixmap(32, 32));
+    findChild<QLabel*>(QStringLiteral("AppIcon"))->setPixmap(LoadAppIcon().pixmap(32, 32));
     setFixedSize(dialogUnitsToPixels(0, 0, kWidth, kHeight).size());
 }
 

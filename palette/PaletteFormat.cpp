@@ -7,7 +7,7 @@ namespace huemix {
 namespace {
 
 constexpr int kMaxReadChars = 62;
-constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr PackedColor kWhite = 0xFFFFFF;
 
 // One read of a text-mode line: up to and including the next line feed, at
 // most 62 characters, a carriage return right before the line feed dropped.
@@ -49,15 +49,15 @@ std::int32_t atoiValue(const QByteArray& piece)
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-COLORREF cellValue(const QByteArray& piece) { return static_cast<COLORREF>(atoiValue(piece)); }
+PackedColor cellValue(const QByteArray& piece) { return static_cast<PackedColor>(atoiValue(piece)); }
 
 } // namespace
 
-QByteArray formatPaletteFile(COLORREF colour, const PaletteCells& cells)
+QByteArray formatPaletteFile(PackedColor colour, const PaletteCells& cells)
 {
     QByteArray text;
     text += QByteArray::number(static_cast<std::int32_t>(colour)) + "\r\n";
-    for (const COLORREF cell : cells)
+    for (const PackedColor cell : cells)
         text += QByteArray::number(static_cast<std::int32_t>(cell)) + "\r\n";
     return text;
 }
@@ -71,7 +71,7 @@ std::optional<PaletteFileContents> readPaletteFile(const QByteArray& bytes)
     PaletteFileContents contents;
     contents.colour = cellValue(first);
     contents.cells.fill(kWhite);
-    for (COLORREF& cell : contents.cells) {
+    for (PackedColor& cell : contents.cells) {
         const QByteArray piece = nextRead(bytes, pos);
         if (piece.isEmpty())
             break;

@@ -1,5 +1,7 @@
 #include "platform/DrawingSurface.h"
 
+#include "mixer/ColorRef.h"
+
 #include <QPainter>
 #include <QWidget>
 

@@ -17,7 +17,7 @@ QSize clientSizeForOuter(QSize outer)
     return outer.shrunkBy(classicFrame());
 }
 
-void SetWindowPos(QWidget* window, QSize outer)
+void resizeToOuter(QWidget* window, QSize outer)
 {
     if (!window)
         return;

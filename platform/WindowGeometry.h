@@ -11,7 +11,7 @@ class QWidget;
 QSize clientSizeForOuter(QSize outer);
 
 // Resizes to the given outer size without moving, and raises the window.
-void SetWindowPos(QWidget* window, QSize outer);
+void resizeToOuter(QWidget* window, QSize outer);
 
 // The outer rectangle in screen pixels, as if framed classically.
 QRect GetWindowRect(const QWidget* window);

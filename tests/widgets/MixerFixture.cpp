@@ -1,7 +1,7 @@
 #include "MixerFixture.h"
 
 #include "app/MixerApp.h"
-#include "platform/IniDocument.h"
+#include "settings/IniDocument.h"
 #include "platform/MainWindow.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // A program killed while it writes its settings never leaves a broken file:
 // after each SIGKILL the file holds one whole round of writes, old or new,
 // and the lines the program does not own are still there.
-#include "platform/IniDocument.h"
+#include "settings/IniDocument.h"
 
 #include <QDir>
 #include <QFile>

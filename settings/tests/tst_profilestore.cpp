@@ -1,6 +1,6 @@
-#include "platform/IniDocument.h"
-#include "platform/ProfileStore.h"
-#include "platform/TextEncoding.h"
+#include "settings/IniDocument.h"
+#include "settings/ProfileStore.h"
+#include "settings/TextEncoding.h"
 
 #include <QDir>
 #include <QFile>

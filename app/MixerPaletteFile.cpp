@@ -1,5 +1,6 @@
 #include "app/MixerDlg.h"
 
+#include "mixer/ColorRef.h"
 #include "palette/PaletteFormat.h"
 #include "platform/DialogTemplate.h"
 #include "platform/FileDialog.h"

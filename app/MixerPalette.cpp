@@ -1,10 +1,20 @@
 #include "app/MixerDlg.h"
 
+#include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
+#include "platform/MainWindow.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowGeometry.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QTimerEvent>
 
 namespace {
+
+constexpr int kDragPeriodMs = 10;
+const char kTimerError[] = "Timer Error.";
 
 using CellCommand = void (CMixerDlg::*)(int);
 
@@ -83,4 +93,67 @@ void CMixerDlg::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         OnLButtonUp(event->position().toPoint());
     event->accept();
+}
+
+void CMixerDlg::StorePaletteEntry(int index)
+{
+    ReadTrackbars();
+    m_aPalette[index] = huemix::packColorRef(m_nRed, m_nGreen, m_nBlue);
+    OnPaint();
+}
+
+void CMixerDlg::RecallPaletteEntry(int index)
+{
+    SetTrackbars(m_aPalette[index]);
+    UpdateColor();
+}
+
+// Another press restarts the drag from the cursor's place now.
+void CMixerDlg::StartWindowDrag()
+{
+    StopWindowDrag();
+    m_nDragTimer = startTimer(kDragPeriodMs);
+    if (m_nDragTimer == 0)
+        AfxMessageBox(QString::fromLatin1(kTimerError), this);
+    m_ptDragLast = QCursor::pos();
+}
+
+void CMixerDlg::StopWindowDrag()
+{
+    if (m_nDragTimer != 0)
+        killTimer(m_nDragTimer);
+    m_nDragTimer = 0;
+}
+
+// Any left release ends the drag, wherever the button went up.
+void CMixerDlg::OnLButtonUp(QPoint)
+{
+    StopWindowDrag();
+}
+
+// Moves the window by the cursor's movement since the last tick.
+void CMixerDlg::OnTimer()
+{
+    // A release the dialog never saw must still end the drag.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        StopWindowDrag();
+        return;
+    }
+    const QPoint cursor = QCursor::pos();
+    if (cursor == m_ptDragLast)
+        return;
+    QWidget* window = AfxGetMainWnd();
+    QRect outer = GetWindowRect(window);
+    outer.moveTopLeft(outer.topLeft() + cursor - m_ptDragLast);
+    outer.setSize(QSize(m_nWindowWidth, m_nWindowHeight));
+    MoveWindow(window, outer);
+    m_ptDragLast = cursor;
+}
+
+void CMixerDlg::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_nDragTimer)
+        OnTimer();
+    else
+        CDialog::timerEvent(event);
 }

@@ -1,6 +1,6 @@
-#include "platform/IniDocument.h"
+#include "settings/IniDocument.h"
 
-#include "platform/TextEncoding.h"
+#include "settings/TextEncoding.h"
 
 #include <cstring>
 

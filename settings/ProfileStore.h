@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IniDocument.h"
+#include "settings/IniDocument.h"
 
 #include <QByteArray>
 #include <QString>

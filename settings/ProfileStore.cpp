@@ -1,4 +1,4 @@
-#include "platform/ProfileStore.h"
+#include "settings/ProfileStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Writes the same forty-one keys again and again, each round in one batch
 // with the round's number, until it is killed.
-#include "platform/ProfileStore.h"
+#include "settings/ProfileStore.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,0 +1,122 @@
+#include "app/MixerDlg.h"
+
+#include "app/CopyFormatTable.h"
+#include "app/OptionTable.h"
+#include "app/Resource.h"
+#include "app/Settings.h"
+#include "mixer/ColorRef.h"
+#include "platform/DialogTemplate.h"
+#include "settings/ProfileStore.h"
+
+#include <QApplication>
+
+using namespace settings;
+
+bool CMixerDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    setWindowIcon(m_hIcon);
+    m_nExitRequest = 0;
+    m_sliderRed.SetRangeMax(255, false);
+    m_sliderGreen.SetRangeMax(255, false);
+    m_sliderBlue.SetRangeMax(255, false);
+    ReopenAppProfile();
+    ReadSettings();
+    UpdateData(false);
+    ShowTemplateCaption();
+    SetPageSizes();
+    if (m_nColorSave == 1)
+        RestoreColorAndPalette();
+    else
+        ResetColorAndPalette();
+    UpdateColor();
+    ShowPanel(m_nExWindow == 1);
+    // The cells must be on the surface before the window first shows.
+    OnPaint();
+    return true;
+}
+
+void CMixerDlg::ReadSettings()
+{
+    readOptions(*this);
+    m_nExWindow = GetProfileInt(kSectionMain, kExWindow);
+    m_nStringSelect = GetProfileInt(kSectionMain, kStringSelect);
+    for (const CopyFormatRow& row : kCopyFormats)
+        this->*row.member = GetProfileString(kSectionMain, row.key);
+}
+
+void CMixerDlg::RestoreColorAndPalette()
+{
+    const auto stored = static_cast<COLORREF>(GetProfileInt(kSectionColor, kRGB));
+    m_nRed = huemix::redOf(stored);
+    m_nGreen = huemix::greenOf(stored);
+    m_nBlue = huemix::blueOf(stored);
+    SetTrackbars(stored);
+    for (int i = 0; i < static_cast<int>(m_aPalette.size()); ++i) {
+        const auto fallback = static_cast<int>(huemix::defaultPaletteEntry(i));
+        m_aPalette[i] = static_cast<COLORREF>(GetProfileInt(kSectionColor, paletteKey(i), fallback));
+    }
+}
+
+void CMixerDlg::ResetColorAndPalette()
+{
+    const COLORREF white = huemix::packColorRef(255, 255, 255);
+    m_nRed = m_nGreen = m_nBlue = 255;
+    SetTrackbars(white);
+    m_aPalette.fill(white);
+}
+
+void CMixerDlg::OnSysCommand(unsigned nID)
+{
+    const unsigned command = nID & 0xFFF0;
+    if (command == IDM_ABOUTBOX)
+        OnAbout();
+    else if (command == SC_CLOSE)
+        m_nExitRequest = 1;
+    CDialog::OnSysCommand(nID);
+}
+
+// Exit and a close request close the dialog; Enter and Escape on a control
+// leave it open. Nothing is saved for a refused close.
+bool CMixerDlg::CloseAccepted(int targetId) const
+{
+    return QApplication::focusWidget() == GetDlgItem(this, targetId) || m_nExitRequest == 1;
+}
+
+void CMixerDlg::OnOK()
+{
+    if (!CloseAccepted(IDOK))
+        return;
+    SaveColorAndPalette();
+    CDialog::OnOK();
+}
+
+void CMixerDlg::OnCancel()
+{
+    if (!CloseAccepted(IDCANCEL))
+        return;
+    SaveColorAndPalette();
+    // Keep what the template edits and radio buttons show, as Exit does.
+    UpdateData(true);
+    CDialog::OnCancel();
+}
+
+void CMixerDlg::SaveColorAndPalette()
+{
+    if (m_nColorSave != 1)
+        return;
+    const huemix::ProfileStore::Batch batch(AppProfile());
+    WriteProfileInt(kSectionColor, kRGB, static_cast<int>(huemix::packColorRef(m_nRed, m_nGreen, m_nBlue)));
+    for (int i = 0; i < static_cast<int>(m_aPalette.size()); ++i)
+        WriteProfileInt(kSectionColor, paletteKey(i), static_cast<int>(m_aPalette[i]));
+}
+
+void CMixerDlg::OnDestroy()
+{
+    CDialog::OnDestroy();
+    const huemix::ProfileStore::Batch batch(AppProfile());
+    for (const CopyFormatRow& row : kCopyFormats)
+        WriteProfileString(kSectionMain, row.key, this->*row.member);
+    WriteProfileInt(kSectionMain, kStringSelect, m_nStringSelect);
+    WriteProfileInt(kSectionMain, kExWindow, m_nExWindow);
+}

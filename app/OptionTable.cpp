@@ -1,0 +1,65 @@
+#include "app/OptionTable.h"
+
+#include "app/MixerDlg.h"
+#include "app/OptionDlg.h"
+#include "app/OptionResource.h"
+#include "platform/DataExchange.h"
+#include "platform/DialogTemplate.h"
+#include "settings/ProfileStore.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kPageSizeMin = 1;
+constexpr int kPageSizeMax = 255;
+
+const OptionRow kOptions[] = {
+    {{"CodeStyle", 1}, &CMixerDlg::m_nCodeStyle, &COptionDlg::m_nCodeStyle, IDC_OPT_CODESTYLE, false},
+    {{"ColorSave", 1}, &CMixerDlg::m_nColorSave, &COptionDlg::m_nColorSave, IDC_OPT_COLORSAVE, false},
+    {{"PaletteClick", 0}, &CMixerDlg::m_nPaletteClick, &COptionDlg::m_nPaletteClick, IDC_OPT_PALETTECLICK, false},
+    {{"ButtonChange", 0}, &CMixerDlg::m_nButtonChange, &COptionDlg::m_nButtonChange, IDC_OPT_BUTTONCHANGE, false},
+    {{"TitleChange", 0}, &CMixerDlg::m_nTitleChange, &COptionDlg::m_nTitleChange, IDC_OPT_TITLECHANGE, false},
+    {{"PageSize", 10}, &CMixerDlg::m_nPageSize, &COptionDlg::m_nPageSize, IDC_OPT_PAGESIZE, true},
+    {{"ColorMakerLoad", 0}, &CMixerDlg::m_nColorMakerLoad, &COptionDlg::m_nColorMakerLoad, IDC_OPT_COLORMAKERLOAD, false},
+    {{"DragMode", 1}, &CMixerDlg::m_nDragMode, &COptionDlg::m_nDragMode, IDC_OPT_DRAGMODE, false},
+};
+
+} // namespace
+
+void readOptions(CMixerDlg& dlg)
+{
+    for (const OptionRow& row : kOptions)
+        dlg.*row.mixerMember = settings::GetProfileInt(settings::kSectionMain, row.key);
+}
+
+void copyOptions(const CMixerDlg& from, COptionDlg& to)
+{
+    for (const OptionRow& row : kOptions)
+        to.*row.optionMember = from.*row.mixerMember;
+}
+
+void copyOptions(const COptionDlg& from, CMixerDlg& to)
+{
+    for (const OptionRow& row : kOptions)
+        to.*row.mixerMember = from.*row.optionMember;
+}
+
+void exchangeOptions(CDataExchange& dx, COptionDlg& dlg)
+{
+    for (const OptionRow& row : kOptions) {
+        int& value = dlg.*row.optionMember;
+        if (row.isNumber)
+            DDX_Text(dx, GetDlgItemAs<QLineEdit>(&dlg, row.controlId), value, kPageSizeMin, kPageSizeMax);
+        else
+            DDX_Check(dx, GetDlgItemAs<QCheckBox>(&dlg, row.controlId), value);
+    }
+}
+
+void writeOptions(const CMixerDlg& dlg)
+{
+    const huemix::ProfileStore::Batch batch(settings::AppProfile());
+    for (const OptionRow& row : kOptions)
+        settings::WriteProfileInt(settings::kSectionMain, row.key, dlg.*row.mixerMember);
+}

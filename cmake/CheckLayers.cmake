@@ -1,0 +1,32 @@
+# cmake -DROOT=<source tree> -P CheckLayers.cmake
+# Fails when a file includes a header of a folder its own folder may not use.
+# The table is the layering: libraries, then platform/, then help/, then app/.
+cmake_minimum_required(VERSION 3.21)
+
+set(allowed_mixer "")
+set(allowed_palette mixer)
+set(allowed_copystr mixer)
+set(allowed_settings "")
+set(allowed_platform mixer)
+set(allowed_help platform mixer)
+set(allowed_app help platform mixer palette copystr settings)
+set(folders mixer palette copystr settings platform help app)
+
+set(faults "")
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${ROOT}/${source} includes REGEX "^#include \"[^/\"]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([^/\"]+)/.*" "\\1" used "${line}")
+      if(NOT used STREQUAL folder AND NOT used IN_LIST allowed_${folder})
+        string(APPEND faults "  ${source}: ${line} (${folder}/ may use: ${allowed_${folder}})\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "Includes against the layering:\n${faults}")
+endif()
+message(STATUS "Layering holds for: ${folders}")
