@@ -3,14 +3,15 @@
 # The table is the layering: libraries, then platform/, then help/, then app/.
 cmake_minimum_required(VERSION 3.21)
 
+set(allowed_numbers "")
 set(allowed_mixer "")
-set(allowed_palette mixer)
+set(allowed_palette mixer numbers)
 set(allowed_copystr mixer)
-set(allowed_settings "")
+set(allowed_settings numbers)
 set(allowed_platform mixer)
 set(allowed_help platform mixer)
-set(allowed_app help platform mixer palette copystr settings)
-set(folders mixer palette copystr settings platform help app)
+set(allowed_app help platform mixer palette copystr settings numbers)
+set(folders numbers mixer palette copystr settings platform help app)
 
 set(faults "")
 foreach(folder IN LISTS folders)

@@ -1,5 +1,7 @@
 #include "palette/PaletteFormat.h"
 
+#include "numbers/Decimal.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -28,25 +30,16 @@ QByteArray nextRead(const QByteArray& bytes, qsizetype& pos)
 
 bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The atoi rule: blanks, a sign, digits up to the first other character.
-// Beyond the 32-bit range the value stays at the nearest limit.
+// The atoi rule: blanks, then a signed decimal number; beyond the 32-bit
+// range the value stays at the nearest limit.
 std::int32_t atoiValue(const QByteArray& piece)
 {
     qsizetype i = 0;
     while (i < piece.size() && isBlank(piece[i]))
         ++i;
-    const bool negative = i < piece.size() && piece[i] == '-';
-    if (i < piece.size() && (piece[i] == '-' || piece[i] == '+'))
-        ++i;
-    const std::int64_t limit = negative ? -std::int64_t(std::numeric_limits<std::int32_t>::min())
-                                        : std::numeric_limits<std::int32_t>::max();
-    std::int64_t magnitude = 0;
-    for (; i < piece.size() && piece[i] >= '0' && piece[i] <= '9'; ++i) {
-        magnitude = magnitude * 10 + (piece[i] - '0');
-        if (magnitude > limit)
-            magnitude = limit;
-    }
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    const qint64 value = readClampedDecimal(QByteArrayView(piece).sliced(i), std::numeric_limits<std::int32_t>::min(),
+                                            std::numeric_limits<std::int32_t>::max());
+    return static_cast<std::int32_t>(value);
 }
 
 PackedColor cellValue(const QByteArray& piece) { return static_cast<PackedColor>(atoiValue(piece)); }

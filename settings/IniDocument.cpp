@@ -8,25 +8,13 @@ namespace huemix {
 
 namespace {
 
-const char kByteOrderMark[] = "\xEF\xBB\xBF";
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 QByteArrayView trimBlanks(QByteArrayView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
+    while (begin < end && isProfileBlank(text[begin]))
         ++begin;
-    while (end > begin && isBlank(text[end - 1]))
+    while (end > begin && isProfileBlank(text[end - 1]))
         --end;
     return text.sliced(begin, end - begin);
 }
@@ -71,13 +59,13 @@ QByteArray foldedName(const QString& name)
 // at either end or a quoted-looking value would otherwise be stripped.
 QByteArray writtenValue(const QString& value)
 {
-    const QString text = oneLine(value);
+    const QByteArray text = oneLine(value).toUtf8();
     if (text.isEmpty())
-        return QByteArray();
-    const bool looksQuoted = text.size() >= 2 && text.front() == u'"' && text.back() == u'"';
-    if (isBlank(text.front()) || isBlank(text.back()) || looksQuoted)
-        return '"' + text.toUtf8() + '"';
-    return text.toUtf8();
+        return text;
+    const bool looksQuoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+    if (isProfileBlank(text.front()) || isProfileBlank(text.back()) || looksQuoted)
+        return '"' + text + '"';
+    return text;
 }
 
 enum class LineKind { Other, Section, Key };
@@ -98,7 +86,7 @@ qsizetype indexOf(QByteArrayView text, char c, qsizetype from = 0)
 LineInfo classify(QByteArrayView line)
 {
     qsizetype start = 0;
-    while (start < line.size() && isBlank(line[start]))
+    while (start < line.size() && isProfileBlank(line[start]))
         ++start;
     if (start == line.size() || line[start] == ';')
         return {};
@@ -140,14 +128,15 @@ QByteArrayView endingText(IniDocument::LineEnding ending)
 
 } // namespace
 
+bool isProfileBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 IniDocument IniDocument::parse(const QByteArray& bytes)
 {
     IniDocument document;
-    // Same result as decodeSettingsText, without a round trip through
-    // UTF-16 for the usual UTF-8 file.
-    QByteArray text = bytes.startsWith(kByteOrderMark) ? bytes.sliced(3) : bytes;
-    if (!isValidUtf8(text))
-        text = decodeSettingsText(text).toUtf8();
+    QByteArray text = settingsTextAsUtf8(bytes);
     // Unchanged lines point into this buffer, so it must be ours alone.
     text.detach();
     document.m_text = text;
@@ -204,7 +193,7 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
         QByteArray& current = m_blocks[block].lines[line];
         const QByteArrayView old = current;
         qsizetype keep = indexOf(old, '=') + 1;
-        while (keep < old.size() && isBlank(old[keep]))
+        while (keep < old.size() && isProfileBlank(old[keep]))
             ++keep;
         current = old.first(keep).toByteArray() + text;
         return;
@@ -251,11 +240,7 @@ QByteArray IniDocument::serialize() const
             out += ending.size();
         }
     }
-    // Text that itself starts with U+FEFF would read back as a byte order
-    // mark and lose it: a real mark in front keeps it text.
-    if (text.startsWith(kByteOrderMark))
-        text.prepend(kByteOrderMark);
-    return text;
+    return markedIfNeeded(std::move(text));
 }
 
 void IniDocument::addLine(QByteArray line)

@@ -9,6 +9,9 @@
 
 namespace huemix {
 
+// Blanks as the profile rules know them: space and tab.
+bool isProfileBlank(char c);
+
 // An INI file kept as its lines, so a change touches one line and leaves
 // comments, ordering and unknown keys exactly as they were. Lookups follow
 // the Windows profile functions.

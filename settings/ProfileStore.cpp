@@ -1,11 +1,13 @@
 #include "settings/ProfileStore.h"
 
+#include "numbers/Decimal.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <climits>
+#include <limits>
 #include <utility>
 
 namespace huemix {
@@ -47,33 +49,20 @@ bool replaceSettingsFile(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
+// Decimal text of 0..4294967295 is the same 32 bits, so a colour with its
+// top byte set reads back as stored; past that range the value clamps.
 int parseProfileInt(const QString& text)
 {
+    const QByteArray bytes = text.toUtf8();
     qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i]))
+    while (i < bytes.size() && isProfileBlank(bytes[i]))
         ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    // Past the 32-bit range the digits no longer matter: clamp and stop
-    // growing so a long run of digits cannot overflow.
-    constexpr long long limit = static_cast<long long>(INT_MAX) + 1;
-    long long magnitude = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        magnitude = magnitude * 10 + (text[i].unicode() - u'0');
-        if (magnitude > limit)
-            magnitude = limit;
-    }
-    if (negative)
-        return static_cast<int>(-magnitude);
-    return static_cast<int>(magnitude > INT_MAX ? INT_MAX : magnitude);
+    constexpr qint64 kUnsignedMax = std::numeric_limits<quint32>::max();
+    const qint64 value = readClampedDecimal(QByteArrayView(bytes).sliced(i), std::numeric_limits<qint32>::min(),
+                                            kUnsignedMax + 1);
+    if (value > kUnsignedMax)
+        return std::numeric_limits<qint32>::max();
+    return static_cast<qint32>(static_cast<quint32>(value));
 }
 
 } // namespace

@@ -11,11 +11,7 @@ namespace huemix {
 namespace {
 
 const char kReplacementUtf8[] = "\xEF\xBF\xBD";
-
-bool isContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // Without the CP932 tables the text is still shown, only with U+FFFD for
 // every byte that is not UTF-8.
@@ -60,55 +56,7 @@ QString decodeCp932(const QByteArray& bytes)
 
 bool isValidUtf8(const QByteArray& bytes)
 {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-    while (i < size) {
-        const unsigned char lead = data[i];
-        if (lead < 0x80) {
-            // Settings files are mostly ASCII: skip it eight bytes at a time.
-            quint64 chunk = 0;
-            while (size - i >= 8) {
-                std::memcpy(&chunk, data + i, sizeof chunk);
-                if (chunk & 0x8080808080808080ULL)
-                    break;
-                i += 8;
-            }
-            if (i < size && data[i] < 0x80)
-                ++i;
-            continue;
-        }
-        int length = 0;
-        char32_t codePoint = 0;
-        char32_t minimum = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            codePoint = lead & 0x1F;
-            minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            codePoint = lead & 0x0F;
-            minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            codePoint = lead & 0x07;
-            minimum = 0x10000;
-        } else {
-            return false;
-        }
-        if (size - i < length)
-            return false;
-        for (int k = 1; k < length; ++k) {
-            if (!isContinuation(data[i + k]))
-                return false;
-            codePoint = (codePoint << 6) | (data[i + k] & 0x3F);
-        }
-        if (codePoint < minimum || codePoint > 0x10FFFF
-            || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
+    return QByteArrayView(bytes).isValidUtf8();
 }
 
 QString fromUtf8Exactly(QByteArrayView bytes)
@@ -117,14 +65,24 @@ QString fromUtf8Exactly(QByteArrayView bytes)
     return decoder(bytes);
 }
 
+QByteArray settingsTextAsUtf8(const QByteArray& bytes)
+{
+    const QByteArray text = bytes.startsWith(kByteOrderMark) ? bytes.sliced(3) : bytes;
+    if (isValidUtf8(text))
+        return text;
+    return decodeCp932(text).toUtf8();
+}
+
 QString decodeSettingsText(const QByteArray& bytes)
 {
-    QByteArray text = bytes;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    if (isValidUtf8(text))
-        return fromUtf8Exactly(text);
-    return decodeCp932(text);
+    return fromUtf8Exactly(settingsTextAsUtf8(bytes));
+}
+
+QByteArray markedIfNeeded(QByteArray utf8)
+{
+    if (utf8.startsWith(kByteOrderMark))
+        utf8.prepend(kByteOrderMark);
+    return utf8;
 }
 
 } // namespace huemix

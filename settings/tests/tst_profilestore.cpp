@@ -281,7 +281,12 @@ void ProfileStoreTest::profileInt_data()
     QTest::newRow("missing key") << QByteArray("Other=1") << -99;
     QTest::newRow("int max") << QByteArray("K=2147483647") << INT_MAX;
     QTest::newRow("int min") << QByteArray("K=-2147483648") << INT_MIN;
-    QTest::newRow("just past int max") << QByteArray("K=2147483648") << INT_MAX;
+    // Up to 4294967295 the text is the value's 32 bits, as a colour with its
+    // top byte set is stored.
+    QTest::newRow("just past int max") << QByteArray("K=2147483648") << INT_MIN;
+    QTest::newRow("top byte set") << QByteArray("K=4278190335") << int(0xFF0000FFu);
+    QTest::newRow("unsigned max") << QByteArray("K=4294967295") << -1;
+    QTest::newRow("past unsigned max") << QByteArray("K=4294967296") << INT_MAX;
     QTest::newRow("just past int min") << QByteArray("K=-2147483649") << INT_MIN;
     QTest::newRow("huge positive") << QByteArray("K=99999999999999999999999999") << INT_MAX;
     QTest::newRow("huge negative") << QByteArray("K=-99999999999999999999999999") << INT_MIN;
