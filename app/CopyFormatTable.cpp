@@ -1,7 +1,7 @@
 #include "app/CopyFormatTable.h"
 
 #include "app/MixerDlg.h"
-#include "app/Resource.h"
+#include "res/Resource.h"
 
 const std::array<CopyFormatRow, 5> kCopyFormats = {{
     {{"CopyFormat", "#%r%g%b"}, &CMixerDlg::m_strCopyFormat1, IDC_COPYFORMAT1},

@@ -5,7 +5,7 @@
 #include "app/MixerConstants.h"
 #include "app/OptionDlg.h"
 #include "app/OptionTable.h"
-#include "app/Resource.h"
+#include "res/Resource.h"
 #include "copystr/CopyString.h"
 #include "help/AboutDlg.h"
 #include "help/HelpText.h"

@@ -3,7 +3,7 @@
 #include "app/CopyFormatTable.h"
 #include "app/MixerConstants.h"
 #include "app/MixerTemplate.h"
-#include "app/Resource.h"
+#include "res/Resource.h"
 #include "platform/AppIcon.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"

@@ -2,7 +2,7 @@
 
 #include "app/CopyFormatTable.h"
 #include "app/OptionTable.h"
-#include "app/Resource.h"
+#include "res/Resource.h"
 #include "app/Settings.h"
 #include "mixer/ColorRef.h"
 #include "platform/DialogTemplate.h"

@@ -1,6 +1,6 @@
 #include "app/MixerTemplate.h"
 
-#include "app/Resource.h"
+#include "res/Resource.h"
 #include "platform/DialogTemplate.h"
 
 #include <QWidget>

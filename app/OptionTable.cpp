@@ -2,7 +2,7 @@
 
 #include "app/MixerDlg.h"
 #include "app/OptionDlg.h"
-#include "app/OptionResource.h"
+#include "res/Resource.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"
 #include "settings/ProfileStore.h"

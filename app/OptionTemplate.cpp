@@ -1,6 +1,6 @@
 #include "app/OptionTemplate.h"
 
-#include "app/OptionResource.h"
+#include "res/Resource.h"
 #include "platform/DialogTemplate.h"
 
 #include <QWidget>

@@ -1,6 +1,8 @@
 #include "BenchEnvironment.h"
 
 #include "app/MixerApp.h"
+#include "app/MixerDlg.h"
+#include "platform/MainWindow.h"
 
 #include <QDir>
 
@@ -14,6 +16,16 @@ BenchEnvironment::BenchEnvironment(int& argc, char** argv)
     applyDialogLook(*m_app);
 }
 
-BenchEnvironment::~BenchEnvironment() = default;
+BenchEnvironment::~BenchEnvironment()
+{
+    SetMainWnd(nullptr);
+}
+
+void BenchEnvironment::show(CMixerDlg& dlg) const
+{
+    SetMainWnd(&dlg);
+    dlg.Create();
+    QCoreApplication::processEvents();
+}
 
 QString BenchEnvironment::settingsPath() const { return QDir(m_config.path()).filePath(QStringLiteral("huemix.ini")); }

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class CMixerDlg;
+
 // The program as it runs, on the offscreen platform unless another is asked
 // for, with a settings folder of its own: never the user's settings.
 class BenchEnvironment final {
@@ -13,6 +15,8 @@ public:
     ~BenchEnvironment();
 
     QString settingsPath() const;
+    // Makes the dialog the main window and shows it, as the program does.
+    void show(CMixerDlg& dlg) const;
 
 private:
     QTemporaryDir m_config;

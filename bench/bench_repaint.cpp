@@ -4,7 +4,6 @@
 #include "BenchEnvironment.h"
 #include "app/MixerDlg.h"
 #include "palette/CellGeometry.h"
-#include "platform/MainWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -95,9 +94,7 @@ int main(int argc, char* argv[])
     const BenchEnvironment environment(argc, argv);
 
     CMixerDlg dlg;
-    SetMainWnd(&dlg);
-    dlg.Create();
-    QCoreApplication::processEvents();
+    environment.show(dlg);
     const Action event = trackbarEvent(dlg.findChild<QSlider*>(QStringLiteral("IDC_SLIDER_RED")));
     const Action fullRepaint = [&dlg] { dlg.repaint(); };
 
@@ -135,6 +132,5 @@ int main(int argc, char* argv[])
                     area.width(), area.height(), medianOf(kWidgetRuns, alone));
     }
 
-    SetMainWnd(nullptr);
     return 0;
 }

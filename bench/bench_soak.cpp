@@ -6,7 +6,6 @@
 #include "app/MixerDlg.h"
 #include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
-#include "platform/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -78,8 +77,7 @@ int main(int argc, char* argv[])
     const BenchEnvironment environment(argc, argv);
 
     CMixerDlg dlg;
-    SetMainWnd(&dlg);
-    dlg.Create();
+    environment.show(dlg);
     // A short warm-up first, so caches that fill once are not counted as growth.
     session(dlg, 3000, 300);
     const long before = peakKiB();
@@ -98,6 +96,5 @@ int main(int argc, char* argv[])
     std::printf("peak memory at the start: %ld KiB, at the end: %ld KiB, growth %ld KiB (goal at most %ld: %s)\n",
                 before, after, after - before, kGoalGrowthKiB, after - before <= kGoalGrowthKiB ? "met" : "missed");
     std::printf("resident now, at the start: %ld KiB, at the end: %ld KiB\n", residentBefore, residentAfter);
-    SetMainWnd(nullptr);
     return 0;
 }

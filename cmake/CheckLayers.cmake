@@ -1,6 +1,7 @@
 # cmake -DROOT=<source tree> -P CheckLayers.cmake
 # Fails when a file includes a header of a folder its own folder may not use.
-# The table is the layering: libraries, then platform/, then help/, then app/.
+# The table is the layering: libraries, then platform/, then help/, then app/;
+# res/Resource.h holds the identifiers both dialog folders use.
 cmake_minimum_required(VERSION 3.21)
 
 set(allowed_numbers "")
@@ -9,9 +10,10 @@ set(allowed_palette mixer numbers)
 set(allowed_copystr mixer)
 set(allowed_settings numbers)
 set(allowed_platform mixer)
-set(allowed_help platform mixer)
-set(allowed_app help platform mixer palette copystr settings numbers)
-set(folders numbers mixer palette copystr settings platform help app)
+set(allowed_res "")
+set(allowed_help res platform mixer)
+set(allowed_app res help platform mixer palette copystr settings numbers)
+set(folders numbers mixer palette copystr settings res platform help app)
 
 set(faults "")
 foreach(folder IN LISTS folders)

@@ -1,6 +1,6 @@
 #include "help/HelpTextDlg.h"
 
-#include "help/HelpResource.h"
+#include "res/Resource.h"
 #include "help/HelpAboutDlg.h"
 #include "platform/ClipboardWrite.h"
 #include "platform/DataExchange.h"

@@ -1,6 +1,6 @@
 #include "MixerFixture.h"
 
-#include "app/Resource.h"
+#include "res/Resource.h"
 #include "copystr/CopyString.h"
 #include "help/AboutDlg.h"
 #include "help/HelpAboutDlg.h"
