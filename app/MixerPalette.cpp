@@ -25,6 +25,19 @@ CellCommand commandFor(Qt::MouseButton button, int buttonChange)
     return store ? &CMixerDlg::StorePaletteEntry : &CMixerDlg::RecallPaletteEntry;
 }
 
+using PointHandler = void (CMixerDlg::*)(QPoint);
+
+// A left or right button's event to its handler, at the point in the dialog.
+void routeMouse(CMixerDlg& dlg, QMouseEvent* event, PointHandler left, PointHandler right)
+{
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        (dlg.*left)(point);
+    else if (event->button() == Qt::RightButton)
+        (dlg.*right)(point);
+    event->accept();
+}
+
 } // namespace
 
 void CMixerDlg::OnLButtonDown(QPoint point)
@@ -68,24 +81,14 @@ bool CMixerDlg::ActOnCell(QPoint point, void (CMixerDlg::*command)(int))
 
 void CMixerDlg::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
-        OnLButtonDown(point);
-    else if (event->button() == Qt::RightButton)
-        OnRButtonDown(point);
-    event->accept();
+    routeMouse(*this, event, &CMixerDlg::OnLButtonDown, &CMixerDlg::OnRButtonDown);
 }
 
 // Qt's default would treat the double-click as one more press; here it is
 // the second press of the pair, so single-press mode acts only once.
 void CMixerDlg::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
-        OnLButtonDblClk(point);
-    else if (event->button() == Qt::RightButton)
-        OnRButtonDblClk(point);
-    event->accept();
+    routeMouse(*this, event, &CMixerDlg::OnLButtonDblClk, &CMixerDlg::OnRButtonDblClk);
 }
 
 void CMixerDlg::mouseReleaseEvent(QMouseEvent* event)
