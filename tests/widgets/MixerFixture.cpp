@@ -1,11 +1,11 @@
 #include "MixerFixture.h"
 
+#include "TestFiles.h"
 #include "app/MixerApp.h"
 #include "platform/IniDocument.h"
 #include "platform/MainWindow.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTest>
 
 void initMixerTestCase()
@@ -17,11 +17,8 @@ void initMixerTestCase()
 MixerFixture::MixerFixture(const QByteArray& settings)
 {
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-    if (!settings.isEmpty()) {
-        QFile file(settingsPath());
-        if (file.open(QIODevice::WriteOnly))
-            file.write(settings);
-    }
+    if (!settings.isEmpty())
+        QVERIFY2(writeFile(settingsPath(), settings), qPrintable(settingsPath()));
 }
 
 MixerFixture::~MixerFixture()
@@ -54,11 +51,7 @@ void MixerFixture::restart()
 
 QString MixerFixture::settingsPath() const { return m_config.filePath(QStringLiteral("huemix.ini")); }
 
-QByteArray MixerFixture::settingsBytes() const
-{
-    QFile file(settingsPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+QByteArray MixerFixture::settingsBytes() const { return readFile(settingsPath()); }
 
 QString MixerFixture::storedValue(const QString& section, const QString& key) const
 {

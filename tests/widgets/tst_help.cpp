@@ -1,4 +1,5 @@
 #include "MixerFixture.h"
+#include "TestFiles.h"
 
 #include "app/Resource.h"
 #include "copystr/CopyString.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -88,8 +88,7 @@ bool labelsInside(const QWidget* dialog)
 QByteArray helpResourceBytes()
 {
     helpText(); // links the resource in
-    QFile file(QString::fromLatin1(kHelpTextResource));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readFile(QString::fromLatin1(kHelpTextResource));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "MixerFixture.h"
+#include "TestFiles.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -306,9 +306,9 @@ void TestMixerDlg::missingSettingsFolderIsCreatedAtTheFirstWrite()
     fx.open();
     QVERIFY(!QFileInfo::exists(folder));
     clickExit(fx);
-    QFile file(folder + QStringLiteral("/huemix.ini"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains("RGB=16777215"));
+    const QByteArray saved = readFile(folder + QStringLiteral("/huemix.ini"));
+    QVERIFY(!saved.isEmpty());
+    QVERIFY(saved.contains("RGB=16777215"));
 }
 
 QTEST_MAIN(TestMixerDlg)

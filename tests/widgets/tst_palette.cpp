@@ -1,4 +1,6 @@
+#include "FileSizeLimit.h"
 #include "MixerFixture.h"
+#include "TestFiles.h"
 
 #include "palette/CellGeometry.h"
 #include "palette/PaletteFormat.h"
@@ -19,10 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <functional>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,19 +131,6 @@ bool dragTimerRunning(MixerFixture& fx)
     return !QAbstractEventDispatcher::instance()->registeredTimers(&fx.dlg()).isEmpty();
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // Counts the dialog's own repaints and where they were.
 class RedrawWatch final : public QObject {
 public:
@@ -161,29 +148,6 @@ protected:
         }
         return false;
     }
-};
-
-// Files may grow only to a few bytes while it lives: writes beyond fail even
-// for root, as on a full disk.
-class FileSizeLimit final {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
 };
 
 } // namespace
@@ -307,7 +271,7 @@ void TestPalette::saveThenLoadRestores()
     const QString path = dir.filePath(QStringLiteral("saved.pa"));
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_SAVE")->click(); }), QString());
-    QCOMPARE(readAll(path), huemix::formatPaletteFile(kColour, cells));
+    QCOMPARE(readFile(path), huemix::formatPaletteFile(kColour, cells));
 
     fx.dlg().m_aPalette.fill(0);
     for (const char* name : {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"})
@@ -341,7 +305,7 @@ void TestPalette::refusedLoadChangesNothing()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("target.pa"));
     if (kind == QLatin1String("empty"))
-        writeFile(path, QByteArray());
+        QVERIFY(writeFile(path, QByteArray()));
     else if (kind == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(path));
     else if (kind == QLatin1String("pipe"))
@@ -349,7 +313,7 @@ void TestPalette::refusedLoadChangesNothing()
     else if (kind == QLatin1String("unreadable")) {
         if (geteuid() == 0)
             QSKIP("root reads every file");
-        writeFile(path, "1\n2\n");
+        QVERIFY(writeFile(path, "1\n2\n"));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     }
 
@@ -366,7 +330,7 @@ void TestPalette::hugeFileLoadsItsFirstLines()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("huge.pa"));
-    writeFile(path, QByteArray(16 << 20, '7'));
+    QVERIFY(writeFile(path, QByteArray(16 << 20, '7')));
     MixerFixture fx(settingsWith("ColorMakerLoad=1"));
     fx.open();
     CFileDialog::SetNextAnswer(path);
@@ -393,16 +357,16 @@ void TestPalette::failedSaveKeepsWhatWasThere()
     QTemporaryDir dir;
     const QByteArray old = "old palette\r\n";
     const QString oldPath = dir.filePath(QStringLiteral("old.pa"));
-    writeFile(oldPath, old);
+    QVERIFY(writeFile(oldPath, old));
     QString target = oldPath;
     if (kind == QLatin1String("parent is a file"))
         target = oldPath + QStringLiteral("/new.pa");
     else if (kind == QLatin1String("folder")) {
         target = dir.filePath(QStringLiteral("folder.pa"));
         QVERIFY(QDir().mkdir(target));
-        writeFile(target + QStringLiteral("/inside"), old);
+        QVERIFY(writeFile(target + QStringLiteral("/inside"), old));
     }
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList before = folderEntries(dir.path());
 
     MixerFixture fx;
     fx.open();
@@ -410,22 +374,24 @@ void TestPalette::failedSaveKeepsWhatWasThere()
     QString shown;
     {
         std::optional<FileSizeLimit> limit;
-        if (kind == QLatin1String("full"))
+        if (kind == QLatin1String("full")) {
             limit.emplace(old.size());
+            QVERIFY(limit->isSet());
+        }
         shown = messageShownBy([&] { fx.find<QPushButton>("IDC_SAVE")->click(); });
     }
     QCOMPARE(shown, message);
-    QCOMPARE(readAll(oldPath), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    QCOMPARE(readFile(oldPath), old);
+    QCOMPARE(folderEntries(dir.path()), before);
     if (kind == QLatin1String("folder"))
-        QCOMPARE(readAll(target + QStringLiteral("/inside")), old);
+        QCOMPARE(readFile(target + QStringLiteral("/inside")), old);
 }
 
 void TestPalette::saveDialogShowsAllFilesAndAddsTheExtension()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("noext")), "1\n");
-    writeFile(dir.filePath(QStringLiteral("old.pa")), "1\n");
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("noext")), "1\n"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("old.pa")), "1\n"));
     MixerFixture fx(settingsWith(QByteArray()));
     fx.open();
     whenFileDialogShows([&](QFileDialog* dialog) {
@@ -445,14 +411,14 @@ void TestPalette::saveDialogShowsAllFilesAndAddsTheExtension()
         QTest::keyClick(name, Qt::Key_Return);
     });
     fx.find<QPushButton>("IDC_SAVE")->click();
-    QCOMPARE(readAll(dir.filePath(QStringLiteral("mine.pa"))),
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.pa"))),
              huemix::formatPaletteFile(kColour, fx.dlg().m_aPalette));
 }
 
 void TestPalette::openDialogAcceptsOnlyAnExistingFile()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("old.pa")), "0\n1\n2\n");
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("old.pa")), "0\n1\n2\n"));
     MixerFixture fx(settingsWith(QByteArray()));
     fx.open();
     QString refusal;
