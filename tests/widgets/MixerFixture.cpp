@@ -6,7 +6,14 @@
 #include "platform/MainWindow.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+
+const char* const kTrackbars[3] = {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"};
+const char* const kTemplateEdits[5] = {"IDC_COPYFORMAT1", "IDC_COPYFORMAT2", "IDC_COPYFORMAT3",
+                                       "IDC_COPYFORMAT4", "IDC_COPYFORMAT5"};
+const char* const kTemplateRadios[5] = {"IDC_SELECT1", "IDC_SELECT2", "IDC_SELECT3", "IDC_SELECT4",
+                                        "IDC_SELECT5"};
 
 void initMixerTestCase()
 {
@@ -57,6 +64,8 @@ QString MixerFixture::storedValue(const QString& section, const QString& key) co
 {
     return huemix::IniDocument::parse(settingsBytes()).value(section, key).value_or(QString());
 }
+
+QString MixerFixture::textOf(const char* name) { return find<QLineEdit>(name)->text(); }
 
 QImage MixerFixture::screenshot()
 {

@@ -33,6 +33,9 @@ public:
     QImage screenshot();
     QRgb pixel(int x, int y);
 
+    // The text a line edit of the dialog shows.
+    QString textOf(const char* name);
+
     template <typename T>
     T* find(const char* name)
     {
@@ -43,6 +46,12 @@ private:
     QTemporaryDir m_config;
     std::unique_ptr<CMixerDlg> m_dlg;
 };
+
+// The controls that come in rows, by object name: red, green, blue; the five
+// template edits and their radio buttons.
+extern const char* const kTrackbars[3];
+extern const char* const kTemplateEdits[5];
+extern const char* const kTemplateRadios[5];
 
 // Call from initTestCase: the program's name and look.
 void initMixerTestCase();

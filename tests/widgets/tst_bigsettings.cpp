@@ -22,7 +22,7 @@ void TestBigSettings::keepsEveryOtherLine()
     QVERIFY(original.size() > 3'000'000);
     MixerFixture fx(original);
     fx.open();
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#ff0000"));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#ff0000"));
     QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
     QVERIFY(!fx.dlg().isVisible());
 

@@ -123,7 +123,7 @@ void TestMixerClose::colourSaveOffLeavesTheColourSectionAlone()
     QCOMPARE(fx.storedValue("Huemix", "CopyFormat"), QStringLiteral("#%r%g%b"));
 
     fx.restart();
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#FFFFFF"));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#FFFFFF"));
     QCOMPARE(fx.pixel(14, 13), 0xFFFFFFu);
     for (int column = 0; column < 20; ++column) {
         QCOMPARE(fx.pixel(100 + 13 * column, 102), 0xFFFFFFu);
@@ -158,10 +158,10 @@ void TestMixerClose::templatesRoundTripExactly()
 
     fx.restart();
     for (const char* name : {"IDC_COPYFORMAT1", "IDC_COPYFORMAT5"})
-        QCOMPARE(fx.find<QLineEdit>(name)->text(), text);
+        QCOMPARE(fx.textOf(name), text);
     QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
     fx.restart();
-    QCOMPARE(fx.find<QLineEdit>("IDC_COPYFORMAT1")->text(), text);
+    QCOMPARE(fx.textOf("IDC_COPYFORMAT1"), text);
 }
 
 QTEST_MAIN(TestMixerClose)

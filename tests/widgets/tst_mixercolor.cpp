@@ -52,8 +52,6 @@ private:
     QWidget* m_dialog;
 };
 
-QString textOf(MixerFixture& fx, const char* name) { return fx.find<QLineEdit>(name)->text(); }
-
 } // namespace
 
 void TestMixerColor::initTestCase() { initMixerTestCase(); }
@@ -81,14 +79,14 @@ void TestMixerColor::keysMoveTheFocusedTrackbar()
     MixerFixture fx("[Huemix]\nPageSize=16\n[Color]\nRGB=5649508\n");
     fx.open();
     QCOMPARE(QApplication::focusWidget(), fx.find<QSlider>("IDC_SLIDER_RED"));
-    QCOMPARE(textOf(fx, "IDC_EDIT_RED"), QStringLiteral("100"));
+    QCOMPARE(fx.textOf("IDC_EDIT_RED"), QStringLiteral("100"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
     QCOMPARE(fx.find<QSlider>("IDC_SLIDER_RED")->value(), red);
     QCOMPARE(fx.dlg().m_nRed, red);
-    QCOMPARE(textOf(fx, "IDC_EDIT_RED"), QString::number(red));
-    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), QString::asprintf("#%02X3456", red));
+    QCOMPARE(fx.textOf("IDC_EDIT_RED"), QString::number(red));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QString::asprintf("#%02X3456", red));
     QCOMPARE(fx.pixel(14, 13), uint(red) << 16 | 0x3456u);
     QVERIFY(fx.dlg().isVisible());
 }
@@ -108,7 +106,7 @@ void TestMixerColor::colourChangeKeepsTypedTemplatesAndChoice()
     fx.find<QSlider>("IDC_SLIDER_BLUE")->setValue(7);
     QTest::keyClick(fx.find<QSlider>("IDC_SLIDER_RED"), Qt::Key_Home);
 
-    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), QStringLiteral("#00FF07"));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#00FF07"));
     QCOMPARE(edit->text(), QStringLiteral("typed %r"));
     QVERIFY(fx.find<QRadioButton>("IDC_SELECT4")->isChecked());
     QVERIFY(!fx.find<QRadioButton>("IDC_SELECT1")->isChecked());

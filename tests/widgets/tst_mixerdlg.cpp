@@ -36,18 +36,11 @@ private slots:
 
 namespace {
 
-const char* const kTemplateEdits[] = {"IDC_COPYFORMAT1", "IDC_COPYFORMAT2", "IDC_COPYFORMAT3",
-                                      "IDC_COPYFORMAT4", "IDC_COPYFORMAT5"};
-const char* const kRadios[] = {"IDC_SELECT1", "IDC_SELECT2", "IDC_SELECT3", "IDC_SELECT4",
-                               "IDC_SELECT5"};
-
-QString textOf(MixerFixture& fx, const char* name) { return fx.find<QLineEdit>(name)->text(); }
-
 // Index of the checked radio button, -1 when none is.
 int checkedRadio(MixerFixture& fx)
 {
     for (int i = 0; i < 5; ++i) {
-        if (fx.find<QRadioButton>(kRadios[i])->isChecked())
+        if (fx.find<QRadioButton>(kTemplateRadios[i])->isChecked())
             return i;
     }
     return -1;
@@ -69,10 +62,10 @@ void TestMixerDlg::firstStartShowsTheDefaults()
 {
     MixerFixture fx;
     fx.open();
-    QCOMPARE(textOf(fx, "IDC_EDIT_RED"), QStringLiteral("255"));
-    QCOMPARE(textOf(fx, "IDC_EDIT_GREEN"), QStringLiteral("255"));
-    QCOMPARE(textOf(fx, "IDC_EDIT_BLUE"), QStringLiteral("255"));
-    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), QStringLiteral("#FFFFFF"));
+    QCOMPARE(fx.textOf("IDC_EDIT_RED"), QStringLiteral("255"));
+    QCOMPARE(fx.textOf("IDC_EDIT_GREEN"), QStringLiteral("255"));
+    QCOMPARE(fx.textOf("IDC_EDIT_BLUE"), QStringLiteral("255"));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#FFFFFF"));
     QCOMPARE(fx.dlg().size(), QSize(481, 136));
     QCOMPARE(fx.find<QPushButton>("IDC_COPYSTR")->text(), QStringLiteral("CopyStr >"));
     QCOMPARE(checkedRadio(fx), 0);
@@ -80,8 +73,8 @@ void TestMixerDlg::firstStartShowsTheDefaults()
     const QStringList templates = {"#%r%g%b", "<font color=#%r%g%b>", "<font color=#%r%g%b></font>",
                                    "RGB($r, $g, $b)", "RGB(0x%r, 0x%g, 0x%b)"};
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(textOf(fx, kTemplateEdits[i]), templates[i]);
-    for (const char* name : {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"}) {
+        QCOMPARE(fx.textOf(kTemplateEdits[i]), templates[i]);
+    for (const char* name : kTrackbars) {
         QCOMPARE(fx.find<QSlider>(name)->pageStep(), 10);
         QCOMPARE(fx.find<QSlider>(name)->maximum(), 255);
     }
@@ -123,10 +116,10 @@ void TestMixerDlg::storedColourIsRestored()
     MixerFixture fx("[Color]\nRGB=" + rgb + "\n");
     fx.open();
     QCOMPARE(fx.find<QSlider>("IDC_SLIDER_RED")->value(), values[0].toInt());
-    QCOMPARE(QStringList({textOf(fx, "IDC_EDIT_RED"), textOf(fx, "IDC_EDIT_GREEN"),
-                          textOf(fx, "IDC_EDIT_BLUE")}),
+    QCOMPARE(QStringList({fx.textOf("IDC_EDIT_RED"), fx.textOf("IDC_EDIT_GREEN"),
+                          fx.textOf("IDC_EDIT_BLUE")}),
              values);
-    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), code);
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), code);
     QCOMPARE(fx.pixel(14, 13), preview);
 }
 
@@ -145,7 +138,7 @@ void TestMixerDlg::codeStyle()
     QFETCH(QString, code);
     MixerFixture fx("[Huemix]\nCodeStyle=" + style + "\n[Color]\nRGB=688383\n");
     fx.open();
-    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), code);
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), code);
 }
 
 void TestMixerDlg::panelStateSizesTheWindow_data()
@@ -211,7 +204,7 @@ void TestMixerDlg::pageSizeGoesToTheTrackbarsUnchanged()
     MixerFixture fx("[Huemix]\nPageSize=" + QByteArray::number(pageSize) + "\n");
     fx.open();
     QCOMPARE(fx.dlg().m_nPageSize, pageSize);
-    for (const char* name : {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"})
+    for (const char* name : kTrackbars)
         QCOMPARE(fx.find<QSlider>(name)->pageStep(), pageSize);
 }
 
@@ -277,9 +270,9 @@ void TestMixerDlg::badSettingsFileGivesTheDocumentedValues()
     QFETCH(QString, template1);
     MixerFixture fx(settings);
     fx.open();
-    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), code);
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), code);
     QCOMPARE(fx.find<QSlider>("IDC_SLIDER_RED")->pageStep(), pageSize);
-    QCOMPARE(textOf(fx, "IDC_COPYFORMAT1"), template1);
+    QCOMPARE(fx.textOf("IDC_COPYFORMAT1"), template1);
     clickExit(fx);
     QVERIFY(!fx.dlg().isVisible());
     QCOMPARE(fx.storedValue("Huemix", "CopyFormat"), template1);
@@ -292,7 +285,7 @@ void TestMixerDlg::hugeTemplateComesBackWhole()
     const QByteArray huge = QByteArray("<") + QByteArray(200000, 'x') + "%r>";
     MixerFixture fx("[Huemix]\nCopyFormat=" + huge + "\nTitleChange=1\n[Color]\nRGB=255\n");
     fx.open();
-    QCOMPARE(textOf(fx, "IDC_COPYFORMAT1").size(), huge.size());
+    QCOMPARE(fx.textOf("IDC_COPYFORMAT1").size(), huge.size());
     QVERIFY(fx.dlg().windowTitle().endsWith(QStringLiteral("xff>")));
     clickExit(fx);
     QCOMPARE(fx.storedValue("Huemix", "CopyFormat").toLatin1(), huge);

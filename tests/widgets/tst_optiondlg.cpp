@@ -195,7 +195,7 @@ void TestOptionDlg::cancelChangesAndWritesNothing()
     QCOMPARE(fx.dlg().m_nPaletteClick, 0);
     QCOMPARE(fx.dlg().m_nDragMode, 1);
     QCOMPARE(fx.dlg().m_nPageSize, 10);
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#ff8000"));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#ff8000"));
     QCOMPARE(fx.dlg().windowTitle(), QStringLiteral("Huemix"));
 }
 
@@ -341,14 +341,14 @@ void TestOptionDlg::pageSizeTwentyPagesByTwenty()
     red->setFocus();
     QTest::keyClick(red, Qt::Key_PageUp);
     QCOMPARE(red->value(), 120);
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_RED")->text(), QStringLiteral("120"));
+    QCOMPARE(fx.textOf("IDC_EDIT_RED"), QStringLiteral("120"));
     QTest::keyClick(red, Qt::Key_PageDown);
     QTest::keyClick(red, Qt::Key_PageDown);
     QCOMPARE(red->value(), 80);
 
     QTest::mouseClick(red, Qt::LeftButton, Qt::NoModifier, QPoint(red->width() - 4, red->height() / 2));
     QCOMPARE(red->value(), 100);
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_RED")->text(), QStringLiteral("100"));
+    QCOMPARE(fx.textOf("IDC_EDIT_RED"), QStringLiteral("100"));
 }
 
 QTEST_MAIN(TestOptionDlg)

@@ -234,14 +234,14 @@ void TestPalette::storedCellShowsAtOnce()
     MixerFixture fx(settingsWith("PaletteClick=0"));
     fx.open();
     const QRect cell5 = huemix::paletteCellBox(5);
-    const QString codeBefore = fx.find<QLineEdit>("IDC_EDIT_CODE")->text();
+    const QString codeBefore = fx.textOf("IDC_EDIT_CODE");
     RedrawWatch watch(&fx.dlg());
     QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, cell5.center());
     // Repainted before the click returned, not merely scheduled.
     QVERIFY(watch.region.contains(cell5));
     QCOMPARE(fx.pixel(cell5.center().x(), cell5.center().y()), onScreen(kColour));
     QCOMPARE(fx.pixel(cell5.left(), cell5.center().y()), 0x000000u);
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), codeBefore);
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), codeBefore);
 }
 
 void TestPalette::saveThenLoadRestores_data()
@@ -274,7 +274,7 @@ void TestPalette::saveThenLoadRestores()
     QCOMPARE(readFile(path), huemix::formatPaletteFile(kColour, cells));
 
     fx.dlg().m_aPalette.fill(0);
-    for (const char* name : {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"})
+    for (const char* name : kTrackbars)
         fx.find<QSlider>(name)->setValue(0);
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD")->click(); }), QString());
@@ -282,7 +282,7 @@ void TestPalette::saveThenLoadRestores()
     QVERIFY(fx.dlg().m_aPalette == cells);
     QCOMPARE(fx.pixel(100, 100), onScreen(cells[0]));
     QCOMPARE(trackbarColour(fx), restoresColour ? kColour : 0u);
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(),
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"),
              restoresColour ? QStringLiteral("#563412") : QStringLiteral("#000000"));
     QCOMPARE(fx.pixel(40, 40), onScreen(restoresColour ? kColour : 0));
 }

@@ -48,9 +48,9 @@ void TestReadOnlySettings::readOnlyFolderKeepsTheOldFile()
     QVERIFY(makeReadOnly(folder, QFile::ReadOwner | QFile::ExeOwner));
 
     fx.open();
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#ff0000"));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#ff0000"));
     QTest::keyClick(fx.find<QSlider>("IDC_SLIDER_RED"), Qt::Key_Home);
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#000000"));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#000000"));
     QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
     QVERIFY(!fx.dlg().isVisible());
 
@@ -68,7 +68,7 @@ void TestReadOnlySettings::uncreatableFolderStartsWithDefaults()
     qputenv("XDG_CONFIG_HOME", QDir(parent.path()).filePath(QStringLiteral("config")).toLocal8Bit());
 
     fx.open();
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#FFFFFF"));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#FFFFFF"));
     QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
     QVERIFY(!fx.dlg().isVisible());
     QVERIFY(QDir(parent.path()).isEmpty());
