@@ -1,4 +1,5 @@
 #include "MixerFixture.h"
+#include "ModalAnswer.h"
 #include "TestFiles.h"
 
 #include "app/Resource.h"
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,25 +20,16 @@
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
 namespace {
 
-// Runs step on the first modal window that opens above `below`, from inside
-// its modal loop. Gives up at the deadline, so a window that never opens fails
-// the test instead of hanging it.
-void whenModalOpens(QWidget* below, std::function<void(QWidget*)> step,
-                    QDeadlineTimer deadline = QDeadlineTimer(5000))
+// Opens the help window with the Help button and hands it to answer, from
+// inside its modal loop.
+void openHelp(MixerFixture& fx, const std::function<void(CHelpTextDlg*)>& answer)
 {
-    QTimer::singleShot(5, [below, step = std::move(step), deadline]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != below && modal->isVisible())
-            step(modal);
-        else if (!deadline.hasExpired())
-            whenModalOpens(below, std::move(step), deadline);
-    });
+    answerModal<CHelpTextDlg>([&fx] { fx.find<QPushButton>("IDC_HELPBUTTON")->click(); }, answer);
 }
 
 MultiLineEdit* editOf(QWidget* window)
@@ -129,11 +120,10 @@ void TestHelp::helpWindowOpensCentredAtTheTopUnselected()
         bool focusOnEdit = false;
         QString text;
     } seen;
-    whenModalOpens(&fx.dlg(), [&](QWidget* w) {
-        auto* help = qobject_cast<CHelpTextDlg*>(w);
+    openHelp(fx, [&](CHelpTextDlg* w) {
         seen.title = w->windowTitle();
         seen.owner = w->parentWidget();
-        seen.cleared = help && QTest::qWaitFor([help] { return help->m_nSelCleared == 1; });
+        seen.cleared = QTest::qWaitFor([w] { return w->m_nSelCleared == 1; });
         seen.offset = centreOffset(w, &fx.dlg());
         MultiLineEdit* edit = editOf(w);
         seen.selection = edit->textCursor().hasSelection();
@@ -143,7 +133,6 @@ void TestHelp::helpWindowOpensCentredAtTheTopUnselected()
         seen.text = edit->GetWindowText();
         w->close();
     });
-    fx.find<QPushButton>("IDC_HELPBUTTON")->click();
 
     QCOMPARE(seen.title, QStringLiteral("Readpane"));
     QCOMPARE(seen.owner, &fx.dlg());
@@ -187,13 +176,12 @@ void TestHelp::everyOpeningStartsFromTheTemplate()
     fx.open();
     QList<QSize> sizes;
     for (int opening = 0; opening < 2; ++opening) {
-        whenModalOpens(&fx.dlg(), [&](QWidget* w) {
+        openHelp(fx, [&](CHelpTextDlg* w) {
             sizes.append(w->size());
             editOf(w)->verticalScrollBar()->setValue(200);
             w->resize(700, 500);
             w->close();
         });
-        fx.find<QPushButton>("IDC_HELPBUTTON")->click();
     }
     QCOMPARE(sizes.size(), 2);
     QCOMPARE(sizes[1], sizes[0]);
@@ -218,7 +206,7 @@ void TestHelp::editFillsTheClientArea()
     fx.open();
     QRect edit, expected;
     QSize before, after;
-    whenModalOpens(&fx.dlg(), [&](QWidget* w) {
+    openHelp(fx, [&](CHelpTextDlg* w) {
         QVERIFY(QTest::qWaitForWindowExposed(w));
         before = w->size();
         if (change == "larger")
@@ -242,7 +230,6 @@ void TestHelp::editFillsTheClientArea()
         edit = editOf(w)->geometry();
         w->close();
     });
-    fx.find<QPushButton>("IDC_HELPBUTTON")->click();
 
     QCOMPARE(edit, expected);
     QVERIFY(expected.height() > 0);
@@ -256,14 +243,13 @@ void TestHelp::copyTakesTheWholeTextWhateverIsSelected()
     fx.open();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QString selected;
-    whenModalOpens(&fx.dlg(), [&](QWidget* w) {
+    openHelp(fx, [&](CHelpTextDlg* w) {
         MultiLineEdit* edit = editOf(w);
         edit->SetSel(5, 30);
         selected = edit->textCursor().selectedText();
         menuCommand(w, "ID_HELPTEXT_COPY")->trigger();
         w->close();
     });
-    fx.find<QPushButton>("IDC_HELPBUTTON")->click();
 
     QCOMPARE(selected.size(), 25);
     const QString copied = QGuiApplication::clipboard()->text();
@@ -289,7 +275,7 @@ void TestHelp::keysAndExit()
     fx.open();
     bool open = false;
     QString text;
-    whenModalOpens(&fx.dlg(), [&](QWidget* w) {
+    openHelp(fx, [&](CHelpTextDlg* w) {
         if (action == "enter")
             QVERIFY(pressKey(w, Qt::Key_Return));
         else if (action == "escape")
@@ -304,7 +290,6 @@ void TestHelp::keysAndExit()
         if (open)
             w->close();
     });
-    fx.find<QPushButton>("IDC_HELPBUTTON")->click();
 
     QCOMPARE(open, staysOpen);
     QCOMPARE(text, helpText());
@@ -321,11 +306,12 @@ void TestHelp::helpAboutOpensOverTheHelpWindowAndReturnsToIt()
     QString title, version;
     int offset = -1;
     bool fits = false;
-    whenModalOpens(&fx.dlg(), [&](QWidget* w) {
+    openHelp(fx, [&](CHelpTextDlg* w) {
         help = w;
         // Away from the main window's centre, so the owner shows in the placement.
         help->move(help->pos() + QPoint(60, 40));
-        whenModalOpens(help, [&](QWidget* box) {
+        const auto openAbout = [help] { menuCommand(help, "IDC_ABOUT")->trigger(); };
+        answerModal<CHelpAboutDlg>(openAbout, [&](CHelpAboutDlg* box) {
             QVERIFY(QTest::qWaitForWindowExposed(box));
             opened = true;
             ownedByHelp = box->parentWidget() == help;
@@ -335,11 +321,9 @@ void TestHelp::helpAboutOpensOverTheHelpWindowAndReturnsToIt()
             fits = labelsInside(box);
             box->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
         });
-        menuCommand(help, "IDC_ABOUT")->trigger();
         backToHelp = QApplication::activeModalWidget() == help;
         help->close();
     });
-    fx.find<QPushButton>("IDC_HELPBUTTON")->click();
 
     QVERIFY(opened);
     QVERIFY(ownedByHelp);
@@ -381,7 +365,13 @@ void TestHelp::aboutBoxOpensAndCloses()
         int offset = -1;
         bool fixed = false, okDefault = true, fits = false, open = true;
     } seen;
-    whenModalOpens(&fx.dlg(), [&](QWidget* w) {
+    const auto openAbout = [&] {
+        if (sysCommand == 0)
+            fx.find<QPushButton>("IDC_ABOUT")->click();
+        else
+            fx.dlg().OnSysCommand(sysCommand);
+    };
+    answerModal<CAboutDlg>(openAbout, [&](CAboutDlg* w) {
         auto* ok = w->findChild<QPushButton*>(QStringLiteral("IDOK"));
         seen.title = w->windowTitle();
         seen.version = w->findChild<QLabel*>(QStringLiteral("VersionLine"))->text();
@@ -404,10 +394,6 @@ void TestHelp::aboutBoxOpensAndCloses()
         if (seen.open)
             w->close();
     });
-    if (sysCommand == 0)
-        fx.find<QPushButton>("IDC_ABOUT")->click();
-    else
-        fx.dlg().OnSysCommand(sysCommand);
 
     QCOMPARE(seen.title, QStringLiteral("About Huemix"));
     QCOMPARE(seen.version, QStringLiteral("Huemix version1.21"));

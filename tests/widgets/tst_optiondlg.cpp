@@ -1,4 +1,5 @@
 #include "MixerFixture.h"
+#include "ModalAnswer.h"
 
 #include "app/OptionDlg.h"
 #include "platform/DialogTemplate.h"
@@ -8,11 +9,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -46,21 +45,16 @@ T* child(QWidget* dialog, const char* name)
 }
 
 // Opens the options dialog with the real button and hands it to answer, from
-// inside its modal loop. A dialog that answer leaves open is cancelled, so a
-// failed check cannot hang the test.
+// inside its modal loop; a dialog that answer leaves open is cancelled.
 void runOptions(MixerFixture& fx, const std::function<void(COptionDlg*)>& answer)
 {
-    QTimer::singleShot(0, [&answer] {
-        auto* dlg = qobject_cast<COptionDlg*>(QApplication::activeModalWidget());
-        QVERIFY(dlg);
-        // A window manager activates a new modal dialog; offscreen leaves it to us.
-        QApplication::setActiveWindow(dlg);
-        QTRY_COMPARE(QApplication::activeWindow(), dlg);
-        answer(dlg);
-        if (dlg->isVisible())
-            dlg->EndDialog(IDCANCEL);
-    });
-    QTest::mouseClick(fx.find<QPushButton>("IDC_OPTION"), Qt::LeftButton);
+    answerModal<COptionDlg>([&fx] { QTest::mouseClick(fx.find<QPushButton>("IDC_OPTION"), Qt::LeftButton); },
+                            [&answer](COptionDlg* dlg) {
+                                // A window manager activates a new modal dialog; offscreen leaves it to us.
+                                QApplication::setActiveWindow(dlg);
+                                QTRY_COMPARE(QApplication::activeWindow(), dlg);
+                                answer(dlg);
+                            });
 }
 
 void clickOk(COptionDlg* dlg) { QTest::mouseClick(child<QPushButton>(dlg, "IDOK"), Qt::LeftButton); }
@@ -68,15 +62,7 @@ void clickOk(COptionDlg* dlg) { QTest::mouseClick(child<QPushButton>(dlg, "IDOK"
 // Presses OK while a bad page size is in the field; returns the refusal's text.
 QString okRefused(COptionDlg* dlg)
 {
-    QString message;
-    QTimer::singleShot(0, [&message] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        message = box->text();
-        box->accept();
-    });
-    clickOk(dlg);
+    const QString message = messageShownBy([dlg] { clickOk(dlg); });
     // What a window manager does once the message is gone; offscreen has none.
     QApplication::setActiveWindow(dlg);
     return message;

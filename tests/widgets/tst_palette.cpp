@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "MixerFixture.h"
+#include "ModalAnswer.h"
 #include "TestFiles.h"
 
 #include "palette/CellGeometry.h"
@@ -7,21 +8,17 @@
 #include "platform/FileDialog.h"
 
 #include <QAbstractEventDispatcher>
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,36 +73,6 @@ COLORREF trackbarColour(MixerFixture& fx)
 QRgb onScreen(COLORREF colour)
 {
     return qRgb(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour)) & 0xFFFFFF;
-}
-
-// The text of the message box the action shows, answered with OK; empty if none.
-QString messageShownBy(const std::function<void()>& action)
-{
-    QString text;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&text] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    answer.start(10);
-    action();
-    return text;
-}
-
-// Runs the action on the file dialog once it is up; the action ends it.
-void whenFileDialogShows(const std::function<void(QFileDialog*)>& action)
-{
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            poll->deleteLater();
-            poll->stop();
-            action(dialog);
-        }
-    });
-    poll->start(10);
 }
 
 QStringList listedNames(QFileDialog* dialog)
@@ -394,7 +361,7 @@ void TestPalette::saveDialogShowsAllFilesAndAddsTheExtension()
     QVERIFY(writeFile(dir.filePath(QStringLiteral("old.pa")), "1\n"));
     MixerFixture fx(settingsWith(QByteArray()));
     fx.open();
-    whenFileDialogShows([&](QFileDialog* dialog) {
+    answerModal<QFileDialog>([&fx] { fx.find<QPushButton>("IDC_SAVE")->click(); }, [&](QFileDialog* dialog) {
         QCOMPARE(dialog->parentWidget(), &fx.dlg());
         auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         QCOMPARE(types->count(), 2);
@@ -410,7 +377,6 @@ void TestPalette::saveDialogShowsAllFilesAndAddsTheExtension()
         QTest::keyClicks(name, QStringLiteral("mine"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    fx.find<QPushButton>("IDC_SAVE")->click();
     QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.pa"))),
              huemix::formatPaletteFile(kColour, fx.dlg().m_aPalette));
 }
@@ -422,7 +388,7 @@ void TestPalette::openDialogAcceptsOnlyAnExistingFile()
     MixerFixture fx(settingsWith(QByteArray()));
     fx.open();
     QString refusal;
-    whenFileDialogShows([&](QFileDialog* dialog) {
+    answerModal<QFileDialog>([&fx] { fx.find<QPushButton>("IDC_LOAD")->click(); }, [&](QFileDialog* dialog) {
         dialog->setDirectory(dir.path());
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QTest::keyClicks(name, QStringLiteral("missing.pa"));
@@ -432,7 +398,6 @@ void TestPalette::openDialogAcceptsOnlyAnExistingFile()
         QTest::keyClicks(name, QStringLiteral("old"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    fx.find<QPushButton>("IDC_LOAD")->click();
     QVERIFY(refusal.contains(QStringLiteral("missing.pa")));
     QCOMPARE(fx.dlg().m_aPalette[0], 1u);
     QCOMPARE(fx.dlg().m_aPalette[1], 2u);
