@@ -2,6 +2,7 @@
 
 #include "TestFiles.h"
 #include "app/MixerApp.h"
+#include "palette/CellGeometry.h"
 #include "platform/IniDocument.h"
 #include "platform/MainWindow.h"
 
@@ -74,3 +75,9 @@ QImage MixerFixture::screenshot()
 }
 
 QRgb MixerFixture::pixel(int x, int y) { return screenshot().pixel(x, y) & 0xFFFFFF; }
+
+QRgb MixerFixture::pixel(QPoint point) { return pixel(point.x(), point.y()); }
+
+QRgb MixerFixture::previewFill() { return pixel(huemix::previewBox().adjusted(1, 1, -1, -1).topLeft()); }
+
+QRgb MixerFixture::cellFill(int index) { return pixel(huemix::paletteCellBox(index).center()); }

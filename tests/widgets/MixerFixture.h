@@ -32,6 +32,11 @@ public:
     // What the window shows, in logical pixels.
     QImage screenshot();
     QRgb pixel(int x, int y);
+    QRgb pixel(QPoint point);
+    // The colour the preview square is filled with, next to its outline, and
+    // the colour in the middle of a palette cell.
+    QRgb previewFill();
+    QRgb cellFill(int index);
 
     // The text a line edit of the dialog shows.
     QString textOf(const char* name);

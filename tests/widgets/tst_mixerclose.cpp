@@ -1,5 +1,7 @@
 #include "MixerFixture.h"
 
+#include "palette/CellGeometry.h"
+
 #include <QCloseEvent>
 #include <QApplication>
 #include <QLineEdit>
@@ -124,11 +126,9 @@ void TestMixerClose::colourSaveOffLeavesTheColourSectionAlone()
 
     fx.restart();
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#FFFFFF"));
-    QCOMPARE(fx.pixel(14, 13), 0xFFFFFFu);
-    for (int column = 0; column < 20; ++column) {
-        QCOMPARE(fx.pixel(100 + 13 * column, 102), 0xFFFFFFu);
-        QCOMPARE(fx.pixel(100 + 13 * column, 116), 0xFFFFFFu);
-    }
+    QCOMPARE(fx.previewFill(), 0xFFFFFFu);
+    for (int cell = 0; cell < huemix::kPaletteCells; ++cell)
+        QCOMPARE(fx.cellFill(cell), 0xFFFFFFu);
 }
 
 void TestMixerClose::templatesRoundTripExactly_data()

@@ -1,5 +1,7 @@
 #include "MixerFixture.h"
 
+#include "palette/CellGeometry.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
@@ -87,7 +89,7 @@ void TestMixerColor::keysMoveTheFocusedTrackbar()
     QCOMPARE(fx.dlg().m_nRed, red);
     QCOMPARE(fx.textOf("IDC_EDIT_RED"), QString::number(red));
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QString::asprintf("#%02X3456", red));
-    QCOMPARE(fx.pixel(14, 13), uint(red) << 16 | 0x3456u);
+    QCOMPARE(fx.previewFill(), uint(red) << 16 | 0x3456u);
     QVERIFY(fx.dlg().isVisible());
 }
 
@@ -136,29 +138,40 @@ void TestMixerColor::previewAndCellsAreDrawnAtTheirPixels()
     fx.open();
     const QRgb background = fx.dlg().palette().color(QPalette::Window).rgb() & 0xFFFFFF;
 
-    for (const QPoint outline : {QPoint(13, 12), QPoint(80, 12), QPoint(13, 69), QPoint(80, 69),
-                                 QPoint(13, 40), QPoint(80, 40), QPoint(47, 12), QPoint(47, 69)})
-        QCOMPARE(fx.pixel(outline.x(), outline.y()), 0x000000u);
-    for (const QPoint fill : {QPoint(14, 13), QPoint(79, 68), QPoint(47, 40)})
-        QCOMPARE(fx.pixel(fill.x(), fill.y()), 0x123456u);
+    // The preview square's place; the cells' places are the geometry's own test.
+    const QRect preview = huemix::previewBox();
+    QCOMPARE(preview, QRect(QPoint(13, 12), QPoint(80, 69)));
+    const QPoint middle = preview.center();
+    for (const QPoint outline : {preview.topLeft(), preview.topRight(), preview.bottomLeft(), preview.bottomRight(),
+                                 QPoint(preview.left(), middle.y()), QPoint(preview.right(), middle.y()),
+                                 QPoint(middle.x(), preview.top()), QPoint(middle.x(), preview.bottom())})
+        QCOMPARE(fx.pixel(outline), 0x000000u);
+    const QRect filled = preview.adjusted(1, 1, -1, -1);
+    for (const QPoint fill : {filled.topLeft(), filled.bottomRight(), middle})
+        QCOMPARE(fx.pixel(fill), 0x123456u);
     // The white frame just outside it.
-    for (const QPoint frame : {QPoint(12, 11), QPoint(81, 70), QPoint(12, 40), QPoint(47, 70)})
-        QCOMPARE(fx.pixel(frame.x(), frame.y()), 0xFFFFFFu);
+    const QRect frame = preview.adjusted(-1, -1, 1, 1);
+    for (const QPoint white : {frame.topLeft(), frame.bottomRight(), QPoint(frame.left(), middle.y()),
+                               QPoint(middle.x(), frame.bottom())})
+        QCOMPARE(fx.pixel(white), 0xFFFFFFu);
 
     struct Cell {
-        int left, top;
+        int index;
         QRgb fill;
     };
-    for (const Cell& cell : {Cell{95, 96, 0xFF0000u}, Cell{95, 110, 0x00FF00u}, Cell{342, 110, 0x0000FFu}}) {
-        for (const QPoint outline : {QPoint(cell.left, cell.top), QPoint(cell.left + 11, cell.top + 12),
-                                     QPoint(cell.left + 11, cell.top + 5), QPoint(cell.left + 5, cell.top)})
-            QCOMPARE(fx.pixel(outline.x(), outline.y()), 0x000000u);
-        for (const QPoint fill : {QPoint(cell.left + 1, cell.top + 1), QPoint(cell.left + 10, cell.top + 11)})
-            QCOMPARE(fx.pixel(fill.x(), fill.y()), cell.fill);
+    for (const Cell& cell : {Cell{0, 0xFF0000u}, Cell{20, 0x00FF00u}, Cell{39, 0x0000FFu}}) {
+        const QRect box = huemix::paletteCellBox(cell.index);
+        for (const QPoint outline : {box.topLeft(), box.bottomRight(), QPoint(box.right(), box.center().y()),
+                                     QPoint(box.center().x(), box.top())})
+            QCOMPARE(fx.pixel(outline), 0x000000u);
+        const QRect cellFilled = box.adjusted(1, 1, -1, -1);
+        for (const QPoint fill : {cellFilled.topLeft(), cellFilled.bottomRight()})
+            QCOMPARE(fx.pixel(fill), cell.fill);
     }
     // The gaps between cells and rows are the window's own.
-    QCOMPARE(fx.pixel(107, 100), background);
-    QCOMPARE(fx.pixel(100, 109), background);
+    const QRect first = huemix::paletteCellBox(0);
+    QCOMPARE(fx.pixel(first.right() + 1, first.center().y()), background);
+    QCOMPARE(fx.pixel(first.center().x(), first.bottom() + 1), background);
 }
 
 void TestMixerColor::trackbarEventRepaintsOnlyTheColourDisplays()
@@ -182,7 +195,7 @@ void TestMixerColor::trackbarEventRepaintsOnlyTheColourDisplays()
     QVERIFY(counter.counts.contains(QStringLiteral("IDC_EDIT_CODE")));
     for (auto it = counter.counts.cbegin(); it != counter.counts.cend(); ++it)
         QVERIFY2(allowed.contains(it.key()), qPrintable(it.key() + QStringLiteral(" repainted")));
-    QCOMPARE(counter.dialogRegion, QRegion(13, 12, 68, 58));
+    QCOMPARE(counter.dialogRegion, QRegion(huemix::previewBox()));
 }
 
 QTEST_MAIN(TestMixerColor)

@@ -1,6 +1,8 @@
 #include "MixerFixture.h"
 #include "TestFiles.h"
 
+#include "palette/CellGeometry.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -46,12 +48,6 @@ int checkedRadio(MixerFixture& fx)
     return -1;
 }
 
-QRgb fillOfCell(MixerFixture& fx, int index)
-{
-    const int column = index % 20;
-    return fx.pixel(100 + 13 * column, index < 20 ? 102 : 116);
-}
-
 void clickExit(MixerFixture& fx) { QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton); }
 
 } // namespace
@@ -79,12 +75,12 @@ void TestMixerDlg::firstStartShowsTheDefaults()
         QCOMPARE(fx.find<QSlider>(name)->maximum(), 255);
     }
     QCOMPARE(QApplication::focusWidget(), fx.find<QSlider>("IDC_SLIDER_RED"));
-    QCOMPARE(fx.pixel(14, 13), 0xFFFFFFu);
-    QCOMPARE(fx.pixel(13, 12), 0x000000u);
+    QCOMPARE(fx.previewFill(), 0xFFFFFFu);
+    QCOMPARE(fx.pixel(huemix::previewBox().topLeft()), 0x000000u);
     // Both rows hold the ramp from pure blue to pale blue.
     for (const int cell : {0, 1, 10, 19, 20, 30, 39}) {
         const uint level = 12 * (cell % 20);
-        QCOMPARE(fillOfCell(fx, cell), level << 16 | level << 8 | 0xFFu);
+        QCOMPARE(fx.cellFill(cell), level << 16 | level << 8 | 0xFFu);
     }
     // Nothing is written before the dialog closes.
     QVERIFY(!QFileInfo::exists(fx.settingsPath()));
@@ -120,7 +116,7 @@ void TestMixerDlg::storedColourIsRestored()
                           fx.textOf("IDC_EDIT_BLUE")}),
              values);
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), code);
-    QCOMPARE(fx.pixel(14, 13), preview);
+    QCOMPARE(fx.previewFill(), preview);
 }
 
 void TestMixerDlg::codeStyle_data()

@@ -138,34 +138,46 @@ void TestPalette::cellCommands_data()
     const QByteArray doubledSwapped = "PaletteClick=1\nButtonChange=2";
     const int L = Qt::LeftButton;
     const int R = Qt::RightButton;
-    QTest::newRow("left press stores") << single << "click" << L << QPoint(96, 97) << 0 << "store" << 1;
-    QTest::newRow("right press recalls") << single << "click" << R << QPoint(106, 107) << 0 << "recall" << 0;
-    QTest::newRow("lower row") << single << "click" << L << QPoint(100, 111) << 20 << "store" << 1;
-    QTest::newRow("cell 39 holding -1") << single << "click" << R << QPoint(353, 121) << 39 << "recall" << 0;
-    QTest::newRow("left double-click stores once") << single << "double" << L << QPoint(100, 100) << 0 << "store"
+    // A cell answers on its filled area and on its right-hand outline column.
+    const QRect cell0 = huemix::paletteCellBox(0);
+    const QRect cell20 = huemix::paletteCellBox(20);
+    const QRect cell39 = huemix::paletteCellBox(39);
+    const QPoint middle = cell0.center();
+    const QPoint firstFilled = cell0.topLeft() + QPoint(1, 1);
+    const QPoint rightOutline(cell0.right(), cell0.bottom() - 1);
+    const QPoint lowerRow(cell20.center().x(), cell20.top() + 1);
+    const QPoint lastRightOutline(cell39.right(), cell39.bottom() - 1);
+    const QPoint gap(cell0.right() + 1, middle.y());
+    const QPoint leftOutline(cell0.left(), middle.y());
+    const QPoint betweenRows(middle.x(), cell0.bottom() + 1);
+    QTest::newRow("left press stores") << single << "click" << L << firstFilled << 0 << "store" << 1;
+    QTest::newRow("right press recalls") << single << "click" << R << rightOutline << 0 << "recall" << 0;
+    QTest::newRow("lower row") << single << "click" << L << lowerRow << 20 << "store" << 1;
+    QTest::newRow("cell 39 holding -1") << single << "click" << R << lastRightOutline << 39 << "recall" << 0;
+    QTest::newRow("left double-click stores once") << single << "double" << L << middle << 0 << "store"
                                                    << 1;
-    QTest::newRow("right double-click recalls once") << single << "double" << R << QPoint(100, 100) << 0
+    QTest::newRow("right double-click recalls once") << single << "double" << R << middle << 0
                                                      << "recall" << 0;
-    QTest::newRow("gap between cells") << single << "click" << L << QPoint(107, 100) << -1 << "none" << 0;
-    QTest::newRow("left outline") << single << "click" << R << QPoint(95, 100) << -1 << "none" << 0;
-    QTest::newRow("between rows") << single << "double" << R << QPoint(100, 109) << -1 << "none" << 0;
-    QTest::newRow("swapped: left recalls") << swapped << "click" << L << QPoint(100, 100) << 0 << "recall" << 0;
-    QTest::newRow("swapped: right stores") << swapped << "click" << R << QPoint(100, 100) << 0 << "store" << 1;
+    QTest::newRow("gap between cells") << single << "click" << L << gap << -1 << "none" << 0;
+    QTest::newRow("left outline") << single << "click" << R << leftOutline << -1 << "none" << 0;
+    QTest::newRow("between rows") << single << "double" << R << betweenRows << -1 << "none" << 0;
+    QTest::newRow("swapped: left recalls") << swapped << "click" << L << middle << 0 << "recall" << 0;
+    QTest::newRow("swapped: right stores") << swapped << "click" << R << middle << 0 << "store" << 1;
     QTest::newRow("double mode: left press does nothing")
-        << doubled << "click" << L << QPoint(100, 100) << 0 << "none" << 0;
+        << doubled << "click" << L << middle << 0 << "none" << 0;
     QTest::newRow("double mode: right press does nothing")
-        << doubled << "click" << R << QPoint(100, 100) << 0 << "none" << 0;
+        << doubled << "click" << R << middle << 0 << "none" << 0;
     QTest::newRow("double mode: left double-click stores")
-        << doubled << "double" << L << QPoint(100, 100) << 0 << "store" << 1;
+        << doubled << "double" << L << middle << 0 << "store" << 1;
     QTest::newRow("double mode: right double-click recalls")
-        << doubled << "double" << R << QPoint(100, 100) << 0 << "recall" << 0;
+        << doubled << "double" << R << middle << 0 << "recall" << 0;
     QTest::newRow("double mode swapped: left recalls")
-        << doubledSwapped << "double" << L << QPoint(100, 111) << 20 << "recall" << 0;
+        << doubledSwapped << "double" << L << lowerRow << 20 << "recall" << 0;
     QTest::newRow("double mode swapped: right stores")
-        << doubledSwapped << "double" << R << QPoint(100, 111) << 20 << "store" << 1;
+        << doubledSwapped << "double" << R << lowerRow << 20 << "store" << 1;
     // Neither exactly 1 nor 0: presses and double-clicks both act.
     QTest::newRow("PaletteClick 2 acts on both") << QByteArray("PaletteClick=2") << "double" << L
-                                                 << QPoint(100, 100) << 0 << "store" << 2;
+                                                 << middle << 0 << "store" << 2;
 }
 
 void TestPalette::cellCommands()
@@ -193,7 +205,7 @@ void TestPalette::cellCommands()
         colourExpected = cellsBefore[cell] & 0xFFFFFF;
     QVERIFY(fx.dlg().m_aPalette == cellsExpected);
     QCOMPARE(trackbarColour(fx), colourExpected);
-    QCOMPARE(fx.pixel(40, 40), onScreen(colourExpected));
+    QCOMPARE(fx.previewFill(), onScreen(colourExpected));
 }
 
 void TestPalette::storedCellShowsAtOnce()
@@ -206,8 +218,8 @@ void TestPalette::storedCellShowsAtOnce()
     QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, cell5.center());
     // Repainted before the click returned, not merely scheduled.
     QVERIFY(watch.region.contains(cell5));
-    QCOMPARE(fx.pixel(cell5.center().x(), cell5.center().y()), onScreen(kColour));
-    QCOMPARE(fx.pixel(cell5.left(), cell5.center().y()), 0x000000u);
+    QCOMPARE(fx.pixel(cell5.center()), onScreen(kColour));
+    QCOMPARE(fx.pixel(QPoint(cell5.left(), cell5.center().y())), 0x000000u);
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), codeBefore);
 }
 
@@ -247,11 +259,11 @@ void TestPalette::saveThenLoadRestores()
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD")->click(); }), QString());
 
     QVERIFY(fx.dlg().m_aPalette == cells);
-    QCOMPARE(fx.pixel(100, 100), onScreen(cells[0]));
+    QCOMPARE(fx.cellFill(0), onScreen(cells[0]));
     QCOMPARE(trackbarColour(fx), restoresColour ? kColour : 0u);
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"),
              restoresColour ? QStringLiteral("#563412") : QStringLiteral("#000000"));
-    QCOMPARE(fx.pixel(40, 40), onScreen(restoresColour ? kColour : 0));
+    QCOMPARE(fx.previewFill(), onScreen(restoresColour ? kColour : 0));
 }
 
 void TestPalette::refusedLoadChangesNothing_data()
@@ -430,7 +442,7 @@ void TestPalette::pressStartsDragOnlyOnTheDialogsOwnArea()
     fx.open();
     QPoint point = kEmptySpot;
     if (where == QLatin1String("cell"))
-        point = QPoint(100, 100);
+        point = huemix::paletteCellBox(0).center();
     else if (where == QLatin1String("frame"))
         point = QPoint(93, 125);
     else if (where != QLatin1String("empty"))
