@@ -1,6 +1,7 @@
 #include "MixerFixture.h"
 #include "ModalAnswer.h"
 #include "TestFiles.h"
+#include "WindowActions.h"
 
 #include "app/Resource.h"
 #include "copystr/CopyString.h"
@@ -42,18 +43,6 @@ QAction* menuCommand(QWidget* window, const char* name)
     return window->findChild<QAction*>(QString::fromLatin1(name));
 }
 
-// Presses a key as the user would: on the focus widget, once it is in the window.
-bool pressKey(QWidget* window, Qt::Key key)
-{
-    const bool focused = QTest::qWaitFor([window] {
-        const QWidget* focus = QApplication::focusWidget();
-        return focus && focus->window() == window;
-    });
-    if (focused)
-        QTest::keyClick(QApplication::focusWidget(), key);
-    return focused;
-}
-
 // The distance between the centres of two windows, frames included.
 int centreOffset(const QWidget* window, const QWidget* over)
 {
@@ -82,8 +71,32 @@ QByteArray helpResourceBytes()
     return readFile(QString::fromLatin1(kHelpTextResource));
 }
 
+// How the user changes the help window's size.
+enum class Resize { None, Larger, Smaller, Maximise, Minimise };
+
+void resize(QWidget* window, Resize how)
+{
+    switch (how) {
+    case Resize::None:
+        break;
+    case Resize::Larger:
+        window->resize(720, 480);
+        break;
+    case Resize::Smaller:
+        window->resize(240, 160);
+        break;
+    case Resize::Maximise:
+        window->showMaximized();
+        break;
+    case Resize::Minimise:
+        window->showMinimized();
+        break;
+    }
+}
+
 } // namespace
 
+Q_DECLARE_METATYPE(Resize)
 class TestHelp final : public QObject {
     Q_OBJECT
 private slots:
@@ -190,18 +203,24 @@ void TestHelp::everyOpeningStartsFromTheTemplate()
 
 void TestHelp::editFillsTheClientArea_data()
 {
-    QTest::addColumn<QString>("change");
-    QTest::newRow("as opened") << "none";
-    QTest::newRow("sizing border, larger") << "larger";
-    QTest::newRow("sizing border, smaller") << "smaller";
-    QTest::newRow("maximise") << "maximise";
-    QTest::newRow("maximise, restore") << "restore";
-    QTest::newRow("minimise, restore") << "minimise";
+    QTest::addColumn<Resize>("change");
+    QTest::addColumn<bool>("changesSize"); // at once, before any restore
+    QTest::addColumn<bool>("restored");
+    QTest::addColumn<bool>("resized"); // in the end
+    QTest::newRow("as opened") << Resize::None << false << false << false;
+    QTest::newRow("sizing border, larger") << Resize::Larger << true << false << true;
+    QTest::newRow("sizing border, smaller") << Resize::Smaller << true << false << true;
+    QTest::newRow("maximise") << Resize::Maximise << true << false << true;
+    QTest::newRow("maximise, restore") << Resize::Maximise << true << true << false;
+    QTest::newRow("minimise, restore") << Resize::Minimise << false << true << false;
 }
 
 void TestHelp::editFillsTheClientArea()
 {
-    QFETCH(QString, change);
+    QFETCH(Resize, change);
+    QFETCH(bool, changesSize);
+    QFETCH(bool, restored);
+    QFETCH(bool, resized);
     MixerFixture fx;
     fx.open();
     QRect edit, expected;
@@ -209,17 +228,10 @@ void TestHelp::editFillsTheClientArea()
     openHelp(fx, [&](CHelpTextDlg* w) {
         QVERIFY(QTest::qWaitForWindowExposed(w));
         before = w->size();
-        if (change == "larger")
-            w->resize(720, 480);
-        else if (change == "smaller")
-            w->resize(240, 160);
-        else if (change == "maximise" || change == "restore")
-            w->showMaximized();
-        else if (change == "minimise")
-            w->showMinimized();
-        if (change != "none" && change != "minimise")
+        resize(w, change);
+        if (changesSize)
             QVERIFY(QTest::qWaitFor([&] { return w->size() != before; }));
-        if (change == "restore" || change == "minimise") {
+        if (restored) {
             QTest::qWait(0);
             w->showNormal();
             QVERIFY(QTest::qWaitFor([&] { return w->size() == before; }));
@@ -233,7 +245,6 @@ void TestHelp::editFillsTheClientArea()
 
     QCOMPARE(edit, expected);
     QVERIFY(expected.height() > 0);
-    const bool resized = change == "larger" || change == "smaller" || change == "maximise";
     QCOMPARE(after != before, resized);
 }
 
@@ -259,36 +270,27 @@ void TestHelp::copyTakesTheWholeTextWhateverIsSelected()
 
 void TestHelp::keysAndExit_data()
 {
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<Closer>("how");
     QTest::addColumn<bool>("staysOpen");
-    QTest::newRow("Enter") << "enter" << true;
-    QTest::newRow("Escape") << "escape" << false;
-    QTest::newRow("File > Exit") << "exit" << false;
-    QTest::newRow("close box") << "close" << false;
+    QTest::newRow("Enter") << Closer::EnterKey << true;
+    QTest::newRow("Escape") << Closer::EscapeKey << false;
+    QTest::newRow("File > Exit") << Closer::ExitCommand << false;
+    QTest::newRow("close box") << Closer::CloseBox << false;
 }
 
 void TestHelp::keysAndExit()
 {
-    QFETCH(QString, action);
+    QFETCH(Closer, how);
     QFETCH(bool, staysOpen);
     MixerFixture fx;
     fx.open();
     bool open = false;
     QString text;
     openHelp(fx, [&](CHelpTextDlg* w) {
-        if (action == "enter")
-            QVERIFY(pressKey(w, Qt::Key_Return));
-        else if (action == "escape")
-            QVERIFY(pressKey(w, Qt::Key_Escape));
-        else if (action == "exit")
-            menuCommand(w, "IDOK")->trigger();
-        else
-            w->close();
+        QVERIFY(closeWith(w, how));
         QTest::qWait(0);
         open = w->isVisible();
         text = editOf(w)->GetWindowText();
-        if (open)
-            w->close();
     });
 
     QCOMPARE(open, staysOpen);
@@ -337,7 +339,7 @@ void TestHelp::helpAboutOpensOverTheHelpWindowAndReturnsToIt()
 void TestHelp::aboutBoxOpensAndCloses_data()
 {
     QTest::addColumn<unsigned>("sysCommand"); // 0: the About button
-    QTest::addColumn<QString>("closer");
+    QTest::addColumn<Closer>("closer");
     const struct {
         const char* name;
         unsigned command;
@@ -346,16 +348,25 @@ void TestHelp::aboutBoxOpensAndCloses_data()
         {"IDM_ABOUTBOX", IDM_ABOUTBOX},
         {"IDM_ABOUTBOX, low bits set", IDM_ABOUTBOX | 0x3},
     };
+    const struct {
+        const char* name;
+        Closer how;
+    } closers[] = {
+        {"OK", Closer::OkButton},
+        {"Enter", Closer::EnterKey},
+        {"Escape", Closer::EscapeKey},
+        {"close box", Closer::CloseBox},
+    };
     for (const auto& opener : openers) {
-        for (const char* closer : {"OK", "Enter", "Escape", "close box"})
-            QTest::addRow("%s, %s", opener.name, closer) << opener.command << QString::fromLatin1(closer);
+        for (const auto& closer : closers)
+            QTest::addRow("%s, %s", opener.name, closer.name) << opener.command << closer.how;
     }
 }
 
 void TestHelp::aboutBoxOpensAndCloses()
 {
     QFETCH(unsigned, sysCommand);
-    QFETCH(QString, closer);
+    QFETCH(Closer, closer);
     MixerFixture fx;
     fx.open();
     centreOnScreen(&fx.dlg());
@@ -381,18 +392,9 @@ void TestHelp::aboutBoxOpensAndCloses()
                      && !(w->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
         seen.okDefault = ok->isDefault();
         seen.fits = labelsInside(w);
-        if (closer == "OK")
-            ok->click();
-        else if (closer == "Enter")
-            QVERIFY(pressKey(w, Qt::Key_Return));
-        else if (closer == "Escape")
-            QVERIFY(pressKey(w, Qt::Key_Escape));
-        else
-            w->close();
+        QVERIFY(closeWith(w, closer));
         QTest::qWait(0);
         seen.open = w->isVisible();
-        if (seen.open)
-            w->close();
     });
 
     QCOMPARE(seen.title, QStringLiteral("About Huemix"));

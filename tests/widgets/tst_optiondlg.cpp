@@ -1,5 +1,6 @@
 #include "MixerFixture.h"
 #include "ModalAnswer.h"
+#include "WindowActions.h"
 
 #include "app/OptionDlg.h"
 #include "platform/DialogTemplate.h"
@@ -146,17 +147,17 @@ void TestOptionDlg::okWritesAllEightKeysEvenUnchanged()
 
 void TestOptionDlg::cancelChangesAndWritesNothing_data()
 {
-    QTest::addColumn<int>("way");
-    QTest::newRow("cancel button") << 0;
-    QTest::newRow("escape") << 1;
-    QTest::newRow("close box") << 2;
+    QTest::addColumn<Closer>("way");
+    QTest::newRow("cancel button") << Closer::CancelButton;
+    QTest::newRow("escape") << Closer::EscapeKey;
+    QTest::newRow("close box") << Closer::CloseBox;
 }
 
 // Everything changed in the dialog, then left without OK: no member, no
 // display and no byte of the settings file changes.
 void TestOptionDlg::cancelChangesAndWritesNothing()
 {
-    QFETCH(int, way);
+    QFETCH(Closer, way);
     const QByteArray settings("[Huemix]\nCodeStyle=0\n[Color]\nRGB=33023\n");
     MixerFixture fx(settings);
     fx.open();
@@ -164,12 +165,7 @@ void TestOptionDlg::cancelChangesAndWritesNothing()
         for (const char* name : kCheckBoxes)
             QTest::mouseClick(child<QCheckBox>(dlg, name), Qt::LeftButton);
         child<QLineEdit>(dlg, "IDC_OPT_PAGESIZE")->setText(QStringLiteral("99"));
-        if (way == 0)
-            QTest::mouseClick(child<QPushButton>(dlg, "IDCANCEL"), Qt::LeftButton);
-        else if (way == 1)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else
-            dlg->close();
+        QVERIFY(closeWith(dlg, way));
         QVERIFY(!dlg->isVisible());
         QCOMPARE(dlg->result(), int(IDCANCEL));
     });

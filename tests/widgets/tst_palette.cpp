@@ -84,13 +84,68 @@ QStringList listedNames(QFileDialog* dialog)
     return names;
 }
 
-void click(MixerFixture& fx, const QString& gesture, Qt::MouseButton button, QPoint point)
+enum class Gesture { Click, DoubleClick };
+// What a gesture on the palette does: store the colour in the cell, recall
+// the cell's colour, or nothing.
+enum class Outcome { Stores, Recalls, Nothing };
+
+void click(MixerFixture& fx, Gesture gesture, Qt::MouseButton button, QPoint point)
 {
     QWindow* window = fx.dlg().windowHandle();
-    if (gesture == QLatin1String("double"))
+    if (gesture == Gesture::DoubleClick)
         QTest::mouseDClick(window, button, {}, point);
     else
         QTest::mouseClick(window, button, {}, point);
+}
+
+// What stands at the path a load is answered with.
+enum class LoadTarget { EmptyFile, Folder, Missing, Pipe, UnreadableFile };
+
+bool makeLoadTarget(const QString& path, LoadTarget target)
+{
+    switch (target) {
+    case LoadTarget::EmptyFile:
+        return writeFile(path, QByteArray());
+    case LoadTarget::Folder:
+        return QDir().mkdir(path);
+    case LoadTarget::Missing:
+        return true;
+    case LoadTarget::Pipe:
+        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case LoadTarget::UnreadableFile:
+        return writeFile(path, "1\n2\n") && QFile::setPermissions(path, QFileDevice::WriteOwner);
+    }
+    return false;
+}
+
+// Where a save is pointed: below the old palette file as if it were a folder,
+// at a folder holding a file, or at the old file itself.
+enum class SaveTarget { BelowAFile, Folder, OldFile };
+
+struct SaveSetUp {
+    QString target;
+    QStringList files; // every file made, each holding the old bytes
+};
+
+bool makeSaveTarget(const QTemporaryDir& dir, SaveTarget kind, const QByteArray& old, SaveSetUp& made)
+{
+    const QString oldPath = dir.filePath(QStringLiteral("old.pa"));
+    if (!writeFile(oldPath, old))
+        return false;
+    made.files = QStringList{oldPath};
+    switch (kind) {
+    case SaveTarget::BelowAFile:
+        made.target = oldPath + QStringLiteral("/new.pa");
+        return true;
+    case SaveTarget::Folder:
+        made.target = dir.filePath(QStringLiteral("folder.pa"));
+        made.files << made.target + QStringLiteral("/inside");
+        return QDir().mkdir(made.target) && writeFile(made.files.last(), old);
+    case SaveTarget::OldFile:
+        made.target = oldPath;
+        return true;
+    }
+    return false;
 }
 
 bool dragTimerRunning(MixerFixture& fx)
@@ -119,16 +174,21 @@ protected:
 
 } // namespace
 
+Q_DECLARE_METATYPE(Gesture)
+Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(LoadTarget)
+Q_DECLARE_METATYPE(SaveTarget)
+
 void TestPalette::initTestCase() { initMixerTestCase(); }
 
 void TestPalette::cellCommands_data()
 {
     QTest::addColumn<QByteArray>("options");
-    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<Gesture>("gesture");
     QTest::addColumn<int>("button");
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<int>("cell");
-    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<Outcome>("outcome");
     // How many times the cells were drawn: once for each store.
     QTest::addColumn<int>("cellRedraws");
 
@@ -136,6 +196,11 @@ void TestPalette::cellCommands_data()
     const QByteArray swapped = "PaletteClick=0\nButtonChange=1";
     const QByteArray doubled = "PaletteClick=1\nButtonChange=0";
     const QByteArray doubledSwapped = "PaletteClick=1\nButtonChange=2";
+    const auto once = Gesture::Click;
+    const auto twice = Gesture::DoubleClick;
+    const auto store = Outcome::Stores;
+    const auto recall = Outcome::Recalls;
+    const auto none = Outcome::Nothing;
     const int L = Qt::LeftButton;
     const int R = Qt::RightButton;
     // A cell answers on its filled area and on its right-hand outline column.
@@ -150,44 +215,42 @@ void TestPalette::cellCommands_data()
     const QPoint gap(cell0.right() + 1, middle.y());
     const QPoint leftOutline(cell0.left(), middle.y());
     const QPoint betweenRows(middle.x(), cell0.bottom() + 1);
-    QTest::newRow("left press stores") << single << "click" << L << firstFilled << 0 << "store" << 1;
-    QTest::newRow("right press recalls") << single << "click" << R << rightOutline << 0 << "recall" << 0;
-    QTest::newRow("lower row") << single << "click" << L << lowerRow << 20 << "store" << 1;
-    QTest::newRow("cell 39 holding -1") << single << "click" << R << lastRightOutline << 39 << "recall" << 0;
-    QTest::newRow("left double-click stores once") << single << "double" << L << middle << 0 << "store"
-                                                   << 1;
-    QTest::newRow("right double-click recalls once") << single << "double" << R << middle << 0
-                                                     << "recall" << 0;
-    QTest::newRow("gap between cells") << single << "click" << L << gap << -1 << "none" << 0;
-    QTest::newRow("left outline") << single << "click" << R << leftOutline << -1 << "none" << 0;
-    QTest::newRow("between rows") << single << "double" << R << betweenRows << -1 << "none" << 0;
-    QTest::newRow("swapped: left recalls") << swapped << "click" << L << middle << 0 << "recall" << 0;
-    QTest::newRow("swapped: right stores") << swapped << "click" << R << middle << 0 << "store" << 1;
+    QTest::newRow("left press stores") << single << once << L << firstFilled << 0 << store << 1;
+    QTest::newRow("right press recalls") << single << once << R << rightOutline << 0 << recall << 0;
+    QTest::newRow("lower row") << single << once << L << lowerRow << 20 << store << 1;
+    QTest::newRow("cell 39 holding -1") << single << once << R << lastRightOutline << 39 << recall << 0;
+    QTest::newRow("left double-click stores once") << single << twice << L << middle << 0 << store << 1;
+    QTest::newRow("right double-click recalls once") << single << twice << R << middle << 0 << recall << 0;
+    QTest::newRow("gap between cells") << single << once << L << gap << -1 << none << 0;
+    QTest::newRow("left outline") << single << once << R << leftOutline << -1 << none << 0;
+    QTest::newRow("between rows") << single << twice << R << betweenRows << -1 << none << 0;
+    QTest::newRow("swapped: left recalls") << swapped << once << L << middle << 0 << recall << 0;
+    QTest::newRow("swapped: right stores") << swapped << once << R << middle << 0 << store << 1;
     QTest::newRow("double mode: left press does nothing")
-        << doubled << "click" << L << middle << 0 << "none" << 0;
+        << doubled << once << L << middle << 0 << none << 0;
     QTest::newRow("double mode: right press does nothing")
-        << doubled << "click" << R << middle << 0 << "none" << 0;
+        << doubled << once << R << middle << 0 << none << 0;
     QTest::newRow("double mode: left double-click stores")
-        << doubled << "double" << L << middle << 0 << "store" << 1;
+        << doubled << twice << L << middle << 0 << store << 1;
     QTest::newRow("double mode: right double-click recalls")
-        << doubled << "double" << R << middle << 0 << "recall" << 0;
+        << doubled << twice << R << middle << 0 << recall << 0;
     QTest::newRow("double mode swapped: left recalls")
-        << doubledSwapped << "double" << L << lowerRow << 20 << "recall" << 0;
+        << doubledSwapped << twice << L << lowerRow << 20 << recall << 0;
     QTest::newRow("double mode swapped: right stores")
-        << doubledSwapped << "double" << R << lowerRow << 20 << "store" << 1;
+        << doubledSwapped << twice << R << lowerRow << 20 << store << 1;
     // Neither exactly 1 nor 0: presses and double-clicks both act.
-    QTest::newRow("PaletteClick 2 acts on both") << QByteArray("PaletteClick=2") << "double" << L
-                                                 << middle << 0 << "store" << 2;
+    QTest::newRow("PaletteClick 2 acts on both")
+        << QByteArray("PaletteClick=2") << twice << L << middle << 0 << store << 2;
 }
 
 void TestPalette::cellCommands()
 {
     QFETCH(QByteArray, options);
-    QFETCH(QString, gesture);
+    QFETCH(Gesture, gesture);
     QFETCH(int, button);
     QFETCH(QPoint, point);
     QFETCH(int, cell);
-    QFETCH(QString, outcome);
+    QFETCH(Outcome, outcome);
     QFETCH(int, cellRedraws);
 
     MixerFixture fx(settingsWith(options));
@@ -199,9 +262,9 @@ void TestPalette::cellCommands()
 
     auto cellsExpected = cellsBefore;
     COLORREF colourExpected = kColour;
-    if (outcome == QLatin1String("store"))
+    if (outcome == Outcome::Stores)
         cellsExpected[cell] = kColour;
-    else if (outcome == QLatin1String("recall"))
+    else if (outcome == Outcome::Recalls)
         colourExpected = cellsBefore[cell] & 0xFFFFFF;
     QVERIFY(fx.dlg().m_aPalette == cellsExpected);
     QCOMPARE(trackbarColour(fx), colourExpected);
@@ -268,33 +331,24 @@ void TestPalette::saveThenLoadRestores()
 
 void TestPalette::refusedLoadChangesNothing_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<LoadTarget>("target");
     QTest::addColumn<QString>("message");
-    QTest::newRow("0 bytes") << "empty" << kFormatError;
-    QTest::newRow("folder") << "folder" << kCannotOpen;
-    QTest::newRow("vanished after the dialog") << "missing" << kCannotOpen;
-    QTest::newRow("pipe") << "pipe" << kCannotOpen;
-    QTest::newRow("unreadable") << "unreadable" << kCannotOpen;
+    QTest::newRow("0 bytes") << LoadTarget::EmptyFile << kFormatError;
+    QTest::newRow("folder") << LoadTarget::Folder << kCannotOpen;
+    QTest::newRow("vanished after the dialog") << LoadTarget::Missing << kCannotOpen;
+    QTest::newRow("pipe") << LoadTarget::Pipe << kCannotOpen;
+    QTest::newRow("unreadable") << LoadTarget::UnreadableFile << kCannotOpen;
 }
 
 void TestPalette::refusedLoadChangesNothing()
 {
-    QFETCH(QString, kind);
+    QFETCH(LoadTarget, target);
     QFETCH(QString, message);
+    if (target == LoadTarget::UnreadableFile && geteuid() == 0)
+        QSKIP("root reads every file");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("target.pa"));
-    if (kind == QLatin1String("empty"))
-        QVERIFY(writeFile(path, QByteArray()));
-    else if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkdir(path));
-    else if (kind == QLatin1String("pipe"))
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == QLatin1String("unreadable")) {
-        if (geteuid() == 0)
-            QSKIP("root reads every file");
-        QVERIFY(writeFile(path, "1\n2\n"));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    }
+    QVERIFY(makeLoadTarget(path, target));
 
     MixerFixture fx(settingsWith("ColorMakerLoad=1"));
     fx.open();
@@ -322,48 +376,41 @@ void TestPalette::hugeFileLoadsItsFirstLines()
 
 void TestPalette::failedSaveKeepsWhatWasThere_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<SaveTarget>("target");
+    QTest::addColumn<bool>("diskFull");
     QTest::addColumn<QString>("message");
-    QTest::newRow("parent is a regular file") << "parent is a file" << kCannotOpen;
-    QTest::newRow("a folder of that name") << "folder" << kCannotOpen;
-    QTest::newRow("writing fails") << "full" << kCannotWrite;
+    QTest::newRow("parent is a regular file") << SaveTarget::BelowAFile << false << kCannotOpen;
+    QTest::newRow("a folder of that name") << SaveTarget::Folder << false << kCannotOpen;
+    QTest::newRow("writing fails") << SaveTarget::OldFile << true << kCannotWrite;
 }
 
 void TestPalette::failedSaveKeepsWhatWasThere()
 {
-    QFETCH(QString, kind);
+    QFETCH(SaveTarget, target);
+    QFETCH(bool, diskFull);
     QFETCH(QString, message);
     QTemporaryDir dir;
     const QByteArray old = "old palette\r\n";
-    const QString oldPath = dir.filePath(QStringLiteral("old.pa"));
-    QVERIFY(writeFile(oldPath, old));
-    QString target = oldPath;
-    if (kind == QLatin1String("parent is a file"))
-        target = oldPath + QStringLiteral("/new.pa");
-    else if (kind == QLatin1String("folder")) {
-        target = dir.filePath(QStringLiteral("folder.pa"));
-        QVERIFY(QDir().mkdir(target));
-        QVERIFY(writeFile(target + QStringLiteral("/inside"), old));
-    }
+    SaveSetUp made;
+    QVERIFY(makeSaveTarget(dir, target, old, made));
     const QStringList before = folderEntries(dir.path());
 
     MixerFixture fx;
     fx.open();
-    CFileDialog::SetNextAnswer(target);
+    CFileDialog::SetNextAnswer(made.target);
     QString shown;
     {
         std::optional<FileSizeLimit> limit;
-        if (kind == QLatin1String("full")) {
+        if (diskFull) {
             limit.emplace(old.size());
             QVERIFY(limit->isSet());
         }
         shown = messageShownBy([&] { fx.find<QPushButton>("IDC_SAVE")->click(); });
     }
     QCOMPARE(shown, message);
-    QCOMPARE(readFile(oldPath), old);
+    for (const QString& file : made.files)
+        QCOMPARE(readFile(file), old);
     QCOMPARE(folderEntries(dir.path()), before);
-    if (kind == QLatin1String("folder"))
-        QCOMPARE(readFile(target + QStringLiteral("/inside")), old);
 }
 
 void TestPalette::saveDialogShowsAllFilesAndAddsTheExtension()
@@ -419,34 +466,34 @@ void TestPalette::openDialogAcceptsOnlyAnExistingFile()
 void TestPalette::pressStartsDragOnlyOnTheDialogsOwnArea_data()
 {
     QTest::addColumn<QByteArray>("options");
-    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("control"); // pressed in its middle; none: at the point
+    QTest::addColumn<QPoint>("point");
     QTest::addColumn<bool>("drags");
-    QTest::newRow("empty spot") << QByteArray() << "empty" << true;
-    QTest::newRow("label") << QByteArray() << "LabelRed" << true;
-    QTest::newRow("inside the palette frame") << QByteArray() << "frame" << true;
-    QTest::newRow("palette cell") << QByteArray() << "cell" << false;
-    QTest::newRow("button") << QByteArray() << "IDC_SAVE" << false;
-    QTest::newRow("edit") << QByteArray() << "IDC_EDIT_CODE" << false;
-    QTest::newRow("trackbar") << QByteArray() << "IDC_SLIDER_RED" << false;
-    QTest::newRow("double-click mode") << QByteArray("PaletteClick=1") << "empty" << false;
-    QTest::newRow("DragMode 0") << QByteArray("DragMode=0") << "empty" << false;
-    QTest::newRow("DragMode 2") << QByteArray("DragMode=2") << "empty" << false;
+    const QByteArray none;
+    const QPoint cell = huemix::paletteCellBox(0).center();
+    const QPoint insideFrame(93, 125); // in the palette's group box, off the cells
+    QTest::newRow("empty spot") << none << QString() << kEmptySpot << true;
+    QTest::newRow("label") << none << "LabelRed" << QPoint() << true;
+    QTest::newRow("inside the palette frame") << none << QString() << insideFrame << true;
+    QTest::newRow("palette cell") << none << QString() << cell << false;
+    QTest::newRow("button") << none << "IDC_SAVE" << QPoint() << false;
+    QTest::newRow("edit") << none << "IDC_EDIT_CODE" << QPoint() << false;
+    QTest::newRow("trackbar") << none << "IDC_SLIDER_RED" << QPoint() << false;
+    QTest::newRow("double-click mode") << QByteArray("PaletteClick=1") << QString() << kEmptySpot << false;
+    QTest::newRow("DragMode 0") << QByteArray("DragMode=0") << QString() << kEmptySpot << false;
+    QTest::newRow("DragMode 2") << QByteArray("DragMode=2") << QString() << kEmptySpot << false;
 }
 
 void TestPalette::pressStartsDragOnlyOnTheDialogsOwnArea()
 {
     QFETCH(QByteArray, options);
-    QFETCH(QString, where);
+    QFETCH(QString, control);
+    QFETCH(QPoint, point);
     QFETCH(bool, drags);
     MixerFixture fx(settingsWith(options));
     fx.open();
-    QPoint point = kEmptySpot;
-    if (where == QLatin1String("cell"))
-        point = huemix::paletteCellBox(0).center();
-    else if (where == QLatin1String("frame"))
-        point = QPoint(93, 125);
-    else if (where != QLatin1String("empty"))
-        point = fx.dlg().findChild<QWidget*>(where)->geometry().center();
+    if (!control.isEmpty())
+        point = fx.dlg().findChild<QWidget*>(control)->geometry().center();
     QTest::mousePress(fx.dlg().windowHandle(), Qt::LeftButton, {}, point);
     QCOMPARE(dragTimerRunning(fx), drags);
     // Released off the control, so a button is not clicked.
