@@ -317,7 +317,7 @@ void TestPalette::saveThenLoadRestores()
 
     fx.dlg().m_aPalette.fill(0);
     for (const char* name : kTrackbars)
-        fx.find<QSlider>(name)->setValue(0);
+        QTest::keyClick(fx.find<QSlider>(name), Qt::Key_Home);
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD")->click(); }), QString());
 
