@@ -30,8 +30,8 @@ private slots:
     void pageSizeGoesToTheTrackbarsUnchanged();
     void captionShowsTheExpandedTemplate_data();
     void captionShowsTheExpandedTemplate();
-    void badSettingsFileGivesTheDocumentedValues_data();
-    void badSettingsFileGivesTheDocumentedValues();
+    void brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault_data();
+    void brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault();
     void hugeTemplateComesBackWhole();
     void missingSettingsFolderIsCreatedAtTheFirstWrite();
 };
@@ -230,7 +230,7 @@ void TestMixerDlg::captionShowsTheExpandedTemplate()
     QCOMPARE(fx.dlg().windowTitle(), caption);
 }
 
-void TestMixerDlg::badSettingsFileGivesTheDocumentedValues_data()
+void TestMixerDlg::brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault_data()
 {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("code");
@@ -258,7 +258,9 @@ void TestMixerDlg::badSettingsFileGivesTheDocumentedValues_data()
     QTest::newRow("no section") << QByteArray("PageSize=30\nRGB=255\n") << "#FFFFFF" << 10 << "#%r%g%b";
 }
 
-void TestMixerDlg::badSettingsFileGivesTheDocumentedValues()
+// Whatever of the colour, the page size and the first template a broken file
+// holds readably is used, the default otherwise; Exit stores the template shown.
+void TestMixerDlg::brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault()
 {
     QFETCH(QByteArray, settings);
     QFETCH(QString, code);
