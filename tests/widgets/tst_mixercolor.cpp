@@ -1,11 +1,11 @@
 #include "MixerFixture.h"
+#include "PaintWatch.h"
 
 #include "palette/CellGeometry.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -23,38 +23,6 @@ private slots:
     void previewAndCellsAreDrawnAtTheirPixels();
     void trackbarEventRepaintsOnlyTheColourDisplays();
 };
-
-namespace {
-
-// Counts paint events per widget, and what the dialog itself repaints.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget* dialog) : m_dialog(dialog)
-    {
-        dialog->installEventFilter(this);
-        for (QWidget* child : dialog->findChildren<QWidget*>())
-            child->installEventFilter(this);
-    }
-
-    QHash<QString, int> counts;
-    QRegion dialogRegion;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++counts[watched->objectName()];
-            if (watched == m_dialog)
-                dialogRegion += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_dialog;
-};
-
-} // namespace
 
 void TestMixerColor::initTestCase() { initMixerTestCase(); }
 
@@ -181,21 +149,22 @@ void TestMixerColor::trackbarEventRepaintsOnlyTheColourDisplays()
     auto* red = fx.find<QSlider>("IDC_SLIDER_RED");
     // Let the first show settle, so only this event's repaints are counted.
     QTRY_VERIFY(!fx.dlg().testAttribute(Qt::WA_PendingUpdate));
-    PaintCounter counter(&fx.dlg());
+    PaintWatch watch(&fx.dlg());
 
     red->setValue(100);
-    QCOMPARE(counter.counts.value(QStringLiteral("IDD_MIXER")), 1); // at once, not later
-    QTRY_VERIFY(counter.counts.contains(QStringLiteral("IDC_SLIDER_RED")));
+    QCOMPARE(watch.counts().value(QStringLiteral("IDD_MIXER")), 1); // at once, not later
+    QTRY_VERIFY(watch.counts().contains(QStringLiteral("IDC_SLIDER_RED")));
     QCoreApplication::processEvents();
 
     // The moved thumb, the preview, the red value and the code; green and
     // blue keep their texts.
     const QSet<QString> allowed = {"IDD_MIXER", "IDC_SLIDER_RED", "IDC_EDIT_RED", "IDC_EDIT_CODE"};
-    QVERIFY(counter.counts.contains(QStringLiteral("IDC_EDIT_RED")));
-    QVERIFY(counter.counts.contains(QStringLiteral("IDC_EDIT_CODE")));
-    for (auto it = counter.counts.cbegin(); it != counter.counts.cend(); ++it)
+    QVERIFY(watch.counts().contains(QStringLiteral("IDC_EDIT_RED")));
+    QVERIFY(watch.counts().contains(QStringLiteral("IDC_EDIT_CODE")));
+    const QHash<QString, int> counts = watch.counts();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         QVERIFY2(allowed.contains(it.key()), qPrintable(it.key() + QStringLiteral(" repainted")));
-    QCOMPARE(counter.dialogRegion, QRegion(huemix::previewBox()));
+    QCOMPARE(watch.dialogRegion(), QRegion(huemix::previewBox()));
 }
 
 QTEST_MAIN(TestMixerColor)

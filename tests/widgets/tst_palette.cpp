@@ -1,6 +1,7 @@
 #include "FileSizeLimit.h"
 #include "MixerFixture.h"
 #include "ModalAnswer.h"
+#include "PaintWatch.h"
 #include "TestFiles.h"
 
 #include "palette/CellGeometry.h"
@@ -14,7 +15,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -153,25 +153,6 @@ bool dragTimerRunning(MixerFixture& fx)
     return !QAbstractEventDispatcher::instance()->registeredTimers(&fx.dlg()).isEmpty();
 }
 
-// Counts the dialog's own repaints and where they were.
-class RedrawWatch final : public QObject {
-public:
-    explicit RedrawWatch(QWidget* widget) { widget->installEventFilter(this); }
-    int paletteCount = 0;
-    QRegion region;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            const QRegion painted = static_cast<QPaintEvent*>(event)->region();
-            paletteCount += painted.intersects(huemix::paletteArea()) ? 1 : 0;
-            region += painted;
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Gesture)
@@ -256,9 +237,9 @@ void TestPalette::cellCommands()
     MixerFixture fx(settingsWith(options));
     fx.open();
     const auto cellsBefore = fx.dlg().m_aPalette;
-    RedrawWatch watch(&fx.dlg());
+    PaintWatch watch(&fx.dlg());
     click(fx, gesture, Qt::MouseButton(button), point);
-    QCOMPARE(watch.paletteCount, cellRedraws);
+    QCOMPARE(watch.dialogPaintsTouching(huemix::paletteArea()), cellRedraws);
 
     auto cellsExpected = cellsBefore;
     COLORREF colourExpected = kColour;
@@ -277,10 +258,10 @@ void TestPalette::storedCellShowsAtOnce()
     fx.open();
     const QRect cell5 = huemix::paletteCellBox(5);
     const QString codeBefore = fx.textOf("IDC_EDIT_CODE");
-    RedrawWatch watch(&fx.dlg());
+    PaintWatch watch(&fx.dlg());
     QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, cell5.center());
     // Repainted before the click returned, not merely scheduled.
-    QVERIFY(watch.region.contains(cell5));
+    QVERIFY(watch.dialogRegion().contains(cell5));
     QCOMPARE(fx.pixel(cell5.center()), onScreen(kColour));
     QCOMPARE(fx.pixel(QPoint(cell5.left(), cell5.center().y())), 0x000000u);
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), codeBefore);
