@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 const char* const kTrackbars[3] = {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"};
@@ -65,6 +66,8 @@ QString MixerFixture::storedValue(const QString& section, const QString& key) co
 {
     return huemix::IniDocument::parse(settingsBytes()).value(section, key).value_or(QString());
 }
+
+void MixerFixture::clickExit() { QTest::mouseClick(find<QPushButton>("IDOK"), Qt::LeftButton); }
 
 QString MixerFixture::textOf(const char* name) { return find<QLineEdit>(name)->text(); }
 

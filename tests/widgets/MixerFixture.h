@@ -38,6 +38,8 @@ public:
     QRgb previewFill();
     QRgb cellFill(int index);
 
+    // Clicks Exit as the mouse does.
+    void clickExit();
     // The text a line edit of the dialog shows.
     QString textOf(const char* name);
 

@@ -4,7 +4,6 @@
 #include "MixerFixture.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 class TestBigSettings final : public QObject {
@@ -23,7 +22,7 @@ void TestBigSettings::keepsEveryOtherLine()
     MixerFixture fx(original);
     fx.open();
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#ff0000"));
-    QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
+    fx.clickExit();
     QVERIFY(!fx.dlg().isVisible());
 
     const QByteArray saved = fx.settingsBytes();

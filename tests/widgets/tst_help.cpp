@@ -321,7 +321,7 @@ void TestHelp::helpAboutOpensOverTheHelpWindowAndReturnsToIt()
             version = box->findChild<QLabel*>(QStringLiteral("VersionLine"))->text();
             offset = centreOffset(box, help);
             fits = labelsInside(box);
-            box->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+            QVERIFY(closeWith(box, Closer::OkButton));
         });
         backToHelp = QApplication::activeModalWidget() == help;
         help->close();

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -37,7 +36,7 @@ void leave(MixerFixture& fx, Leave how)
     auto* edit = fx.find<QLineEdit>("IDC_COPYFORMAT2");
     switch (how) {
     case Leave::ExitClick:
-        QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
+        fx.clickExit();
         break;
     case Leave::EnterOnTrackbar:
         trackbar->setFocus();
@@ -119,7 +118,7 @@ void TestMixerClose::colourSaveOffLeavesTheColourSectionAlone()
     MixerFixture fx("[Huemix]\nColorSave=0\n" + colour);
     fx.open();
     fx.find<QSlider>("IDC_SLIDER_RED")->setValue(18);
-    QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
+    fx.clickExit();
     QVERIFY(!fx.dlg().isVisible());
     QVERIFY(fx.settingsBytes().endsWith(colour));
     QCOMPARE(fx.storedValue("Huemix", "CopyFormat"), QStringLiteral("#%r%g%b"));
@@ -159,7 +158,7 @@ void TestMixerClose::templatesRoundTripExactly()
     fx.restart();
     for (const char* name : {"IDC_COPYFORMAT1", "IDC_COPYFORMAT5"})
         QCOMPARE(fx.textOf(name), text);
-    QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
+    fx.clickExit();
     fx.restart();
     QCOMPARE(fx.textOf("IDC_COPYFORMAT1"), text);
 }

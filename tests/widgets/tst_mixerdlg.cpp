@@ -48,8 +48,6 @@ int checkedRadio(MixerFixture& fx)
     return -1;
 }
 
-void clickExit(MixerFixture& fx) { QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton); }
-
 } // namespace
 
 void TestMixerDlg::initTestCase() { initMixerTestCase(); }
@@ -158,7 +156,7 @@ void TestMixerDlg::panelStateSizesTheWindow()
     QCOMPARE(fx.find<QPushButton>("IDC_COPYSTR")->text(), button);
     QCOMPARE(fx.dlg().m_nWindowWidth, 487);
     QCOMPARE(fx.dlg().m_nWindowHeight, size.height() + 22);
-    clickExit(fx);
+    fx.clickExit();
     QCOMPARE(fx.storedValue("Huemix", "ExWindow"), QString::fromLatin1(stored));
 }
 
@@ -180,7 +178,7 @@ void TestMixerDlg::templateChoice()
     MixerFixture fx("[Huemix]\nStringSelect=" + stored + "\n");
     fx.open();
     QCOMPARE(checkedRadio(fx), checked);
-    clickExit(fx);
+    fx.clickExit();
     QVERIFY(!fx.dlg().isVisible());
     QCOMPARE(fx.storedValue("Huemix", "StringSelect"), written);
 }
@@ -271,7 +269,7 @@ void TestMixerDlg::brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault()
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), code);
     QCOMPARE(fx.find<QSlider>("IDC_SLIDER_RED")->pageStep(), pageSize);
     QCOMPARE(fx.textOf("IDC_COPYFORMAT1"), template1);
-    clickExit(fx);
+    fx.clickExit();
     QVERIFY(!fx.dlg().isVisible());
     QCOMPARE(fx.storedValue("Huemix", "CopyFormat"), template1);
 }
@@ -285,7 +283,7 @@ void TestMixerDlg::hugeTemplateComesBackWhole()
     fx.open();
     QCOMPARE(fx.textOf("IDC_COPYFORMAT1").size(), huge.size());
     QVERIFY(fx.dlg().windowTitle().endsWith(QStringLiteral("xff>")));
-    clickExit(fx);
+    fx.clickExit();
     QCOMPARE(fx.storedValue("Huemix", "CopyFormat").toLatin1(), huge);
 }
 
@@ -296,7 +294,7 @@ void TestMixerDlg::missingSettingsFolderIsCreatedAtTheFirstWrite()
     qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
     fx.open();
     QVERIFY(!QFileInfo::exists(folder));
-    clickExit(fx);
+    fx.clickExit();
     const QByteArray saved = readFile(folder + QStringLiteral("/huemix.ini"));
     QVERIFY(!saved.isEmpty());
     QVERIFY(saved.contains("RGB=16777215"));

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 
@@ -51,7 +50,7 @@ void TestReadOnlySettings::readOnlyFolderKeepsTheOldFile()
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#ff0000"));
     QTest::keyClick(fx.find<QSlider>("IDC_SLIDER_RED"), Qt::Key_Home);
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#000000"));
-    QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
+    fx.clickExit();
     QVERIFY(!fx.dlg().isVisible());
 
     QCOMPARE(fx.settingsBytes(), kSettings);
@@ -69,7 +68,7 @@ void TestReadOnlySettings::uncreatableFolderStartsWithDefaults()
 
     fx.open();
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#FFFFFF"));
-    QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
+    fx.clickExit();
     QVERIFY(!fx.dlg().isVisible());
     QVERIFY(QDir(parent.path()).isEmpty());
     makeReadOnly(parent.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
