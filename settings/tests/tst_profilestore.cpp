@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "settings/IniDocument.h"
 #include "settings/ProfileStore.h"
 #include "settings/TextEncoding.h"
@@ -10,8 +11,6 @@
 #include <QTest>
 
 #include <climits>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using huemix::IniDocument;
@@ -591,15 +590,9 @@ void ProfileStoreTest::writeFailureLeavesFileUntouched()
         QCOMPARE(store.GetProfileString(s, k, kMissing), before);
         if (WriteFailure(failure) == WriteFailure::DiskFull) {
             // A file size limit makes the write run out of room half way.
-            rlimit saved{};
-            QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-            rlimit small = saved;
-            small.rlim_cur = 4096;
-            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-            QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+            const FileSizeLimit limit(4096);
+            QVERIFY(limit.isSet());
             written = store.WriteProfileString(s, k, value);
-            setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, oldHandler);
         } else {
             written = store.WriteProfileString(s, k, value);
         }

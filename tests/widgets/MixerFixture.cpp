@@ -1,12 +1,21 @@
 #include "MixerFixture.h"
 
+#include "TestFiles.h"
 #include "app/MixerApp.h"
+#include "palette/CellGeometry.h"
 #include "settings/IniDocument.h"
 #include "platform/MainWindow.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+
+const char* const kTrackbars[3] = {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"};
+const char* const kTemplateEdits[5] = {"IDC_COPYFORMAT1", "IDC_COPYFORMAT2", "IDC_COPYFORMAT3",
+                                       "IDC_COPYFORMAT4", "IDC_COPYFORMAT5"};
+const char* const kTemplateRadios[5] = {"IDC_SELECT1", "IDC_SELECT2", "IDC_SELECT3", "IDC_SELECT4",
+                                        "IDC_SELECT5"};
 
 void initMixerTestCase()
 {
@@ -17,11 +26,8 @@ void initMixerTestCase()
 MixerFixture::MixerFixture(const QByteArray& settings)
 {
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-    if (!settings.isEmpty()) {
-        QFile file(settingsPath());
-        if (file.open(QIODevice::WriteOnly))
-            file.write(settings);
-    }
+    if (!settings.isEmpty())
+        QVERIFY2(writeFile(settingsPath(), settings), qPrintable(settingsPath()));
 }
 
 MixerFixture::~MixerFixture()
@@ -54,16 +60,16 @@ void MixerFixture::restart()
 
 QString MixerFixture::settingsPath() const { return m_config.filePath(QStringLiteral("huemix.ini")); }
 
-QByteArray MixerFixture::settingsBytes() const
-{
-    QFile file(settingsPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+QByteArray MixerFixture::settingsBytes() const { return readFile(settingsPath()); }
 
 QString MixerFixture::storedValue(const QString& section, const QString& key) const
 {
     return huemix::IniDocument::parse(settingsBytes()).value(section, key).value_or(QString());
 }
+
+void MixerFixture::clickExit() { QTest::mouseClick(find<QPushButton>("IDOK"), Qt::LeftButton); }
+
+QString MixerFixture::textOf(const char* name) { return find<QLineEdit>(name)->text(); }
 
 QImage MixerFixture::screenshot()
 {
@@ -72,3 +78,9 @@ QImage MixerFixture::screenshot()
 }
 
 QRgb MixerFixture::pixel(int x, int y) { return screenshot().pixel(x, y) & 0xFFFFFF; }
+
+QRgb MixerFixture::pixel(QPoint point) { return pixel(point.x(), point.y()); }
+
+QRgb MixerFixture::previewFill() { return pixel(huemix::previewBox().adjusted(1, 1, -1, -1).topLeft()); }
+
+QRgb MixerFixture::cellFill(int index) { return pixel(huemix::paletteCellBox(index).center()); }

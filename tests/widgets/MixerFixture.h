@@ -32,6 +32,16 @@ public:
     // What the window shows, in logical pixels.
     QImage screenshot();
     QRgb pixel(int x, int y);
+    QRgb pixel(QPoint point);
+    // The colour the preview square is filled with, next to its outline, and
+    // the colour in the middle of a palette cell.
+    QRgb previewFill();
+    QRgb cellFill(int index);
+
+    // Clicks Exit as the mouse does.
+    void clickExit();
+    // The text a line edit of the dialog shows.
+    QString textOf(const char* name);
 
     template <typename T>
     T* find(const char* name)
@@ -43,6 +53,12 @@ private:
     QTemporaryDir m_config;
     std::unique_ptr<CMixerDlg> m_dlg;
 };
+
+// The controls that come in rows, by object name: red, green, blue; the five
+// template edits and their radio buttons.
+extern const char* const kTrackbars[3];
+extern const char* const kTemplateEdits[5];
+extern const char* const kTemplateRadios[5];
 
 // Call from initTestCase: the program's name and look.
 void initMixerTestCase();

@@ -4,7 +4,6 @@
 #include "MixerFixture.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 class TestBigSettings final : public QObject {
@@ -22,8 +21,8 @@ void TestBigSettings::keepsEveryOtherLine()
     QVERIFY(original.size() > 3'000'000);
     MixerFixture fx(original);
     fx.open();
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#ff0000"));
-    QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#ff0000"));
+    fx.clickExit();
     QVERIFY(!fx.dlg().isVisible());
 
     const QByteArray saved = fx.settingsBytes();

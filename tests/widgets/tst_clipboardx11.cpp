@@ -1,16 +1,14 @@
 // Runs on X11 (tests/e2e/clipboard-refused.sh starts the server): there the
 // clipboard really can be refused, which the offscreen platform never does.
 #include "MixerFixture.h"
+#include "ModalAnswer.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTest>
-#include <QTimer>
 
 class TestClipboardX11 final : public QObject {
     Q_OBJECT
@@ -76,14 +74,7 @@ void TestClipboardX11::refusedClipboardIsReportedThenFreedClipboardCopies()
 
     QVERIFY(otherProgramTakes(QStringLiteral("held elsewhere")));
     edit->setText(QStringLiteral("$r"));
-    QString message;
-    QTimer::singleShot(0, [&message] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            message = box->text();
-            box->accept();
-        }
-    });
-    fx.dlg().OnCopy();
+    const QString message = messageShownBy([&fx] { fx.dlg().OnCopy(); });
 
     QCOMPARE(message, QStringLiteral("Can't open clipboard"));
     QCOMPARE(fx.dlg().m_strCopyFormat1, QStringLiteral("#%r%g%b"));

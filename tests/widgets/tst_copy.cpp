@@ -1,5 +1,6 @@
 #include "MixerFixture.h"
 
+#include "mixer/ColorRef.h"
 #include "platform/WindowGeometry.h"
 
 #include <QClipboard>
@@ -25,12 +26,11 @@ namespace {
 
 QByteArray settingsFor(int red, int green, int blue, int stringSelect)
 {
-    const int rgb = red + 256 * green + 65536 * blue;
-    return QStringLiteral("[Huemix]\nStringSelect=%1\n[Color]\nRGB=%2\n").arg(stringSelect).arg(rgb).toUtf8();
+    return QStringLiteral("[Huemix]\nStringSelect=%1\n[Color]\nRGB=%2\n")
+        .arg(stringSelect)
+        .arg(huemix::packColorRef(red, green, blue))
+        .toUtf8();
 }
-
-const char* const kEdits[] = {"IDC_COPYFORMAT1", "IDC_COPYFORMAT2", "IDC_COPYFORMAT3", "IDC_COPYFORMAT4",
-                              "IDC_COPYFORMAT5"};
 
 } // namespace
 
@@ -76,7 +76,7 @@ void TestCopy::copyPutsTheExpandedTemplate()
     MixerFixture fx(settingsFor(red, green, blue, stringSelect));
     fx.open();
     QGuiApplication::clipboard()->setText(QStringLiteral("old contents"));
-    fx.find<QLineEdit>(kEdits[edit])->setText(typed);
+    fx.find<QLineEdit>(kTemplateEdits[edit])->setText(typed);
 
     QTest::mouseClick(fx.find<QPushButton>("IDC_COPY"), Qt::LeftButton);
 

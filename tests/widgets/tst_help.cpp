@@ -1,4 +1,7 @@
 #include "MixerFixture.h"
+#include "ModalAnswer.h"
+#include "TestFiles.h"
+#include "WindowActions.h"
 
 #include "res/Resource.h"
 #include "copystr/CopyString.h"
@@ -11,8 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,25 +21,16 @@
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
 namespace {
 
-// Runs step on the first modal window that opens above `below`, from inside
-// its modal loop. Gives up at the deadline, so a window that never opens fails
-// the test instead of hanging it.
-void whenModalOpens(QWidget* below, std::function<void(QWidget*)> step,
-                    QDeadlineTimer deadline = QDeadlineTimer(5000))
+// Opens the help window with the Help button and hands it to answer, from
+// inside its modal loop.
+void openHelp(MixerFixture& fx, const std::function<void(CHelpTextDlg*)>& answer)
 {
-    QTimer::singleShot(5, [below, step = std::move(step), deadline]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != below && modal->isVisible())
-            step(modal);
-        else if (!deadline.hasExpired())
-            whenModalOpens(below, std::move(step), deadline);
-    });
+    answerModal<CHelpTextDlg>([&fx] { fx.find<QPushButton>("IDC_HELPBUTTON")->click(); }, answer);
 }
 
 MultiLineEdit* editOf(QWidget* window)
@@ -49,18 +41,6 @@ MultiLineEdit* editOf(QWidget* window)
 QAction* menuCommand(QWidget* window, const char* name)
 {
     return window->findChild<QAction*>(QString::fromLatin1(name));
-}
-
-// Presses a key as the user would: on the focus widget, once it is in the window.
-bool pressKey(QWidget* window, Qt::Key key)
-{
-    const bool focused = QTest::qWaitFor([window] {
-        const QWidget* focus = QApplication::focusWidget();
-        return focus && focus->window() == window;
-    });
-    if (focused)
-        QTest::keyClick(QApplication::focusWidget(), key);
-    return focused;
 }
 
 // The distance between the centres of two windows, frames included.
@@ -88,12 +68,35 @@ bool labelsInside(const QWidget* dialog)
 QByteArray helpResourceBytes()
 {
     helpText(); // links the resource in
-    QFile file(QString::fromLatin1(kHelpTextResource));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readFile(QString::fromLatin1(kHelpTextResource));
+}
+
+// How the user changes the help window's size.
+enum class Resize { None, Larger, Smaller, Maximise, Minimise };
+
+void resize(QWidget* window, Resize how)
+{
+    switch (how) {
+    case Resize::None:
+        break;
+    case Resize::Larger:
+        window->resize(720, 480);
+        break;
+    case Resize::Smaller:
+        window->resize(240, 160);
+        break;
+    case Resize::Maximise:
+        window->showMaximized();
+        break;
+    case Resize::Minimise:
+        window->showMinimized();
+        break;
+    }
 }
 
 } // namespace
 
+Q_DECLARE_METATYPE(Resize)
 class TestHelp final : public QObject {
     Q_OBJECT
 private slots:
@@ -130,11 +133,10 @@ void TestHelp::helpWindowOpensCentredAtTheTopUnselected()
         bool focusOnEdit = false;
         QString text;
     } seen;
-    whenModalOpens(&fx.dlg(), [&](QWidget* w) {
-        auto* help = qobject_cast<CHelpTextDlg*>(w);
+    openHelp(fx, [&](CHelpTextDlg* w) {
         seen.title = w->windowTitle();
         seen.owner = w->parentWidget();
-        seen.cleared = help && QTest::qWaitFor([help] { return help->m_nSelCleared == 1; });
+        seen.cleared = QTest::qWaitFor([w] { return w->m_nSelCleared == 1; });
         seen.offset = centreOffset(w, &fx.dlg());
         MultiLineEdit* edit = editOf(w);
         seen.selection = edit->textCursor().hasSelection();
@@ -144,7 +146,6 @@ void TestHelp::helpWindowOpensCentredAtTheTopUnselected()
         seen.text = edit->GetWindowText();
         w->close();
     });
-    fx.find<QPushButton>("IDC_HELPBUTTON")->click();
 
     QCOMPARE(seen.title, QStringLiteral("Readpane"));
     QCOMPARE(seen.owner, &fx.dlg());
@@ -188,13 +189,12 @@ void TestHelp::everyOpeningStartsFromTheTemplate()
     fx.open();
     QList<QSize> sizes;
     for (int opening = 0; opening < 2; ++opening) {
-        whenModalOpens(&fx.dlg(), [&](QWidget* w) {
+        openHelp(fx, [&](CHelpTextDlg* w) {
             sizes.append(w->size());
             editOf(w)->verticalScrollBar()->setValue(200);
             w->resize(700, 500);
             w->close();
         });
-        fx.find<QPushButton>("IDC_HELPBUTTON")->click();
     }
     QCOMPARE(sizes.size(), 2);
     QCOMPARE(sizes[1], sizes[0]);
@@ -203,36 +203,35 @@ void TestHelp::everyOpeningStartsFromTheTemplate()
 
 void TestHelp::editFillsTheClientArea_data()
 {
-    QTest::addColumn<QString>("change");
-    QTest::newRow("as opened") << "none";
-    QTest::newRow("sizing border, larger") << "larger";
-    QTest::newRow("sizing border, smaller") << "smaller";
-    QTest::newRow("maximise") << "maximise";
-    QTest::newRow("maximise, restore") << "restore";
-    QTest::newRow("minimise, restore") << "minimise";
+    QTest::addColumn<Resize>("change");
+    QTest::addColumn<bool>("changesSize"); // at once, before any restore
+    QTest::addColumn<bool>("restored");
+    QTest::addColumn<bool>("resized"); // in the end
+    QTest::newRow("as opened") << Resize::None << false << false << false;
+    QTest::newRow("sizing border, larger") << Resize::Larger << true << false << true;
+    QTest::newRow("sizing border, smaller") << Resize::Smaller << true << false << true;
+    QTest::newRow("maximise") << Resize::Maximise << true << false << true;
+    QTest::newRow("maximise, restore") << Resize::Maximise << true << true << false;
+    QTest::newRow("minimise, restore") << Resize::Minimise << false << true << false;
 }
 
 void TestHelp::editFillsTheClientArea()
 {
-    QFETCH(QString, change);
+    QFETCH(Resize, change);
+    QFETCH(bool, changesSize);
+    QFETCH(bool, restored);
+    QFETCH(bool, resized);
     MixerFixture fx;
     fx.open();
     QRect edit, expected;
     QSize before, after;
-    whenModalOpens(&fx.dlg(), [&](QWidget* w) {
+    openHelp(fx, [&](CHelpTextDlg* w) {
         QVERIFY(QTest::qWaitForWindowExposed(w));
         before = w->size();
-        if (change == "larger")
-            w->resize(720, 480);
-        else if (change == "smaller")
-            w->resize(240, 160);
-        else if (change == "maximise" || change == "restore")
-            w->showMaximized();
-        else if (change == "minimise")
-            w->showMinimized();
-        if (change != "none" && change != "minimise")
+        resize(w, change);
+        if (changesSize)
             QVERIFY(QTest::qWaitFor([&] { return w->size() != before; }));
-        if (change == "restore" || change == "minimise") {
+        if (restored) {
             QTest::qWait(0);
             w->showNormal();
             QVERIFY(QTest::qWaitFor([&] { return w->size() == before; }));
@@ -243,11 +242,9 @@ void TestHelp::editFillsTheClientArea()
         edit = editOf(w)->geometry();
         w->close();
     });
-    fx.find<QPushButton>("IDC_HELPBUTTON")->click();
 
     QCOMPARE(edit, expected);
     QVERIFY(expected.height() > 0);
-    const bool resized = change == "larger" || change == "smaller" || change == "maximise";
     QCOMPARE(after != before, resized);
 }
 
@@ -257,14 +254,13 @@ void TestHelp::copyTakesTheWholeTextWhateverIsSelected()
     fx.open();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QString selected;
-    whenModalOpens(&fx.dlg(), [&](QWidget* w) {
+    openHelp(fx, [&](CHelpTextDlg* w) {
         MultiLineEdit* edit = editOf(w);
         edit->SetSel(5, 30);
         selected = edit->textCursor().selectedText();
         menuCommand(w, "ID_HELPTEXT_COPY")->trigger();
         w->close();
     });
-    fx.find<QPushButton>("IDC_HELPBUTTON")->click();
 
     QCOMPARE(selected.size(), 25);
     const QString copied = QGuiApplication::clipboard()->text();
@@ -274,38 +270,28 @@ void TestHelp::copyTakesTheWholeTextWhateverIsSelected()
 
 void TestHelp::keysAndExit_data()
 {
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<Closer>("how");
     QTest::addColumn<bool>("staysOpen");
-    QTest::newRow("Enter") << "enter" << true;
-    QTest::newRow("Escape") << "escape" << false;
-    QTest::newRow("File > Exit") << "exit" << false;
-    QTest::newRow("close box") << "close" << false;
+    QTest::newRow("Enter") << Closer::EnterKey << true;
+    QTest::newRow("Escape") << Closer::EscapeKey << false;
+    QTest::newRow("File > Exit") << Closer::ExitCommand << false;
+    QTest::newRow("close box") << Closer::CloseBox << false;
 }
 
 void TestHelp::keysAndExit()
 {
-    QFETCH(QString, action);
+    QFETCH(Closer, how);
     QFETCH(bool, staysOpen);
     MixerFixture fx;
     fx.open();
     bool open = false;
     QString text;
-    whenModalOpens(&fx.dlg(), [&](QWidget* w) {
-        if (action == "enter")
-            QVERIFY(pressKey(w, Qt::Key_Return));
-        else if (action == "escape")
-            QVERIFY(pressKey(w, Qt::Key_Escape));
-        else if (action == "exit")
-            menuCommand(w, "IDOK")->trigger();
-        else
-            w->close();
+    openHelp(fx, [&](CHelpTextDlg* w) {
+        QVERIFY(closeWith(w, how));
         QTest::qWait(0);
         open = w->isVisible();
         text = editOf(w)->GetWindowText();
-        if (open)
-            w->close();
     });
-    fx.find<QPushButton>("IDC_HELPBUTTON")->click();
 
     QCOMPARE(open, staysOpen);
     QCOMPARE(text, helpText());
@@ -322,11 +308,12 @@ void TestHelp::helpAboutOpensOverTheHelpWindowAndReturnsToIt()
     QString title, version;
     int offset = -1;
     bool fits = false;
-    whenModalOpens(&fx.dlg(), [&](QWidget* w) {
+    openHelp(fx, [&](CHelpTextDlg* w) {
         help = w;
         // Away from the main window's centre, so the owner shows in the placement.
         help->move(help->pos() + QPoint(60, 40));
-        whenModalOpens(help, [&](QWidget* box) {
+        const auto openAbout = [help] { menuCommand(help, "IDC_ABOUT")->trigger(); };
+        answerModal<CHelpAboutDlg>(openAbout, [&](CHelpAboutDlg* box) {
             QVERIFY(QTest::qWaitForWindowExposed(box));
             opened = true;
             ownedByHelp = box->parentWidget() == help;
@@ -334,13 +321,11 @@ void TestHelp::helpAboutOpensOverTheHelpWindowAndReturnsToIt()
             version = box->findChild<QLabel*>(QStringLiteral("VersionLine"))->text();
             offset = centreOffset(box, help);
             fits = labelsInside(box);
-            box->findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+            QVERIFY(closeWith(box, Closer::OkButton));
         });
-        menuCommand(help, "IDC_ABOUT")->trigger();
         backToHelp = QApplication::activeModalWidget() == help;
         help->close();
     });
-    fx.find<QPushButton>("IDC_HELPBUTTON")->click();
 
     QVERIFY(opened);
     QVERIFY(ownedByHelp);
@@ -354,7 +339,7 @@ void TestHelp::helpAboutOpensOverTheHelpWindowAndReturnsToIt()
 void TestHelp::aboutBoxOpensAndCloses_data()
 {
     QTest::addColumn<unsigned>("sysCommand"); // 0: the About button
-    QTest::addColumn<QString>("closer");
+    QTest::addColumn<Closer>("closer");
     const struct {
         const char* name;
         unsigned command;
@@ -363,16 +348,25 @@ void TestHelp::aboutBoxOpensAndCloses_data()
         {"IDM_ABOUTBOX", IDM_ABOUTBOX},
         {"IDM_ABOUTBOX, low bits set", IDM_ABOUTBOX | 0x3},
     };
+    const struct {
+        const char* name;
+        Closer how;
+    } closers[] = {
+        {"OK", Closer::OkButton},
+        {"Enter", Closer::EnterKey},
+        {"Escape", Closer::EscapeKey},
+        {"close box", Closer::CloseBox},
+    };
     for (const auto& opener : openers) {
-        for (const char* closer : {"OK", "Enter", "Escape", "close box"})
-            QTest::addRow("%s, %s", opener.name, closer) << opener.command << QString::fromLatin1(closer);
+        for (const auto& closer : closers)
+            QTest::addRow("%s, %s", opener.name, closer.name) << opener.command << closer.how;
     }
 }
 
 void TestHelp::aboutBoxOpensAndCloses()
 {
     QFETCH(unsigned, sysCommand);
-    QFETCH(QString, closer);
+    QFETCH(Closer, closer);
     MixerFixture fx;
     fx.open();
     centreOnScreen(&fx.dlg());
@@ -382,7 +376,13 @@ void TestHelp::aboutBoxOpensAndCloses()
         int offset = -1;
         bool fixed = false, okDefault = true, fits = false, open = true;
     } seen;
-    whenModalOpens(&fx.dlg(), [&](QWidget* w) {
+    const auto openAbout = [&] {
+        if (sysCommand == 0)
+            fx.find<QPushButton>("IDC_ABOUT")->click();
+        else
+            fx.dlg().OnSysCommand(sysCommand);
+    };
+    answerModal<CAboutDlg>(openAbout, [&](CAboutDlg* w) {
         auto* ok = w->findChild<QPushButton*>(QStringLiteral("IDOK"));
         seen.title = w->windowTitle();
         seen.version = w->findChild<QLabel*>(QStringLiteral("VersionLine"))->text();
@@ -392,23 +392,10 @@ void TestHelp::aboutBoxOpensAndCloses()
                      && !(w->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
         seen.okDefault = ok->isDefault();
         seen.fits = labelsInside(w);
-        if (closer == "OK")
-            ok->click();
-        else if (closer == "Enter")
-            QVERIFY(pressKey(w, Qt::Key_Return));
-        else if (closer == "Escape")
-            QVERIFY(pressKey(w, Qt::Key_Escape));
-        else
-            w->close();
+        QVERIFY(closeWith(w, closer));
         QTest::qWait(0);
         seen.open = w->isVisible();
-        if (seen.open)
-            w->close();
     });
-    if (sysCommand == 0)
-        fx.find<QPushButton>("IDC_ABOUT")->click();
-    else
-        fx.dlg().OnSysCommand(sysCommand);
 
     QCOMPARE(seen.title, QStringLiteral("About Huemix"));
     QCOMPARE(seen.version, QStringLiteral("Huemix version1.21"));

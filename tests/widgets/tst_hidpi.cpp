@@ -56,26 +56,26 @@ void TestHiDpi::dialogScalesAsAWhole()
 
 void TestHiDpi::boxesAreDrawnAtDeviceResolution_data()
 {
-    QTest::addColumn<int>("cell"); // -1: the preview square
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QRect>("box");
     QTest::addColumn<uint>("colour"); // 0xRRGGBB, as the image shows it
-    QTest::newRow("preview") << -1 << 0xFFFFFFu;
-    QTest::newRow("cell 0") << 0 << 0x563412u;
-    QTest::newRow("cell 27, lower row") << 27 << 0x0000FFu;
-    QTest::newRow("cell 39") << 39 << 0xABCDEFu;
+    const auto cell = [](int index, uint colour) {
+        const COLORREF stored = huemix::packColorRef(qRed(colour), qGreen(colour), qBlue(colour));
+        return QStringLiteral("[Color]\nPalette%1=%2\n").arg(index, 2, 10, QLatin1Char('0')).arg(stored).toLatin1();
+    };
+    QTest::newRow("preview") << QByteArray() << huemix::previewBox() << 0xFFFFFFu;
+    QTest::newRow("cell 0") << cell(0, 0x563412u) << huemix::paletteCellBox(0) << 0x563412u;
+    QTest::newRow("cell 27, lower row") << cell(27, 0x0000FFu) << huemix::paletteCellBox(27) << 0x0000FFu;
+    QTest::newRow("cell 39") << cell(39, 0xABCDEFu) << huemix::paletteCellBox(39) << 0xABCDEFu;
 }
 
 void TestHiDpi::boxesAreDrawnAtDeviceResolution()
 {
-    QFETCH(int, cell);
+    QFETCH(QByteArray, settings);
+    QFETCH(QRect, box);
     QFETCH(uint, colour);
-    MixerFixture fx;
+    MixerFixture fx(settings);
     fx.open();
-    QRect box = huemix::previewBox();
-    if (cell >= 0) {
-        box = huemix::paletteCellBox(cell);
-        fx.dlg().m_aPalette[cell] = huemix::packColorRef(qRed(colour), qGreen(colour), qBlue(colour));
-        fx.dlg().OnPaint();
-    }
     const QRgb shown = colour;
     const QImage image = fx.dlg().grab().toImage();
     const QRect interior = deviceRect(box.adjusted(1, 1, -1, -1));

@@ -1,9 +1,10 @@
 #include "MixerFixture.h"
 
+#include "palette/CellGeometry.h"
+
 #include <QCloseEvent>
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -35,7 +36,7 @@ void leave(MixerFixture& fx, Leave how)
     auto* edit = fx.find<QLineEdit>("IDC_COPYFORMAT2");
     switch (how) {
     case Leave::ExitClick:
-        QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
+        fx.clickExit();
         break;
     case Leave::EnterOnTrackbar:
         trackbar->setFocus();
@@ -117,18 +118,16 @@ void TestMixerClose::colourSaveOffLeavesTheColourSectionAlone()
     MixerFixture fx("[Huemix]\nColorSave=0\n" + colour);
     fx.open();
     fx.find<QSlider>("IDC_SLIDER_RED")->setValue(18);
-    QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
+    fx.clickExit();
     QVERIFY(!fx.dlg().isVisible());
     QVERIFY(fx.settingsBytes().endsWith(colour));
     QCOMPARE(fx.storedValue("Huemix", "CopyFormat"), QStringLiteral("#%r%g%b"));
 
     fx.restart();
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#FFFFFF"));
-    QCOMPARE(fx.pixel(14, 13), 0xFFFFFFu);
-    for (int column = 0; column < 20; ++column) {
-        QCOMPARE(fx.pixel(100 + 13 * column, 102), 0xFFFFFFu);
-        QCOMPARE(fx.pixel(100 + 13 * column, 116), 0xFFFFFFu);
-    }
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#FFFFFF"));
+    QCOMPARE(fx.previewFill(), 0xFFFFFFu);
+    for (int cell = 0; cell < huemix::kPaletteCells; ++cell)
+        QCOMPARE(fx.cellFill(cell), 0xFFFFFFu);
 }
 
 void TestMixerClose::templatesRoundTripExactly_data()
@@ -158,10 +157,10 @@ void TestMixerClose::templatesRoundTripExactly()
 
     fx.restart();
     for (const char* name : {"IDC_COPYFORMAT1", "IDC_COPYFORMAT5"})
-        QCOMPARE(fx.find<QLineEdit>(name)->text(), text);
-    QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
+        QCOMPARE(fx.textOf(name), text);
+    fx.clickExit();
     fx.restart();
-    QCOMPARE(fx.find<QLineEdit>("IDC_COPYFORMAT1")->text(), text);
+    QCOMPARE(fx.textOf("IDC_COPYFORMAT1"), text);
 }
 
 QTEST_MAIN(TestMixerClose)

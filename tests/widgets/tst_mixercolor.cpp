@@ -1,9 +1,11 @@
 #include "MixerFixture.h"
+#include "PaintWatch.h"
+
+#include "palette/CellGeometry.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -21,40 +23,6 @@ private slots:
     void previewAndCellsAreDrawnAtTheirPixels();
     void trackbarEventRepaintsOnlyTheColourDisplays();
 };
-
-namespace {
-
-// Counts paint events per widget, and what the dialog itself repaints.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget* dialog) : m_dialog(dialog)
-    {
-        dialog->installEventFilter(this);
-        for (QWidget* child : dialog->findChildren<QWidget*>())
-            child->installEventFilter(this);
-    }
-
-    QHash<QString, int> counts;
-    QRegion dialogRegion;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++counts[watched->objectName()];
-            if (watched == m_dialog)
-                dialogRegion += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_dialog;
-};
-
-QString textOf(MixerFixture& fx, const char* name) { return fx.find<QLineEdit>(name)->text(); }
-
-} // namespace
 
 void TestMixerColor::initTestCase() { initMixerTestCase(); }
 
@@ -81,15 +49,15 @@ void TestMixerColor::keysMoveTheFocusedTrackbar()
     MixerFixture fx("[Huemix]\nPageSize=16\n[Color]\nRGB=5649508\n");
     fx.open();
     QCOMPARE(QApplication::focusWidget(), fx.find<QSlider>("IDC_SLIDER_RED"));
-    QCOMPARE(textOf(fx, "IDC_EDIT_RED"), QStringLiteral("100"));
+    QCOMPARE(fx.textOf("IDC_EDIT_RED"), QStringLiteral("100"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
     QCOMPARE(fx.find<QSlider>("IDC_SLIDER_RED")->value(), red);
     QCOMPARE(fx.dlg().m_nRed, red);
-    QCOMPARE(textOf(fx, "IDC_EDIT_RED"), QString::number(red));
-    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), QString::asprintf("#%02X3456", red));
-    QCOMPARE(fx.pixel(14, 13), uint(red) << 16 | 0x3456u);
+    QCOMPARE(fx.textOf("IDC_EDIT_RED"), QString::number(red));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QString::asprintf("#%02X3456", red));
+    QCOMPARE(fx.previewFill(), uint(red) << 16 | 0x3456u);
     QVERIFY(fx.dlg().isVisible());
 }
 
@@ -108,7 +76,7 @@ void TestMixerColor::colourChangeKeepsTypedTemplatesAndChoice()
     fx.find<QSlider>("IDC_SLIDER_BLUE")->setValue(7);
     QTest::keyClick(fx.find<QSlider>("IDC_SLIDER_RED"), Qt::Key_Home);
 
-    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), QStringLiteral("#00FF07"));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#00FF07"));
     QCOMPARE(edit->text(), QStringLiteral("typed %r"));
     QVERIFY(fx.find<QRadioButton>("IDC_SELECT4")->isChecked());
     QVERIFY(!fx.find<QRadioButton>("IDC_SELECT1")->isChecked());
@@ -138,29 +106,40 @@ void TestMixerColor::previewAndCellsAreDrawnAtTheirPixels()
     fx.open();
     const QRgb background = fx.dlg().palette().color(QPalette::Window).rgb() & 0xFFFFFF;
 
-    for (const QPoint outline : {QPoint(13, 12), QPoint(80, 12), QPoint(13, 69), QPoint(80, 69),
-                                 QPoint(13, 40), QPoint(80, 40), QPoint(47, 12), QPoint(47, 69)})
-        QCOMPARE(fx.pixel(outline.x(), outline.y()), 0x000000u);
-    for (const QPoint fill : {QPoint(14, 13), QPoint(79, 68), QPoint(47, 40)})
-        QCOMPARE(fx.pixel(fill.x(), fill.y()), 0x123456u);
+    // The preview square's place; the cells' places are the geometry's own test.
+    const QRect preview = huemix::previewBox();
+    QCOMPARE(preview, QRect(QPoint(13, 12), QPoint(80, 69)));
+    const QPoint middle = preview.center();
+    for (const QPoint outline : {preview.topLeft(), preview.topRight(), preview.bottomLeft(), preview.bottomRight(),
+                                 QPoint(preview.left(), middle.y()), QPoint(preview.right(), middle.y()),
+                                 QPoint(middle.x(), preview.top()), QPoint(middle.x(), preview.bottom())})
+        QCOMPARE(fx.pixel(outline), 0x000000u);
+    const QRect filled = preview.adjusted(1, 1, -1, -1);
+    for (const QPoint fill : {filled.topLeft(), filled.bottomRight(), middle})
+        QCOMPARE(fx.pixel(fill), 0x123456u);
     // The white frame just outside it.
-    for (const QPoint frame : {QPoint(12, 11), QPoint(81, 70), QPoint(12, 40), QPoint(47, 70)})
-        QCOMPARE(fx.pixel(frame.x(), frame.y()), 0xFFFFFFu);
+    const QRect frame = preview.adjusted(-1, -1, 1, 1);
+    for (const QPoint white : {frame.topLeft(), frame.bottomRight(), QPoint(frame.left(), middle.y()),
+                               QPoint(middle.x(), frame.bottom())})
+        QCOMPARE(fx.pixel(white), 0xFFFFFFu);
 
     struct Cell {
-        int left, top;
+        int index;
         QRgb fill;
     };
-    for (const Cell& cell : {Cell{95, 96, 0xFF0000u}, Cell{95, 110, 0x00FF00u}, Cell{342, 110, 0x0000FFu}}) {
-        for (const QPoint outline : {QPoint(cell.left, cell.top), QPoint(cell.left + 11, cell.top + 12),
-                                     QPoint(cell.left + 11, cell.top + 5), QPoint(cell.left + 5, cell.top)})
-            QCOMPARE(fx.pixel(outline.x(), outline.y()), 0x000000u);
-        for (const QPoint fill : {QPoint(cell.left + 1, cell.top + 1), QPoint(cell.left + 10, cell.top + 11)})
-            QCOMPARE(fx.pixel(fill.x(), fill.y()), cell.fill);
+    for (const Cell& cell : {Cell{0, 0xFF0000u}, Cell{20, 0x00FF00u}, Cell{39, 0x0000FFu}}) {
+        const QRect box = huemix::paletteCellBox(cell.index);
+        for (const QPoint outline : {box.topLeft(), box.bottomRight(), QPoint(box.right(), box.center().y()),
+                                     QPoint(box.center().x(), box.top())})
+            QCOMPARE(fx.pixel(outline), 0x000000u);
+        const QRect cellFilled = box.adjusted(1, 1, -1, -1);
+        for (const QPoint fill : {cellFilled.topLeft(), cellFilled.bottomRight()})
+            QCOMPARE(fx.pixel(fill), cell.fill);
     }
     // The gaps between cells and rows are the window's own.
-    QCOMPARE(fx.pixel(107, 100), background);
-    QCOMPARE(fx.pixel(100, 109), background);
+    const QRect first = huemix::paletteCellBox(0);
+    QCOMPARE(fx.pixel(first.right() + 1, first.center().y()), background);
+    QCOMPARE(fx.pixel(first.center().x(), first.bottom() + 1), background);
 }
 
 void TestMixerColor::trackbarEventRepaintsOnlyTheColourDisplays()
@@ -170,21 +149,22 @@ void TestMixerColor::trackbarEventRepaintsOnlyTheColourDisplays()
     auto* red = fx.find<QSlider>("IDC_SLIDER_RED");
     // Let the first show settle, so only this event's repaints are counted.
     QTRY_VERIFY(!fx.dlg().testAttribute(Qt::WA_PendingUpdate));
-    PaintCounter counter(&fx.dlg());
+    PaintWatch watch(&fx.dlg());
 
     red->setValue(100);
-    QCOMPARE(counter.counts.value(QStringLiteral("IDD_MIXER")), 1); // at once, not later
-    QTRY_VERIFY(counter.counts.contains(QStringLiteral("IDC_SLIDER_RED")));
+    QCOMPARE(watch.counts().value(QStringLiteral("IDD_MIXER")), 1); // at once, not later
+    QTRY_VERIFY(watch.counts().contains(QStringLiteral("IDC_SLIDER_RED")));
     QCoreApplication::processEvents();
 
     // The moved thumb, the preview, the red value and the code; green and
     // blue keep their texts.
     const QSet<QString> allowed = {"IDD_MIXER", "IDC_SLIDER_RED", "IDC_EDIT_RED", "IDC_EDIT_CODE"};
-    QVERIFY(counter.counts.contains(QStringLiteral("IDC_EDIT_RED")));
-    QVERIFY(counter.counts.contains(QStringLiteral("IDC_EDIT_CODE")));
-    for (auto it = counter.counts.cbegin(); it != counter.counts.cend(); ++it)
+    QVERIFY(watch.counts().contains(QStringLiteral("IDC_EDIT_RED")));
+    QVERIFY(watch.counts().contains(QStringLiteral("IDC_EDIT_CODE")));
+    const QHash<QString, int> counts = watch.counts();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         QVERIFY2(allowed.contains(it.key()), qPrintable(it.key() + QStringLiteral(" repainted")));
-    QCOMPARE(counter.dialogRegion, QRegion(13, 12, 68, 58));
+    QCOMPARE(watch.dialogRegion(), QRegion(huemix::previewBox()));
 }
 
 QTEST_MAIN(TestMixerColor)

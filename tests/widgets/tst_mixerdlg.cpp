@@ -1,7 +1,9 @@
 #include "MixerFixture.h"
+#include "TestFiles.h"
+
+#include "palette/CellGeometry.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,38 +30,23 @@ private slots:
     void pageSizeGoesToTheTrackbarsUnchanged();
     void captionShowsTheExpandedTemplate_data();
     void captionShowsTheExpandedTemplate();
-    void badSettingsFileGivesTheDocumentedValues_data();
-    void badSettingsFileGivesTheDocumentedValues();
+    void brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault_data();
+    void brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault();
     void hugeTemplateComesBackWhole();
     void missingSettingsFolderIsCreatedAtTheFirstWrite();
 };
 
 namespace {
 
-const char* const kTemplateEdits[] = {"IDC_COPYFORMAT1", "IDC_COPYFORMAT2", "IDC_COPYFORMAT3",
-                                      "IDC_COPYFORMAT4", "IDC_COPYFORMAT5"};
-const char* const kRadios[] = {"IDC_SELECT1", "IDC_SELECT2", "IDC_SELECT3", "IDC_SELECT4",
-                               "IDC_SELECT5"};
-
-QString textOf(MixerFixture& fx, const char* name) { return fx.find<QLineEdit>(name)->text(); }
-
 // Index of the checked radio button, -1 when none is.
 int checkedRadio(MixerFixture& fx)
 {
     for (int i = 0; i < 5; ++i) {
-        if (fx.find<QRadioButton>(kRadios[i])->isChecked())
+        if (fx.find<QRadioButton>(kTemplateRadios[i])->isChecked())
             return i;
     }
     return -1;
 }
-
-QRgb fillOfCell(MixerFixture& fx, int index)
-{
-    const int column = index % 20;
-    return fx.pixel(100 + 13 * column, index < 20 ? 102 : 116);
-}
-
-void clickExit(MixerFixture& fx) { QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton); }
 
 } // namespace
 
@@ -69,10 +56,10 @@ void TestMixerDlg::firstStartShowsTheDefaults()
 {
     MixerFixture fx;
     fx.open();
-    QCOMPARE(textOf(fx, "IDC_EDIT_RED"), QStringLiteral("255"));
-    QCOMPARE(textOf(fx, "IDC_EDIT_GREEN"), QStringLiteral("255"));
-    QCOMPARE(textOf(fx, "IDC_EDIT_BLUE"), QStringLiteral("255"));
-    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), QStringLiteral("#FFFFFF"));
+    QCOMPARE(fx.textOf("IDC_EDIT_RED"), QStringLiteral("255"));
+    QCOMPARE(fx.textOf("IDC_EDIT_GREEN"), QStringLiteral("255"));
+    QCOMPARE(fx.textOf("IDC_EDIT_BLUE"), QStringLiteral("255"));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#FFFFFF"));
     QCOMPARE(fx.dlg().size(), QSize(481, 136));
     QCOMPARE(fx.find<QPushButton>("IDC_COPYSTR")->text(), QStringLiteral("CopyStr >"));
     QCOMPARE(checkedRadio(fx), 0);
@@ -80,18 +67,18 @@ void TestMixerDlg::firstStartShowsTheDefaults()
     const QStringList templates = {"#%r%g%b", "<font color=#%r%g%b>", "<font color=#%r%g%b></font>",
                                    "RGB($r, $g, $b)", "RGB(0x%r, 0x%g, 0x%b)"};
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(textOf(fx, kTemplateEdits[i]), templates[i]);
-    for (const char* name : {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"}) {
+        QCOMPARE(fx.textOf(kTemplateEdits[i]), templates[i]);
+    for (const char* name : kTrackbars) {
         QCOMPARE(fx.find<QSlider>(name)->pageStep(), 10);
         QCOMPARE(fx.find<QSlider>(name)->maximum(), 255);
     }
     QCOMPARE(QApplication::focusWidget(), fx.find<QSlider>("IDC_SLIDER_RED"));
-    QCOMPARE(fx.pixel(14, 13), 0xFFFFFFu);
-    QCOMPARE(fx.pixel(13, 12), 0x000000u);
+    QCOMPARE(fx.previewFill(), 0xFFFFFFu);
+    QCOMPARE(fx.pixel(huemix::previewBox().topLeft()), 0x000000u);
     // Both rows hold the ramp from pure blue to pale blue.
     for (const int cell : {0, 1, 10, 19, 20, 30, 39}) {
         const uint level = 12 * (cell % 20);
-        QCOMPARE(fillOfCell(fx, cell), level << 16 | level << 8 | 0xFFu);
+        QCOMPARE(fx.cellFill(cell), level << 16 | level << 8 | 0xFFu);
     }
     // Nothing is written before the dialog closes.
     QVERIFY(!QFileInfo::exists(fx.settingsPath()));
@@ -123,11 +110,11 @@ void TestMixerDlg::storedColourIsRestored()
     MixerFixture fx("[Color]\nRGB=" + rgb + "\n");
     fx.open();
     QCOMPARE(fx.find<QSlider>("IDC_SLIDER_RED")->value(), values[0].toInt());
-    QCOMPARE(QStringList({textOf(fx, "IDC_EDIT_RED"), textOf(fx, "IDC_EDIT_GREEN"),
-                          textOf(fx, "IDC_EDIT_BLUE")}),
+    QCOMPARE(QStringList({fx.textOf("IDC_EDIT_RED"), fx.textOf("IDC_EDIT_GREEN"),
+                          fx.textOf("IDC_EDIT_BLUE")}),
              values);
-    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), code);
-    QCOMPARE(fx.pixel(14, 13), preview);
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), code);
+    QCOMPARE(fx.previewFill(), preview);
 }
 
 void TestMixerDlg::codeStyle_data()
@@ -145,7 +132,7 @@ void TestMixerDlg::codeStyle()
     QFETCH(QString, code);
     MixerFixture fx("[Huemix]\nCodeStyle=" + style + "\n[Color]\nRGB=688383\n");
     fx.open();
-    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), code);
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), code);
 }
 
 void TestMixerDlg::panelStateSizesTheWindow_data()
@@ -169,7 +156,7 @@ void TestMixerDlg::panelStateSizesTheWindow()
     QCOMPARE(fx.find<QPushButton>("IDC_COPYSTR")->text(), button);
     QCOMPARE(fx.dlg().m_nWindowWidth, 487);
     QCOMPARE(fx.dlg().m_nWindowHeight, size.height() + 22);
-    clickExit(fx);
+    fx.clickExit();
     QCOMPARE(fx.storedValue("Huemix", "ExWindow"), QString::fromLatin1(stored));
 }
 
@@ -191,7 +178,7 @@ void TestMixerDlg::templateChoice()
     MixerFixture fx("[Huemix]\nStringSelect=" + stored + "\n");
     fx.open();
     QCOMPARE(checkedRadio(fx), checked);
-    clickExit(fx);
+    fx.clickExit();
     QVERIFY(!fx.dlg().isVisible());
     QCOMPARE(fx.storedValue("Huemix", "StringSelect"), written);
 }
@@ -211,7 +198,7 @@ void TestMixerDlg::pageSizeGoesToTheTrackbarsUnchanged()
     MixerFixture fx("[Huemix]\nPageSize=" + QByteArray::number(pageSize) + "\n");
     fx.open();
     QCOMPARE(fx.dlg().m_nPageSize, pageSize);
-    for (const char* name : {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"})
+    for (const char* name : kTrackbars)
         QCOMPARE(fx.find<QSlider>(name)->pageStep(), pageSize);
 }
 
@@ -241,7 +228,7 @@ void TestMixerDlg::captionShowsTheExpandedTemplate()
     QCOMPARE(fx.dlg().windowTitle(), caption);
 }
 
-void TestMixerDlg::badSettingsFileGivesTheDocumentedValues_data()
+void TestMixerDlg::brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault_data()
 {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("code");
@@ -269,7 +256,9 @@ void TestMixerDlg::badSettingsFileGivesTheDocumentedValues_data()
     QTest::newRow("no section") << QByteArray("PageSize=30\nRGB=255\n") << "#FFFFFF" << 10 << "#%r%g%b";
 }
 
-void TestMixerDlg::badSettingsFileGivesTheDocumentedValues()
+// Whatever of the colour, the page size and the first template a broken file
+// holds readably is used, the default otherwise; Exit stores the template shown.
+void TestMixerDlg::brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault()
 {
     QFETCH(QByteArray, settings);
     QFETCH(QString, code);
@@ -277,10 +266,10 @@ void TestMixerDlg::badSettingsFileGivesTheDocumentedValues()
     QFETCH(QString, template1);
     MixerFixture fx(settings);
     fx.open();
-    QCOMPARE(textOf(fx, "IDC_EDIT_CODE"), code);
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), code);
     QCOMPARE(fx.find<QSlider>("IDC_SLIDER_RED")->pageStep(), pageSize);
-    QCOMPARE(textOf(fx, "IDC_COPYFORMAT1"), template1);
-    clickExit(fx);
+    QCOMPARE(fx.textOf("IDC_COPYFORMAT1"), template1);
+    fx.clickExit();
     QVERIFY(!fx.dlg().isVisible());
     QCOMPARE(fx.storedValue("Huemix", "CopyFormat"), template1);
 }
@@ -292,9 +281,9 @@ void TestMixerDlg::hugeTemplateComesBackWhole()
     const QByteArray huge = QByteArray("<") + QByteArray(200000, 'x') + "%r>";
     MixerFixture fx("[Huemix]\nCopyFormat=" + huge + "\nTitleChange=1\n[Color]\nRGB=255\n");
     fx.open();
-    QCOMPARE(textOf(fx, "IDC_COPYFORMAT1").size(), huge.size());
+    QCOMPARE(fx.textOf("IDC_COPYFORMAT1").size(), huge.size());
     QVERIFY(fx.dlg().windowTitle().endsWith(QStringLiteral("xff>")));
-    clickExit(fx);
+    fx.clickExit();
     QCOMPARE(fx.storedValue("Huemix", "CopyFormat").toLatin1(), huge);
 }
 
@@ -305,10 +294,10 @@ void TestMixerDlg::missingSettingsFolderIsCreatedAtTheFirstWrite()
     qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
     fx.open();
     QVERIFY(!QFileInfo::exists(folder));
-    clickExit(fx);
-    QFile file(folder + QStringLiteral("/huemix.ini"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains("RGB=16777215"));
+    fx.clickExit();
+    const QByteArray saved = readFile(folder + QStringLiteral("/huemix.ini"));
+    QVERIFY(!saved.isEmpty());
+    QVERIFY(saved.contains("RGB=16777215"));
 }
 
 QTEST_MAIN(TestMixerDlg)

@@ -1,4 +1,5 @@
 #include "MixerFixture.h"
+#include "ModalAnswer.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -6,7 +7,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 // Alt and a button's underlined letter act as a click on the button.
 class TestMnemonics final : public QObject {
@@ -17,28 +17,6 @@ private slots:
     void altLetterClicksTheButton();
     void altEClosesAsAClickOnExit();
 };
-
-namespace {
-
-// Cancels whatever dialog a clicked button opens over the main dialog.
-class ModalAnswerer final {
-public:
-    explicit ModalAnswerer(QDialog* main) : m_main(main)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (modal && modal != m_main)
-                modal->reject();
-        });
-        m_timer.start(20);
-    }
-
-private:
-    QDialog* m_main;
-    QTimer m_timer;
-};
-
-} // namespace
 
 void TestMnemonics::initTestCase() { initMixerTestCase(); }
 
@@ -60,10 +38,14 @@ void TestMnemonics::altLetterClicksTheButton()
     fx.open();
     auto* target = fx.find<QPushButton>(button.toLatin1().constData());
     QSignalSpy clicked(target, &QPushButton::clicked);
-    const ModalAnswerer answerer(&fx.dlg());
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
-    QTRY_COMPARE(clicked.count(), 1);
+    // Whatever the button opens is cancelled.
+    answerModal<QDialog>(
+        [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+            QTRY_COMPARE(clicked.count(), 1);
+        },
+        dismiss, Modal::MayOpen);
     // As after a mouse click, the button holds the dialog's focus.
     QCOMPARE(fx.dlg().focusWidget(), target);
     QVERIFY(fx.dlg().isVisible());

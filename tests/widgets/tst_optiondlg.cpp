@@ -1,4 +1,6 @@
 #include "MixerFixture.h"
+#include "ModalAnswer.h"
+#include "WindowActions.h"
 
 #include "app/OptionDlg.h"
 #include "platform/DialogTemplate.h"
@@ -8,11 +10,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -46,21 +46,16 @@ T* child(QWidget* dialog, const char* name)
 }
 
 // Opens the options dialog with the real button and hands it to answer, from
-// inside its modal loop. A dialog that answer leaves open is cancelled, so a
-// failed check cannot hang the test.
+// inside its modal loop; a dialog that answer leaves open is cancelled.
 void runOptions(MixerFixture& fx, const std::function<void(COptionDlg*)>& answer)
 {
-    QTimer::singleShot(0, [&answer] {
-        auto* dlg = qobject_cast<COptionDlg*>(QApplication::activeModalWidget());
-        QVERIFY(dlg);
-        // A window manager activates a new modal dialog; offscreen leaves it to us.
-        QApplication::setActiveWindow(dlg);
-        QTRY_COMPARE(QApplication::activeWindow(), dlg);
-        answer(dlg);
-        if (dlg->isVisible())
-            dlg->EndDialog(IDCANCEL);
-    });
-    QTest::mouseClick(fx.find<QPushButton>("IDC_OPTION"), Qt::LeftButton);
+    answerModal<COptionDlg>([&fx] { QTest::mouseClick(fx.find<QPushButton>("IDC_OPTION"), Qt::LeftButton); },
+                            [&answer](COptionDlg* dlg) {
+                                // A window manager activates a new modal dialog; offscreen leaves it to us.
+                                QApplication::setActiveWindow(dlg);
+                                QTRY_COMPARE(QApplication::activeWindow(), dlg);
+                                answer(dlg);
+                            });
 }
 
 void clickOk(COptionDlg* dlg) { QTest::mouseClick(child<QPushButton>(dlg, "IDOK"), Qt::LeftButton); }
@@ -68,15 +63,7 @@ void clickOk(COptionDlg* dlg) { QTest::mouseClick(child<QPushButton>(dlg, "IDOK"
 // Presses OK while a bad page size is in the field; returns the refusal's text.
 QString okRefused(COptionDlg* dlg)
 {
-    QString message;
-    QTimer::singleShot(0, [&message] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        message = box->text();
-        box->accept();
-    });
-    clickOk(dlg);
+    const QString message = messageShownBy([dlg] { clickOk(dlg); });
     // What a window manager does once the message is gone; offscreen has none.
     QApplication::setActiveWindow(dlg);
     return message;
@@ -160,17 +147,17 @@ void TestOptionDlg::okWritesAllEightKeysEvenUnchanged()
 
 void TestOptionDlg::cancelChangesAndWritesNothing_data()
 {
-    QTest::addColumn<int>("way");
-    QTest::newRow("cancel button") << 0;
-    QTest::newRow("escape") << 1;
-    QTest::newRow("close box") << 2;
+    QTest::addColumn<Closer>("way");
+    QTest::newRow("cancel button") << Closer::CancelButton;
+    QTest::newRow("escape") << Closer::EscapeKey;
+    QTest::newRow("close box") << Closer::CloseBox;
 }
 
 // Everything changed in the dialog, then left without OK: no member, no
 // display and no byte of the settings file changes.
 void TestOptionDlg::cancelChangesAndWritesNothing()
 {
-    QFETCH(int, way);
+    QFETCH(Closer, way);
     const QByteArray settings("[Huemix]\nCodeStyle=0\n[Color]\nRGB=33023\n");
     MixerFixture fx(settings);
     fx.open();
@@ -178,12 +165,7 @@ void TestOptionDlg::cancelChangesAndWritesNothing()
         for (const char* name : kCheckBoxes)
             QTest::mouseClick(child<QCheckBox>(dlg, name), Qt::LeftButton);
         child<QLineEdit>(dlg, "IDC_OPT_PAGESIZE")->setText(QStringLiteral("99"));
-        if (way == 0)
-            QTest::mouseClick(child<QPushButton>(dlg, "IDCANCEL"), Qt::LeftButton);
-        else if (way == 1)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else
-            dlg->close();
+        QVERIFY(closeWith(dlg, way));
         QVERIFY(!dlg->isVisible());
         QCOMPARE(dlg->result(), int(IDCANCEL));
     });
@@ -195,7 +177,7 @@ void TestOptionDlg::cancelChangesAndWritesNothing()
     QCOMPARE(fx.dlg().m_nPaletteClick, 0);
     QCOMPARE(fx.dlg().m_nDragMode, 1);
     QCOMPARE(fx.dlg().m_nPageSize, 10);
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#ff8000"));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#ff8000"));
     QCOMPARE(fx.dlg().windowTitle(), QStringLiteral("Huemix"));
 }
 
@@ -341,14 +323,14 @@ void TestOptionDlg::pageSizeTwentyPagesByTwenty()
     red->setFocus();
     QTest::keyClick(red, Qt::Key_PageUp);
     QCOMPARE(red->value(), 120);
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_RED")->text(), QStringLiteral("120"));
+    QCOMPARE(fx.textOf("IDC_EDIT_RED"), QStringLiteral("120"));
     QTest::keyClick(red, Qt::Key_PageDown);
     QTest::keyClick(red, Qt::Key_PageDown);
     QCOMPARE(red->value(), 80);
 
     QTest::mouseClick(red, Qt::LeftButton, Qt::NoModifier, QPoint(red->width() - 4, red->height() / 2));
     QCOMPARE(red->value(), 100);
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_RED")->text(), QStringLiteral("100"));
+    QCOMPARE(fx.textOf("IDC_EDIT_RED"), QStringLiteral("100"));
 }
 
 QTEST_MAIN(TestOptionDlg)

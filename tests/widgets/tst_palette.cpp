@@ -1,28 +1,25 @@
+#include "FileSizeLimit.h"
 #include "MixerFixture.h"
+#include "ModalAnswer.h"
+#include "PaintWatch.h"
+#include "TestFiles.h"
 
 #include "palette/CellGeometry.h"
 #include "palette/PaletteFormat.h"
 #include "platform/FileDialog.h"
 
 #include <QAbstractEventDispatcher>
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
-#include <QMessageBox>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 
-#include <csignal>
-#include <functional>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,36 +75,6 @@ QRgb onScreen(COLORREF colour)
     return qRgb(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour)) & 0xFFFFFF;
 }
 
-// The text of the message box the action shows, answered with OK; empty if none.
-QString messageShownBy(const std::function<void()>& action)
-{
-    QString text;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&text] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    answer.start(10);
-    action();
-    return text;
-}
-
-// Runs the action on the file dialog once it is up; the action ends it.
-void whenFileDialogShows(const std::function<void(QFileDialog*)>& action)
-{
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            poll->deleteLater();
-            poll->stop();
-            action(dialog);
-        }
-    });
-    poll->start(10);
-}
-
 QStringList listedNames(QFileDialog* dialog)
 {
     auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
@@ -117,13 +84,68 @@ QStringList listedNames(QFileDialog* dialog)
     return names;
 }
 
-void click(MixerFixture& fx, const QString& gesture, Qt::MouseButton button, QPoint point)
+enum class Gesture { Click, DoubleClick };
+// What a gesture on the palette does: store the colour in the cell, recall
+// the cell's colour, or nothing.
+enum class Outcome { Stores, Recalls, Nothing };
+
+void click(MixerFixture& fx, Gesture gesture, Qt::MouseButton button, QPoint point)
 {
     QWindow* window = fx.dlg().windowHandle();
-    if (gesture == QLatin1String("double"))
+    if (gesture == Gesture::DoubleClick)
         QTest::mouseDClick(window, button, {}, point);
     else
         QTest::mouseClick(window, button, {}, point);
+}
+
+// What stands at the path a load is answered with.
+enum class LoadTarget { EmptyFile, Folder, Missing, Pipe, UnreadableFile };
+
+bool makeLoadTarget(const QString& path, LoadTarget target)
+{
+    switch (target) {
+    case LoadTarget::EmptyFile:
+        return writeFile(path, QByteArray());
+    case LoadTarget::Folder:
+        return QDir().mkdir(path);
+    case LoadTarget::Missing:
+        return true;
+    case LoadTarget::Pipe:
+        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case LoadTarget::UnreadableFile:
+        return writeFile(path, "1\n2\n") && QFile::setPermissions(path, QFileDevice::WriteOwner);
+    }
+    return false;
+}
+
+// Where a save is pointed: below the old palette file as if it were a folder,
+// at a folder holding a file, or at the old file itself.
+enum class SaveTarget { BelowAFile, Folder, OldFile };
+
+struct SaveSetUp {
+    QString target;
+    QStringList files; // every file made, each holding the old bytes
+};
+
+bool makeSaveTarget(const QTemporaryDir& dir, SaveTarget kind, const QByteArray& old, SaveSetUp& made)
+{
+    const QString oldPath = dir.filePath(QStringLiteral("old.pa"));
+    if (!writeFile(oldPath, old))
+        return false;
+    made.files = QStringList{oldPath};
+    switch (kind) {
+    case SaveTarget::BelowAFile:
+        made.target = oldPath + QStringLiteral("/new.pa");
+        return true;
+    case SaveTarget::Folder:
+        made.target = dir.filePath(QStringLiteral("folder.pa"));
+        made.files << made.target + QStringLiteral("/inside");
+        return QDir().mkdir(made.target) && writeFile(made.files.last(), old);
+    case SaveTarget::OldFile:
+        made.target = oldPath;
+        return true;
+    }
+    return false;
 }
 
 bool dragTimerRunning(MixerFixture& fx)
@@ -131,73 +153,23 @@ bool dragTimerRunning(MixerFixture& fx)
     return !QAbstractEventDispatcher::instance()->registeredTimers(&fx.dlg()).isEmpty();
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// Counts the dialog's own repaints and where they were.
-class RedrawWatch final : public QObject {
-public:
-    explicit RedrawWatch(QWidget* widget) { widget->installEventFilter(this); }
-    int paletteCount = 0;
-    QRegion region;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            const QRegion painted = static_cast<QPaintEvent*>(event)->region();
-            paletteCount += painted.intersects(huemix::paletteArea()) ? 1 : 0;
-            region += painted;
-        }
-        return false;
-    }
-};
-
-// Files may grow only to a few bytes while it lives: writes beyond fail even
-// for root, as on a full disk.
-class FileSizeLimit final {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
 } // namespace
+
+Q_DECLARE_METATYPE(Gesture)
+Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(LoadTarget)
+Q_DECLARE_METATYPE(SaveTarget)
 
 void TestPalette::initTestCase() { initMixerTestCase(); }
 
 void TestPalette::cellCommands_data()
 {
     QTest::addColumn<QByteArray>("options");
-    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<Gesture>("gesture");
     QTest::addColumn<int>("button");
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<int>("cell");
-    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<Outcome>("outcome");
     // How many times the cells were drawn: once for each store.
     QTest::addColumn<int>("cellRedraws");
 
@@ -205,64 +177,79 @@ void TestPalette::cellCommands_data()
     const QByteArray swapped = "PaletteClick=0\nButtonChange=1";
     const QByteArray doubled = "PaletteClick=1\nButtonChange=0";
     const QByteArray doubledSwapped = "PaletteClick=1\nButtonChange=2";
+    const auto once = Gesture::Click;
+    const auto twice = Gesture::DoubleClick;
+    const auto store = Outcome::Stores;
+    const auto recall = Outcome::Recalls;
+    const auto none = Outcome::Nothing;
     const int L = Qt::LeftButton;
     const int R = Qt::RightButton;
-    QTest::newRow("left press stores") << single << "click" << L << QPoint(96, 97) << 0 << "store" << 1;
-    QTest::newRow("right press recalls") << single << "click" << R << QPoint(106, 107) << 0 << "recall" << 0;
-    QTest::newRow("lower row") << single << "click" << L << QPoint(100, 111) << 20 << "store" << 1;
-    QTest::newRow("cell 39 holding -1") << single << "click" << R << QPoint(353, 121) << 39 << "recall" << 0;
-    QTest::newRow("left double-click stores once") << single << "double" << L << QPoint(100, 100) << 0 << "store"
-                                                   << 1;
-    QTest::newRow("right double-click recalls once") << single << "double" << R << QPoint(100, 100) << 0
-                                                     << "recall" << 0;
-    QTest::newRow("gap between cells") << single << "click" << L << QPoint(107, 100) << -1 << "none" << 0;
-    QTest::newRow("left outline") << single << "click" << R << QPoint(95, 100) << -1 << "none" << 0;
-    QTest::newRow("between rows") << single << "double" << R << QPoint(100, 109) << -1 << "none" << 0;
-    QTest::newRow("swapped: left recalls") << swapped << "click" << L << QPoint(100, 100) << 0 << "recall" << 0;
-    QTest::newRow("swapped: right stores") << swapped << "click" << R << QPoint(100, 100) << 0 << "store" << 1;
+    // A cell answers on its filled area and on its right-hand outline column.
+    const QRect cell0 = huemix::paletteCellBox(0);
+    const QRect cell20 = huemix::paletteCellBox(20);
+    const QRect cell39 = huemix::paletteCellBox(39);
+    const QPoint middle = cell0.center();
+    const QPoint firstFilled = cell0.topLeft() + QPoint(1, 1);
+    const QPoint rightOutline(cell0.right(), cell0.bottom() - 1);
+    const QPoint lowerRow(cell20.center().x(), cell20.top() + 1);
+    const QPoint lastRightOutline(cell39.right(), cell39.bottom() - 1);
+    const QPoint gap(cell0.right() + 1, middle.y());
+    const QPoint leftOutline(cell0.left(), middle.y());
+    const QPoint betweenRows(middle.x(), cell0.bottom() + 1);
+    QTest::newRow("left press stores") << single << once << L << firstFilled << 0 << store << 1;
+    QTest::newRow("right press recalls") << single << once << R << rightOutline << 0 << recall << 0;
+    QTest::newRow("lower row") << single << once << L << lowerRow << 20 << store << 1;
+    QTest::newRow("cell 39 holding -1") << single << once << R << lastRightOutline << 39 << recall << 0;
+    QTest::newRow("left double-click stores once") << single << twice << L << middle << 0 << store << 1;
+    QTest::newRow("right double-click recalls once") << single << twice << R << middle << 0 << recall << 0;
+    QTest::newRow("gap between cells") << single << once << L << gap << -1 << none << 0;
+    QTest::newRow("left outline") << single << once << R << leftOutline << -1 << none << 0;
+    QTest::newRow("between rows") << single << twice << R << betweenRows << -1 << none << 0;
+    QTest::newRow("swapped: left recalls") << swapped << once << L << middle << 0 << recall << 0;
+    QTest::newRow("swapped: right stores") << swapped << once << R << middle << 0 << store << 1;
     QTest::newRow("double mode: left press does nothing")
-        << doubled << "click" << L << QPoint(100, 100) << 0 << "none" << 0;
+        << doubled << once << L << middle << 0 << none << 0;
     QTest::newRow("double mode: right press does nothing")
-        << doubled << "click" << R << QPoint(100, 100) << 0 << "none" << 0;
+        << doubled << once << R << middle << 0 << none << 0;
     QTest::newRow("double mode: left double-click stores")
-        << doubled << "double" << L << QPoint(100, 100) << 0 << "store" << 1;
+        << doubled << twice << L << middle << 0 << store << 1;
     QTest::newRow("double mode: right double-click recalls")
-        << doubled << "double" << R << QPoint(100, 100) << 0 << "recall" << 0;
+        << doubled << twice << R << middle << 0 << recall << 0;
     QTest::newRow("double mode swapped: left recalls")
-        << doubledSwapped << "double" << L << QPoint(100, 111) << 20 << "recall" << 0;
+        << doubledSwapped << twice << L << lowerRow << 20 << recall << 0;
     QTest::newRow("double mode swapped: right stores")
-        << doubledSwapped << "double" << R << QPoint(100, 111) << 20 << "store" << 1;
+        << doubledSwapped << twice << R << lowerRow << 20 << store << 1;
     // Neither exactly 1 nor 0: presses and double-clicks both act.
-    QTest::newRow("PaletteClick 2 acts on both") << QByteArray("PaletteClick=2") << "double" << L
-                                                 << QPoint(100, 100) << 0 << "store" << 2;
+    QTest::newRow("PaletteClick 2 acts on both")
+        << QByteArray("PaletteClick=2") << twice << L << middle << 0 << store << 2;
 }
 
 void TestPalette::cellCommands()
 {
     QFETCH(QByteArray, options);
-    QFETCH(QString, gesture);
+    QFETCH(Gesture, gesture);
     QFETCH(int, button);
     QFETCH(QPoint, point);
     QFETCH(int, cell);
-    QFETCH(QString, outcome);
+    QFETCH(Outcome, outcome);
     QFETCH(int, cellRedraws);
 
     MixerFixture fx(settingsWith(options));
     fx.open();
     const auto cellsBefore = fx.dlg().m_aPalette;
-    RedrawWatch watch(&fx.dlg());
+    PaintWatch watch(&fx.dlg());
     click(fx, gesture, Qt::MouseButton(button), point);
-    QCOMPARE(watch.paletteCount, cellRedraws);
+    QCOMPARE(watch.dialogPaintsTouching(huemix::paletteArea()), cellRedraws);
 
     auto cellsExpected = cellsBefore;
     COLORREF colourExpected = kColour;
-    if (outcome == QLatin1String("store"))
+    if (outcome == Outcome::Stores)
         cellsExpected[cell] = kColour;
-    else if (outcome == QLatin1String("recall"))
+    else if (outcome == Outcome::Recalls)
         colourExpected = cellsBefore[cell] & 0xFFFFFF;
     QVERIFY(fx.dlg().m_aPalette == cellsExpected);
     QCOMPARE(trackbarColour(fx), colourExpected);
-    QCOMPARE(fx.pixel(40, 40), onScreen(colourExpected));
+    QCOMPARE(fx.previewFill(), onScreen(colourExpected));
 }
 
 void TestPalette::storedCellShowsAtOnce()
@@ -270,14 +257,14 @@ void TestPalette::storedCellShowsAtOnce()
     MixerFixture fx(settingsWith("PaletteClick=0"));
     fx.open();
     const QRect cell5 = huemix::paletteCellBox(5);
-    const QString codeBefore = fx.find<QLineEdit>("IDC_EDIT_CODE")->text();
-    RedrawWatch watch(&fx.dlg());
+    const QString codeBefore = fx.textOf("IDC_EDIT_CODE");
+    PaintWatch watch(&fx.dlg());
     QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, cell5.center());
     // Repainted before the click returned, not merely scheduled.
-    QVERIFY(watch.region.contains(cell5));
-    QCOMPARE(fx.pixel(cell5.center().x(), cell5.center().y()), onScreen(kColour));
-    QCOMPARE(fx.pixel(cell5.left(), cell5.center().y()), 0x000000u);
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), codeBefore);
+    QVERIFY(watch.dialogRegion().contains(cell5));
+    QCOMPARE(fx.pixel(cell5.center()), onScreen(kColour));
+    QCOMPARE(fx.pixel(QPoint(cell5.left(), cell5.center().y())), 0x000000u);
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), codeBefore);
 }
 
 void TestPalette::saveThenLoadRestores_data()
@@ -307,51 +294,42 @@ void TestPalette::saveThenLoadRestores()
     const QString path = dir.filePath(QStringLiteral("saved.pa"));
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_SAVE")->click(); }), QString());
-    QCOMPARE(readAll(path), huemix::formatPaletteFile(kColour, cells));
+    QCOMPARE(readFile(path), huemix::formatPaletteFile(kColour, cells));
 
     fx.dlg().m_aPalette.fill(0);
-    for (const char* name : {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"})
-        fx.find<QSlider>(name)->setValue(0);
+    for (const char* name : kTrackbars)
+        QTest::keyClick(fx.find<QSlider>(name), Qt::Key_Home);
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD")->click(); }), QString());
 
     QVERIFY(fx.dlg().m_aPalette == cells);
-    QCOMPARE(fx.pixel(100, 100), onScreen(cells[0]));
+    QCOMPARE(fx.cellFill(0), onScreen(cells[0]));
     QCOMPARE(trackbarColour(fx), restoresColour ? kColour : 0u);
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(),
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"),
              restoresColour ? QStringLiteral("#563412") : QStringLiteral("#000000"));
-    QCOMPARE(fx.pixel(40, 40), onScreen(restoresColour ? kColour : 0));
+    QCOMPARE(fx.previewFill(), onScreen(restoresColour ? kColour : 0));
 }
 
 void TestPalette::refusedLoadChangesNothing_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<LoadTarget>("target");
     QTest::addColumn<QString>("message");
-    QTest::newRow("0 bytes") << "empty" << kFormatError;
-    QTest::newRow("folder") << "folder" << kCannotOpen;
-    QTest::newRow("vanished after the dialog") << "missing" << kCannotOpen;
-    QTest::newRow("pipe") << "pipe" << kCannotOpen;
-    QTest::newRow("unreadable") << "unreadable" << kCannotOpen;
+    QTest::newRow("0 bytes") << LoadTarget::EmptyFile << kFormatError;
+    QTest::newRow("folder") << LoadTarget::Folder << kCannotOpen;
+    QTest::newRow("vanished after the dialog") << LoadTarget::Missing << kCannotOpen;
+    QTest::newRow("pipe") << LoadTarget::Pipe << kCannotOpen;
+    QTest::newRow("unreadable") << LoadTarget::UnreadableFile << kCannotOpen;
 }
 
 void TestPalette::refusedLoadChangesNothing()
 {
-    QFETCH(QString, kind);
+    QFETCH(LoadTarget, target);
     QFETCH(QString, message);
+    if (target == LoadTarget::UnreadableFile && geteuid() == 0)
+        QSKIP("root reads every file");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("target.pa"));
-    if (kind == QLatin1String("empty"))
-        writeFile(path, QByteArray());
-    else if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkdir(path));
-    else if (kind == QLatin1String("pipe"))
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == QLatin1String("unreadable")) {
-        if (geteuid() == 0)
-            QSKIP("root reads every file");
-        writeFile(path, "1\n2\n");
-        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    }
+    QVERIFY(makeLoadTarget(path, target));
 
     MixerFixture fx(settingsWith("ColorMakerLoad=1"));
     fx.open();
@@ -366,7 +344,7 @@ void TestPalette::hugeFileLoadsItsFirstLines()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("huge.pa"));
-    writeFile(path, QByteArray(16 << 20, '7'));
+    QVERIFY(writeFile(path, QByteArray(16 << 20, '7')));
     MixerFixture fx(settingsWith("ColorMakerLoad=1"));
     fx.open();
     CFileDialog::SetNextAnswer(path);
@@ -379,56 +357,51 @@ void TestPalette::hugeFileLoadsItsFirstLines()
 
 void TestPalette::failedSaveKeepsWhatWasThere_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<SaveTarget>("target");
+    QTest::addColumn<bool>("diskFull");
     QTest::addColumn<QString>("message");
-    QTest::newRow("parent is a regular file") << "parent is a file" << kCannotOpen;
-    QTest::newRow("a folder of that name") << "folder" << kCannotOpen;
-    QTest::newRow("writing fails") << "full" << kCannotWrite;
+    QTest::newRow("parent is a regular file") << SaveTarget::BelowAFile << false << kCannotOpen;
+    QTest::newRow("a folder of that name") << SaveTarget::Folder << false << kCannotOpen;
+    QTest::newRow("writing fails") << SaveTarget::OldFile << true << kCannotWrite;
 }
 
 void TestPalette::failedSaveKeepsWhatWasThere()
 {
-    QFETCH(QString, kind);
+    QFETCH(SaveTarget, target);
+    QFETCH(bool, diskFull);
     QFETCH(QString, message);
     QTemporaryDir dir;
     const QByteArray old = "old palette\r\n";
-    const QString oldPath = dir.filePath(QStringLiteral("old.pa"));
-    writeFile(oldPath, old);
-    QString target = oldPath;
-    if (kind == QLatin1String("parent is a file"))
-        target = oldPath + QStringLiteral("/new.pa");
-    else if (kind == QLatin1String("folder")) {
-        target = dir.filePath(QStringLiteral("folder.pa"));
-        QVERIFY(QDir().mkdir(target));
-        writeFile(target + QStringLiteral("/inside"), old);
-    }
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    SaveSetUp made;
+    QVERIFY(makeSaveTarget(dir, target, old, made));
+    const QStringList before = folderEntries(dir.path());
 
     MixerFixture fx;
     fx.open();
-    CFileDialog::SetNextAnswer(target);
+    CFileDialog::SetNextAnswer(made.target);
     QString shown;
     {
         std::optional<FileSizeLimit> limit;
-        if (kind == QLatin1String("full"))
+        if (diskFull) {
             limit.emplace(old.size());
+            QVERIFY(limit->isSet());
+        }
         shown = messageShownBy([&] { fx.find<QPushButton>("IDC_SAVE")->click(); });
     }
     QCOMPARE(shown, message);
-    QCOMPARE(readAll(oldPath), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
-    if (kind == QLatin1String("folder"))
-        QCOMPARE(readAll(target + QStringLiteral("/inside")), old);
+    for (const QString& file : made.files)
+        QCOMPARE(readFile(file), old);
+    QCOMPARE(folderEntries(dir.path()), before);
 }
 
 void TestPalette::saveDialogShowsAllFilesAndAddsTheExtension()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("noext")), "1\n");
-    writeFile(dir.filePath(QStringLiteral("old.pa")), "1\n");
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("noext")), "1\n"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("old.pa")), "1\n"));
     MixerFixture fx(settingsWith(QByteArray()));
     fx.open();
-    whenFileDialogShows([&](QFileDialog* dialog) {
+    answerModal<QFileDialog>([&fx] { fx.find<QPushButton>("IDC_SAVE")->click(); }, [&](QFileDialog* dialog) {
         QCOMPARE(dialog->parentWidget(), &fx.dlg());
         auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         QCOMPARE(types->count(), 2);
@@ -444,19 +417,18 @@ void TestPalette::saveDialogShowsAllFilesAndAddsTheExtension()
         QTest::keyClicks(name, QStringLiteral("mine"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    fx.find<QPushButton>("IDC_SAVE")->click();
-    QCOMPARE(readAll(dir.filePath(QStringLiteral("mine.pa"))),
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.pa"))),
              huemix::formatPaletteFile(kColour, fx.dlg().m_aPalette));
 }
 
 void TestPalette::openDialogAcceptsOnlyAnExistingFile()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("old.pa")), "0\n1\n2\n");
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("old.pa")), "0\n1\n2\n"));
     MixerFixture fx(settingsWith(QByteArray()));
     fx.open();
     QString refusal;
-    whenFileDialogShows([&](QFileDialog* dialog) {
+    answerModal<QFileDialog>([&fx] { fx.find<QPushButton>("IDC_LOAD")->click(); }, [&](QFileDialog* dialog) {
         dialog->setDirectory(dir.path());
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QTest::keyClicks(name, QStringLiteral("missing.pa"));
@@ -466,7 +438,6 @@ void TestPalette::openDialogAcceptsOnlyAnExistingFile()
         QTest::keyClicks(name, QStringLiteral("old"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    fx.find<QPushButton>("IDC_LOAD")->click();
     QVERIFY(refusal.contains(QStringLiteral("missing.pa")));
     QCOMPARE(fx.dlg().m_aPalette[0], 1u);
     QCOMPARE(fx.dlg().m_aPalette[1], 2u);
@@ -476,34 +447,34 @@ void TestPalette::openDialogAcceptsOnlyAnExistingFile()
 void TestPalette::pressStartsDragOnlyOnTheDialogsOwnArea_data()
 {
     QTest::addColumn<QByteArray>("options");
-    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("control"); // pressed in its middle; none: at the point
+    QTest::addColumn<QPoint>("point");
     QTest::addColumn<bool>("drags");
-    QTest::newRow("empty spot") << QByteArray() << "empty" << true;
-    QTest::newRow("label") << QByteArray() << "LabelRed" << true;
-    QTest::newRow("inside the palette frame") << QByteArray() << "frame" << true;
-    QTest::newRow("palette cell") << QByteArray() << "cell" << false;
-    QTest::newRow("button") << QByteArray() << "IDC_SAVE" << false;
-    QTest::newRow("edit") << QByteArray() << "IDC_EDIT_CODE" << false;
-    QTest::newRow("trackbar") << QByteArray() << "IDC_SLIDER_RED" << false;
-    QTest::newRow("double-click mode") << QByteArray("PaletteClick=1") << "empty" << false;
-    QTest::newRow("DragMode 0") << QByteArray("DragMode=0") << "empty" << false;
-    QTest::newRow("DragMode 2") << QByteArray("DragMode=2") << "empty" << false;
+    const QByteArray none;
+    const QPoint cell = huemix::paletteCellBox(0).center();
+    const QPoint insideFrame(93, 125); // in the palette's group box, off the cells
+    QTest::newRow("empty spot") << none << QString() << kEmptySpot << true;
+    QTest::newRow("label") << none << "LabelRed" << QPoint() << true;
+    QTest::newRow("inside the palette frame") << none << QString() << insideFrame << true;
+    QTest::newRow("palette cell") << none << QString() << cell << false;
+    QTest::newRow("button") << none << "IDC_SAVE" << QPoint() << false;
+    QTest::newRow("edit") << none << "IDC_EDIT_CODE" << QPoint() << false;
+    QTest::newRow("trackbar") << none << "IDC_SLIDER_RED" << QPoint() << false;
+    QTest::newRow("double-click mode") << QByteArray("PaletteClick=1") << QString() << kEmptySpot << false;
+    QTest::newRow("DragMode 0") << QByteArray("DragMode=0") << QString() << kEmptySpot << false;
+    QTest::newRow("DragMode 2") << QByteArray("DragMode=2") << QString() << kEmptySpot << false;
 }
 
 void TestPalette::pressStartsDragOnlyOnTheDialogsOwnArea()
 {
     QFETCH(QByteArray, options);
-    QFETCH(QString, where);
+    QFETCH(QString, control);
+    QFETCH(QPoint, point);
     QFETCH(bool, drags);
     MixerFixture fx(settingsWith(options));
     fx.open();
-    QPoint point = kEmptySpot;
-    if (where == QLatin1String("cell"))
-        point = QPoint(100, 100);
-    else if (where == QLatin1String("frame"))
-        point = QPoint(93, 125);
-    else if (where != QLatin1String("empty"))
-        point = fx.dlg().findChild<QWidget*>(where)->geometry().center();
+    if (!control.isEmpty())
+        point = fx.dlg().findChild<QWidget*>(control)->geometry().center();
     QTest::mousePress(fx.dlg().windowHandle(), Qt::LeftButton, {}, point);
     QCOMPARE(dragTimerRunning(fx), drags);
     // Released off the control, so a button is not clicked.

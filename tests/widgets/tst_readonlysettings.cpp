@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 
@@ -48,10 +47,10 @@ void TestReadOnlySettings::readOnlyFolderKeepsTheOldFile()
     QVERIFY(makeReadOnly(folder, QFile::ReadOwner | QFile::ExeOwner));
 
     fx.open();
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#ff0000"));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#ff0000"));
     QTest::keyClick(fx.find<QSlider>("IDC_SLIDER_RED"), Qt::Key_Home);
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#000000"));
-    QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#000000"));
+    fx.clickExit();
     QVERIFY(!fx.dlg().isVisible());
 
     QCOMPARE(fx.settingsBytes(), kSettings);
@@ -68,8 +67,8 @@ void TestReadOnlySettings::uncreatableFolderStartsWithDefaults()
     qputenv("XDG_CONFIG_HOME", QDir(parent.path()).filePath(QStringLiteral("config")).toLocal8Bit());
 
     fx.open();
-    QCOMPARE(fx.find<QLineEdit>("IDC_EDIT_CODE")->text(), QStringLiteral("#FFFFFF"));
-    QTest::mouseClick(fx.find<QPushButton>("IDOK"), Qt::LeftButton);
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#FFFFFF"));
+    fx.clickExit();
     QVERIFY(!fx.dlg().isVisible());
     QVERIFY(QDir(parent.path()).isEmpty());
     makeReadOnly(parent.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

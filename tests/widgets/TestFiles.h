@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The whole file, or nothing when it cannot be read.
+QByteArray readFile(const QString& path);
+
+// Makes the file hold exactly these bytes; false when it cannot.
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+// Every name in the folder, hidden ones included, sorted: what a failed write
+// must leave as it found it.
+QStringList folderEntries(const QString& folder);
