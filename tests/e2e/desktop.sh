@@ -7,8 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
 
-preview_x=14 preview_y=13            # inside the preview square at (13, 12)
-outline_x=13 outline_y=12            # its one-pixel black outline
 screenshot="${E2E_ARTIFACTS:-$PWD}/huemix-screenshot.png"
 
 # screenshot_framed FILE WINDOW: the window with its window-manager frame.
@@ -26,9 +24,9 @@ screenshot_framed()
 e2e_write_settings $'[Huemix]\nExWindow=1\n[Color]\nRGB=16750899\n'
 e2e_start_app
 win=$(e2e_wait_window '^Huemix$')
-e2e_expect_client_size "$win" 481 277
-e2e_expect_pixel "$win" "$preview_x" "$preview_y" 3399ff
-e2e_expect_pixel "$win" 100 100 0000ff   # cell 0 of the default palette
+e2e_expect_client_size "$win" "${E2E_EXPANDED_CLIENT[@]}"
+e2e_expect_preview "$win" 3399ff
+e2e_expect_cell "$win" 0 0000ff   # the default palette
 screenshot_framed "$screenshot" "$win"
 [ -s "$screenshot" ] || e2e_fail "no screenshot written to $screenshot"
 e2e_log "screenshot: $screenshot"
@@ -43,7 +41,7 @@ done
 # 3. End takes red to 255 on the focused trackbar; Alt+C copies; Alt+E closes
 #    as a click on Exit does, saving the colour.
 e2e_key "$win" End
-e2e_expect_pixel "$win" "$preview_x" "$preview_y" ff99ff
+e2e_expect_preview "$win" ff99ff
 e2e_key "$win" alt+c
 e2e_expect_clipboard '#ff99ff'
 e2e_key "$win" alt+e
@@ -55,11 +53,14 @@ e2e_expect_ini Huemix ExWindow 1
 #    its place with a two-pixel black outline and exact colours.
 QT_SCALE_FACTOR=2 e2e_start_app
 win=$(e2e_wait_window '^Huemix$')
-e2e_expect_client_size "$win" 962 554
-e2e_expect_pixel "$win" $((2 * outline_x)) $((2 * outline_y)) 000000
-e2e_expect_pixel "$win" $((2 * outline_x + 1)) $((2 * outline_y + 1)) 000000
-e2e_expect_pixel "$win" $((2 * preview_x)) $((2 * preview_y)) ff99ff
-e2e_expect_pixel "$win" 200 200 0000ff   # cell 0, at (100, 100) logical
+e2e_expect_client_size "$win" $((2 * E2E_EXPANDED_CLIENT[0])) $((2 * E2E_EXPANDED_CLIENT[1]))
+read -r outline_x outline_y <<<"$(e2e_preview_outline_point 2)"
+read -r preview_x preview_y <<<"$(e2e_preview_point 2)"
+read -r cell_x cell_y <<<"$(e2e_cell_point 0 2)"
+e2e_expect_pixel "$win" "$outline_x" "$outline_y" 000000
+e2e_expect_pixel "$win" $((outline_x + 1)) $((outline_y + 1)) 000000
+e2e_expect_pixel "$win" "$preview_x" "$preview_y" ff99ff
+e2e_expect_pixel "$win" "$cell_x" "$cell_y" 0000ff
 e2e_close_request "$win"
 e2e_wait_exit 0
 

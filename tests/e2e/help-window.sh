@@ -7,7 +7,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
 
 help_text="$(cd "$(dirname "$0")/../../res" && pwd)/helptext.txt"
-help_x=443 help_y=68                 # middle of Help, (238, 39, 30, 13) units
 
 clipboard_holds_help_text() { e2e_clipboard | cmp -s - "$help_text"; }
 
@@ -28,7 +27,7 @@ e2e_expect_centred()
 # 1. Help opens the help window, centred over the main window.
 e2e_start_app
 win=$(e2e_wait_window '^Huemix$')
-e2e_click "$win" "$help_x" "$help_y"
+e2e_click_control "$win" mixer IDC_HELPBUTTON
 help=$(e2e_wait_window '^Readpane$')
 e2e_expect_centred "$help" "$win"
 
@@ -39,6 +38,7 @@ e2e_activate "$help"
 
 # 3. Part of the text selected with the mouse, then Edit > Copy from the menu
 #    by its mnemonics: the clipboard holds the whole text, CR LF and all.
+#    (Points in the text, which fills the window below its menu bar.)
 e2e_drag "$help" 40 60 200 90
 e2e_key "$help" alt+e c
 e2e_poll "$E2E_TIMEOUT" clipboard_holds_help_text \

@@ -8,10 +8,12 @@
 #   e2e_setup "$@"                 # first argument: path of huemix (or $HUEMIX)
 #   e2e_start_app
 #   win=$(e2e_wait_window '^Huemix$')
-#   e2e_expect_pixel "$win" 14 13 ffffff
+#   e2e_click_control "$win" mixer IDC_COPY
+#   e2e_expect_preview "$win" ffffff
 #
 # E2E_KEEP=1 keeps the temporary folder (settings, program output) for a look.
-# Coordinates are always client coordinates of a window id; colours are six
+# Coordinates are always client coordinates of a window id, and come from
+# "where things are" below, never written into a script; colours are six
 # lowercase hex digits. Every wait polls a condition until E2E_TIMEOUT seconds.
 
 set -euo pipefail
@@ -379,6 +381,190 @@ e2e_type()
 {
     e2e_activate "$1"
     xdotool type --clearmodifiers --delay 5 -- "$2"
+}
+
+# ---- where things are --------------------------------------------------------------
+
+# Controls are placed from their dialog-unit rectangles in the templates; the
+# tests read those rectangles from the template sources, so a moved control
+# moves its click with it. Rows there read {ID, "NAME", Kind, "text", x, y, cx, cy, style}.
+E2E_SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+declare -A E2E_TEMPLATES=(
+    [mixer]=app/MixerTemplate.cpp
+    [option]=app/OptionTemplate.cpp
+)
+
+# Fusion's check box and radio button indicator, and its trackbar thumb, in pixels.
+E2E_INDICATOR_SIZE=14
+E2E_THUMB_LENGTH=15
+
+# Drawn at fixed pixels, not from dialog units (palette/CellGeometry.cpp): the
+# preview square (left top right bottom, its one-pixel outline included) and the
+# palette cells, two rows of 20, each box outline included.
+E2E_PREVIEW_BOX=(13 12 80 69)
+E2E_CELL_LEFT=95
+E2E_CELL_PITCH=13
+E2E_CELL_TOPS=(96 110)
+E2E_CELL_SIZE=(12 13)
+E2E_PALETTE_COLUMNS=20
+
+# Client sizes of the main window, collapsed and expanded (app/MixerConstants.h
+# gives them as outer sizes of a classic frame).
+# shellcheck disable=SC2034 # read by the scripts
+E2E_COLLAPSED_CLIENT=(481 136)
+# shellcheck disable=SC2034
+E2E_EXPANDED_CLIENT=(481 277)
+
+# e2e_control_units DIALOG NAME: "X Y CX CY" in dialog units, from the template
+# row whose object name is NAME; DIALOG is a key of E2E_TEMPLATES.
+e2e_control_units()
+{
+    local source=${E2E_TEMPLATES[$1]:-}
+    [ -n "$source" ] || e2e_fail "no template known for dialog '$1'"
+    local file=$E2E_SOURCE_DIR/$source
+    [ -f "$file" ] || e2e_fail "template source $file not found"
+    awk -v name="\"$2\"," '
+        index($0, name) {
+            rest = substr($0, index($0, name) + length(name))
+            sub(/^ *[A-Za-z_:]+, *"([^"\\]|\\.)*", */, "", rest)
+            n = split(rest, field, / *, */)
+            if (n >= 4 && field[1] ~ /^[0-9]+$/ && field[2] ~ /^[0-9]+$/ \
+                && field[3] ~ /^[0-9]+$/ && field[4] ~ /^[0-9]+$/) {
+                print field[1], field[2], field[3], field[4]
+                found = 1
+                exit
+            }
+        }
+        END { exit found ? 0 : 1 }' "$file" \
+        || e2e_fail "no control $2 with a numeric rectangle in $file"
+}
+
+# As dialogUnitsToPixels in platform/DialogTemplate.cpp: 7/4 px across and
+# 12/8 px down per unit, halves rounded up.
+e2e_mul_div() { echo $(( (2 * $1 * $2 + $3) / (2 * $3) )); }
+
+# e2e_control_rect DIALOG NAME: "X Y WIDTH HEIGHT", the control's place in client pixels.
+e2e_control_rect()
+{
+    local units
+    units=$(e2e_control_units "$1" "$2") || exit 1
+    read -r -a units <<<"$units"
+    echo "$(e2e_mul_div "${units[0]}" 7 4) $(e2e_mul_div "${units[1]}" 12 8)" \
+        "$(e2e_mul_div "${units[2]}" 7 4) $(e2e_mul_div "${units[3]}" 12 8)"
+}
+
+# e2e_control_centre DIALOG NAME: "X Y" in the middle of the control.
+e2e_control_centre()
+{
+    local r
+    r=$(e2e_control_rect "$1" "$2") || exit 1
+    read -r -a r <<<"$r"
+    echo "$((r[0] + r[2] / 2)) $((r[1] + r[3] / 2))"
+}
+
+# e2e_indicator_point DIALOG NAME: "X Y" on the box of a check box or radio
+# button, which sits at the control's left end (its text may be narrower than
+# the control).
+e2e_indicator_point()
+{
+    local r
+    r=$(e2e_control_rect "$1" "$2") || exit 1
+    read -r -a r <<<"$r"
+    echo "$((r[0] + E2E_INDICATOR_SIZE / 2)) $((r[1] + r[3] / 2))"
+}
+
+# e2e_thumb_point DIALOG NAME min|max: "X Y" in the middle of a horizontal
+# trackbar's thumb when it stands at that end.
+e2e_thumb_point()
+{
+    local r x
+    r=$(e2e_control_rect "$1" "$2") || exit 1
+    read -r -a r <<<"$r"
+    case $3 in
+    min) x=$((r[0] + E2E_THUMB_LENGTH / 2)) ;;
+    max) x=$((r[0] + r[2] - 1 - E2E_THUMB_LENGTH / 2)) ;;
+    *) e2e_fail "e2e_thumb_point: end '$3' is neither min nor max" ;;
+    esac
+    echo "$x $((r[1] + r[3] / 2))"
+}
+
+# e2e_click_control WINDOW DIALOG NAME: a click in the middle of the control.
+e2e_click_control()
+{
+    local p
+    p=$(e2e_control_centre "$2" "$3") || exit 1
+    read -r -a p <<<"$p"
+    e2e_click "$1" "${p[0]}" "${p[1]}"
+}
+
+# e2e_click_indicator WINDOW DIALOG NAME: a click on a check box's or radio button's box.
+e2e_click_indicator()
+{
+    local p
+    p=$(e2e_indicator_point "$2" "$3") || exit 1
+    read -r -a p <<<"$p"
+    e2e_click "$1" "${p[0]}" "${p[1]}"
+}
+
+# e2e_drag_thumb WINDOW DIALOG NAME min|max min|max: drags a trackbar's thumb
+# from the one end to the other.
+e2e_drag_thumb()
+{
+    local from to
+    from=$(e2e_thumb_point "$2" "$3" "$4") || exit 1
+    to=$(e2e_thumb_point "$2" "$3" "$5") || exit 1
+    read -r -a from <<<"$from"
+    read -r -a to <<<"$to"
+    e2e_drag "$1" "${from[0]}" "${from[1]}" "${to[0]}" "${to[1]}"
+}
+
+# e2e_preview_point [SCALE]: "X Y", the first pixel inside the preview's outline.
+# shellcheck disable=SC2120 # the scale is optional
+e2e_preview_point()
+{
+    local s=${1:-1}
+    echo "$((s * (E2E_PREVIEW_BOX[0] + 1))) $((s * (E2E_PREVIEW_BOX[1] + 1)))"
+}
+
+# e2e_preview_outline_point [SCALE]: "X Y", the outline's top-left corner.
+# shellcheck disable=SC2120 # the scale is optional
+e2e_preview_outline_point()
+{
+    local s=${1:-1}
+    echo "$((s * E2E_PREVIEW_BOX[0])) $((s * E2E_PREVIEW_BOX[1]))"
+}
+
+# e2e_cell_point INDEX [SCALE]: "X Y" in the middle of palette cell INDEX (0..39).
+e2e_cell_point()
+{
+    local s=${2:-1}
+    local column=$(($1 % E2E_PALETTE_COLUMNS)) row=$(($1 / E2E_PALETTE_COLUMNS))
+    echo "$((s * (E2E_CELL_LEFT + E2E_CELL_PITCH * column + E2E_CELL_SIZE[0] / 2)))" \
+        "$((s * (E2E_CELL_TOPS[row] + E2E_CELL_SIZE[1] / 2)))"
+}
+
+# e2e_expect_preview WINDOW COLOUR: waits until the preview shows the colour.
+e2e_expect_preview()
+{
+    local p
+    read -r -a p <<<"$(e2e_preview_point)"
+    e2e_expect_pixel "$1" "${p[0]}" "${p[1]}" "$2"
+}
+
+# e2e_expect_cell WINDOW INDEX COLOUR: waits until the palette cell shows the colour.
+e2e_expect_cell()
+{
+    local p
+    read -r -a p <<<"$(e2e_cell_point "$2")"
+    e2e_expect_pixel "$1" "${p[0]}" "${p[1]}" "$3"
+}
+
+# e2e_click_cell WINDOW INDEX [BUTTON]: a click in the middle of a palette cell.
+e2e_click_cell()
+{
+    local p
+    read -r -a p <<<"$(e2e_cell_point "$2")"
+    e2e_click "$1" "${p[0]}" "${p[1]}" "${3:-1}"
 }
 
 # ---- screen ------------------------------------------------------------------------

@@ -6,7 +6,6 @@ source "$(dirname "$0")/lib.sh"
 E2E_TIMEOUT=${E2E_TIMEOUT_MEMCHECK:-120}
 e2e_setup "$@"
 
-exit_x=443 exit_y=117
 program=$E2E_APP
 
 # Leaks that system libraries keep for their lifetime are not ours; everything
@@ -16,8 +15,8 @@ e2e_start_app --tool=memcheck --leak-check=full --show-leak-kinds=definite \
     --errors-for-leak-kinds=definite --error-exitcode=99 --child-silent-after-fork=yes \
     --suppressions="$(dirname "$0")/memcheck.supp" "$program"
 win=$(e2e_wait_window '^Huemix$')
-e2e_expect_pixel "$win" 14 13 ffffff
-e2e_click "$win" "$exit_x" "$exit_y"
+e2e_expect_preview "$win" ffffff
+e2e_click_control "$win" mixer IDOK
 # Status 99 is memcheck's: the failure shows its report with the program's output.
 e2e_wait_exit 0
 grep -E 'ERROR SUMMARY|definitely lost' "$E2E_APP_LOG" >&2

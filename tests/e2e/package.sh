@@ -53,8 +53,8 @@ done
 E2E_APP="$root/usr/bin/huemix"   # from here on the program under test is the packaged one
 e2e_start_app
 win=$(e2e_wait_window '^Huemix$')
-e2e_expect_client_size "$win" 481 136
-e2e_expect_pixel "$win" 14 13 ffffff
+e2e_expect_client_size "$win" "${E2E_COLLAPSED_CLIENT[@]}"
+e2e_expect_preview "$win" ffffff
 e2e_close_request "$win"
 e2e_wait_exit 0
 

@@ -5,10 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
 
-preview_x=14 preview_y=13
-format1_x=254 format1_y=172                  # first template edit, (30, 109, 230, 12)
-select2_x=25 select2_y=191                   # radio button "2", (12, 123, 17, 8)
-
 for signal in TERM HUP INT; do
     typed="<i>%r%g%b</i> $signal"
     rm -f "$(e2e_settings_file)"
@@ -16,13 +12,13 @@ for signal in TERM HUP INT; do
     e2e_start_app
     win=$(e2e_wait_window '^Huemix$')
 
-    e2e_click "$win" "$format1_x" "$format1_y"
+    e2e_click_control "$win" mixer IDC_COPYFORMAT1
     e2e_key "$win" ctrl+a
     e2e_type "$win" "$typed"
-    e2e_click "$win" "$select2_x" "$select2_y"
+    e2e_click_indicator "$win" mixer IDC_SELECT2
     # Back to the red trackbar, then red to 0.
     e2e_key "$win" shift+Tab shift+Tab shift+Tab Home
-    e2e_expect_pixel "$win" "$preview_x" "$preview_y" 00ffff
+    e2e_expect_preview "$win" 00ffff
 
     kill -s "$signal" "$E2E_APP_PID"
     e2e_wait_exit 0
@@ -32,13 +28,12 @@ for signal in TERM HUP INT; do
 done
 
 # With the options dialog open: it is cancelled, then the program closes and saves.
-option_x=443 option_y=44                     # Option, (238, 23, 30, 13) units
 rm -f "$(e2e_settings_file)"
 e2e_start_app
 win=$(e2e_wait_window '^Huemix$')
 e2e_key "$win" Home
-e2e_expect_pixel "$win" "$preview_x" "$preview_y" 00ffff
-e2e_click "$win" "$option_x" "$option_y"
+e2e_expect_preview "$win" 00ffff
+e2e_click_control "$win" mixer IDC_OPTION
 e2e_wait_window 'ｵﾌﾟｼｮﾝ' >/dev/null
 kill -s TERM "$E2E_APP_PID"
 e2e_wait_exit 0

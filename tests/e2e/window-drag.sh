@@ -6,7 +6,13 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
 
-spot_x=90 spot_y=100         # bare dialog between the code edit and the palette frame
+# Bare dialog: between the code edit's right end and the palette frame, at the frame's middle row.
+code=$(e2e_control_rect mixer IDC_EDIT_CODE)
+frame=$(e2e_control_rect mixer PaletteGroup)
+read -r -a code <<<"$code"
+read -r -a frame <<<"$frame"
+spot_x=$(( (code[0] + code[2] + frame[0]) / 2 ))
+spot_y=$((frame[1] + frame[3] / 2))
 
 # client_at WINDOW X Y: the client area's top-left corner is at X, Y.
 client_at()
@@ -35,14 +41,14 @@ xdotool mousemove --sync $((press[0] + 60)) $((press[1] + 40))
 expect_client_at "$win" $((start[0] + 60)) $((start[1] + 40))
 xdotool mousemove --sync $((press[0] + 20)) $((press[1] + 90))
 expect_client_at "$win" $((start[0] + 20)) $((start[1] + 90))
-e2e_expect_client_size "$win" 481 136
+e2e_expect_client_size "$win" "${E2E_COLLAPSED_CLIENT[@]}"
 
 # 2. Released: the cursor moves on alone.
 xdotool mouseup 1
 xdotool mousemove --sync $((press[0] + 200)) $((press[1] + 200))
 # Once a click on cell 0 shows, many ticks would have moved a following window.
-e2e_click "$win" 100 100
-e2e_expect_pixel "$win" 100 100 ffffff
+e2e_click_cell "$win" 0
+e2e_expect_cell "$win" 0 ffffff
 client_at "$win" $((start[0] + 20)) $((start[1] + 90)) \
     || e2e_fail "window followed the cursor after the release: $(e2e_client_geometry "$win")"
 
