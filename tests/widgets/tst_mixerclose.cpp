@@ -18,6 +18,8 @@ private slots:
     void closeDecision_data();
     void closeDecision();
     void colourSaveOffLeavesTheColourSectionAlone();
+    void cellWithTopByteSetIsWrittenBackUnchanged_data();
+    void cellWithTopByteSetIsWrittenBackUnchanged();
     void templatesRoundTripExactly_data();
     void templatesRoundTripExactly();
 };
@@ -128,6 +130,27 @@ void TestMixerClose::colourSaveOffLeavesTheColourSectionAlone()
     QCOMPARE(fx.previewFill(), 0xFFFFFFu);
     for (int cell = 0; cell < huemix::kPaletteCells; ++cell)
         QCOMPARE(fx.cellFill(cell), 0xFFFFFFu);
+}
+
+void TestMixerClose::cellWithTopByteSetIsWrittenBackUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("unsigned") << QByteArray("4278190335"); // 0xFF0000FF
+    QTest::newRow("signed") << QByteArray("-16776961");
+}
+
+// The cell shows its low three bytes and keeps all 32 bits, however the
+// number was written.
+void TestMixerClose::cellWithTopByteSetIsWrittenBackUnchanged()
+{
+    QFETCH(QByteArray, stored);
+    MixerFixture fx("[Color]\nPalette00=" + stored + "\n");
+    fx.open();
+    QCOMPARE(fx.cellFill(0), 0xFF0000u);
+    fx.clickExit();
+    QCOMPARE(fx.storedValue("Color", "Palette00").toLongLong() & 0xFFFFFFFF, 0xFF0000FFLL);
+    fx.restart();
+    QCOMPARE(fx.dlg().m_aPalette[0], 0xFF0000FFu);
 }
 
 void TestMixerClose::templatesRoundTripExactly_data()

@@ -99,6 +99,8 @@ void TestMixerDlg::storedColourIsRestored_data()
                               << QStringList{"19", "66", "3"} << "#134203" << 0x134203u;
     QTest::newRow("bit 24 ignored") << QByteArray("16777217") << QStringList{"1", "0", "0"} << "#010000"
                                     << 0x010000u;
+    QTest::newRow("top byte set, unsigned") << QByteArray("4278190335") // 0xFF0000FF
+                                            << QStringList{"255", "0", "0"} << "#FF0000" << 0xFF0000u;
 }
 
 void TestMixerDlg::storedColourIsRestored()
