@@ -45,6 +45,13 @@ void CMixerDlg::SetTrackbars(COLORREF colour)
     m_sliderBlue.SetPos(huemix::blueOf(colour));
 }
 
+// A colour from outside the trackbars (a cell, a file) becomes the current one.
+void CMixerDlg::SelectColor(COLORREF colour)
+{
+    SetTrackbars(colour);
+    UpdateColor();
+}
+
 void CMixerDlg::SetPageSizes()
 {
     m_sliderRed.SetPageSize(m_nPageSize);

@@ -23,6 +23,9 @@ public:
 
     // Colour, trackbars and painting (MixerColor.cpp).
     void UpdateColor();
+    // Makes the colour current as a palette recall does: trackbars, texts,
+    // caption and preview.
+    void SelectColor(COLORREF colour);
     void DrawPreview(int left, int top, int right, int bottom, COLORREF colour);
     void OnPaint();
 

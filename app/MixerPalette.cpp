@@ -107,8 +107,7 @@ void CMixerDlg::StorePaletteEntry(int index)
 
 void CMixerDlg::RecallPaletteEntry(int index)
 {
-    SetTrackbars(m_aPalette[index]);
-    UpdateColor();
+    SelectColor(m_aPalette[index]);
 }
 
 // Another press restarts the drag from the cursor's place now.

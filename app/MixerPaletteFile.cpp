@@ -66,10 +66,8 @@ void CMixerDlg::LoadPaletteFile(QString path)
         showMessage(kFormatError);
         return;
     }
-    if (m_nColorMakerLoad == 1) {
-        SetTrackbars(contents->colour);
-        UpdateColor();
-    }
+    if (m_nColorMakerLoad == 1)
+        SelectColor(contents->colour);
     m_aPalette = contents->cells;
     OnPaint();
 }
