@@ -48,7 +48,7 @@ bool LineReader::next(Line& line)
 {
     if (m_pos >= m_scanEnd)
         return false;
-    const char* end = std::find_if(m_pos, m_scanEnd, isLineEnd);
+    const char* end = std::find_if(m_pos, m_scanEnd, [](char c) { return isLineEnd(c); });
     if (end == m_scanEnd && m_cut)
         return false;
     line = {m_pos, end};
