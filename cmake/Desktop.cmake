@@ -1,7 +1,7 @@
-# The icon, the menu entry, the software-centre entry and the man page, all
-# in res/. res/huemix.svg is the one source of the icon: every PNG, the
-# installed ones and the window icon compiled into the program, is rendered
-# from it.
+# The icon, the menu entry, the software-centre entry, the palette file types
+# and the man page, all in res/. res/huemix.svg is the one source of the
+# icon: every PNG, the installed ones and the window icon compiled into the
+# program, is rendered from it.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(HUEMIX_RES ${PROJECT_SOURCE_DIR}/res)
@@ -34,5 +34,9 @@ qt_add_resources(huemix_app huemix_icons
 install(FILES ${HUEMIX_RES}/huemix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${HUEMIX_RES}/huemix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${HUEMIX_RES}/huemix.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Only the package file: the caches beside it belong to update-mime-database
+# (run by shared-mime-info's dpkg trigger when the Debian package installs).
+install(FILES ${HUEMIX_RES}/huemix.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME huemix.xml)
 install(FILES ${HUEMIX_RES}/huemix.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)

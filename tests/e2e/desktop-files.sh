@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# The menu entry, the metainfo and the man page pass their validators without
-# an error or a warning. Argument: the source folder's res/.
+# The menu entry, the metainfo, the palette file types and the man page pass
+# their validators without an error or a warning; the file types, built into
+# a MIME database of their own, name the palette files as the menu entry and
+# the metainfo say. Argument: the source folder's res/.
 set -euo pipefail
 res=$1
 status=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
 
 # check WHAT COMMAND...: runs the validator; fails on its failure or on any
 # error or warning it prints (hints and infos are fine).
@@ -20,8 +24,55 @@ check()
     fi
 }
 
+# expect WHAT SEEN EXPECTED: a check of a value.
+expect()
+{
+    if [ "$2" = "$3" ]; then
+        echo "ok: $1"
+    else
+        echo "FAIL: $1: got \"$2\", expected \"$3\"" >&2
+        status=1
+    fi
+}
+
 check "desktop entry" desktop-file-validate "$res/huemix.desktop"
 check "menu categories" grep -qx "Categories=Graphics;Utility;" "$res/huemix.desktop"
+check "menu entry takes a file" grep -qx "Exec=huemix %f" "$res/huemix.desktop"
 check "metainfo" appstreamcli validate --no-net "$res/huemix.metainfo.xml"
+check "MIME types" xmllint --noout "$res/huemix.mime.xml"
 check "man page" groff -man -ww -z "$res/huemix.1"
+
+# The same types in the menu entry, the metainfo and the MIME file.
+types="application/x-gimp-palette application/x-huemix-palette"
+sorted() { sort | xargs; }
+expect "types of the menu entry" \
+    "$(sed -n 's/^MimeType=//p' "$res/huemix.desktop" | tr ';' '\n' | sed '/^$/d' | sorted)" "$types"
+expect "types of the metainfo" \
+    "$(xmllint --xpath '//provides/mediatype/text()' "$res/huemix.metainfo.xml" | sorted)" "$types"
+expect "types of the MIME file" \
+    "$(xmllint --xpath "//*[local-name()='mime-type']/@type" "$res/huemix.mime.xml" \
+       | grep -o '"[^"]*"' | tr -d '"' | sorted)" "$types"
+
+# A MIME database of the system's types and ours, as update-mime-database
+# builds it on install: no message while building it, and each file gets its
+# type, a GIMP palette by its first line even without its extension.
+mkdir -p "$tmp/share/mime/packages" "$tmp/home" "$tmp/files"
+cp /usr/share/mime/packages/freedesktop.org.xml "$tmp/share/mime/packages/"
+cp "$res/huemix.mime.xml" "$tmp/share/mime/packages/huemix.xml"
+export XDG_DATA_HOME="$tmp/home" XDG_DATA_DIRS="$tmp/share"
+expect "MIME database built without a message" "$(update-mime-database "$tmp/share/mime" 2>&1)" ""
+printf '5649426\r\n255\r\n' >"$tmp/files/saved.pa"
+printf 'GIMP Palette\nName: x\n  1   2   3\tred\n' >"$tmp/files/saved.gpl"
+cp "$tmp/files/saved.gpl" "$tmp/files/no-extension"
+printf 'GIMP palettes are text\n' >"$tmp/files/notes"
+while read -r file type; do
+    expect "type of $file" \
+        "$(gio info -a standard::content-type "$tmp/files/$file" | sed -n 's/^ *standard::content-type: //p')" \
+        "$type"
+done <<'END'
+saved.pa application/x-huemix-palette
+saved.gpl application/x-gimp-palette
+no-extension application/x-gimp-palette
+notes text/plain
+END
 exit "$status"

@@ -2,6 +2,9 @@
 # The Debian package: cpack builds it into a temporary folder; its name,
 # control fields and file list are checked; it is unpacked into a temporary
 # root (not installed on this machine) and the unpacked program is started.
+# The caches for the menu entry's and the palettes' types are not in it: the
+# dpkg triggers of desktop-file-utils and shared-mime-info rebuild them when
+# it installs.
 # Arguments: the build folder, the project version.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
@@ -30,6 +33,7 @@ expected=(
     ./usr/bin/huemix
     ./usr/share/applications/huemix.desktop
     ./usr/share/metainfo/huemix.metainfo.xml
+    ./usr/share/mime/packages/huemix.xml
     ./usr/share/man/man1/huemix.1
     ./usr/share/doc/huemix/copyright
     ./usr/share/icons/hicolor/scalable/apps/huemix.svg
@@ -43,9 +47,26 @@ for file in "${expected[@]}"; do
 $listing"
 done
 
-# 4. Unpacked: each PNG has its size, and the program starts.
+# Files under share/mime other than the package file would be caches, which
+# belong to update-mime-database and would clash with shared-mime-info's.
+mime_files=$(grep '^\./usr/share/mime/.*[^/]$' <<<"$listing" || true)
+e2e_expect_eq "files under share/mime" ./usr/share/mime/packages/huemix.xml "$mime_files"
+# The triggers that rebuild those caches watch the folders the files go to.
+for watched in "shared-mime-info /usr/share/mime/packages" "desktop-file-utils /usr/share/applications"; do
+    read -r owner folder <<<"$watched"
+    triggers=$(dpkg-query --control-show "$owner" triggers)
+    grep -qx "interest-noawait $folder" <<<"$triggers" || e2e_fail "$owner's triggers lack $folder: $triggers"
+done
+
+# 4. Unpacked: the desktop files as in res/, each PNG has its size, and the
+#    program starts.
 root="$E2E_DIR/root"
 dpkg-deb -x "$deb" "$root"
+res="$(dirname "$0")/../../res"
+for pair in huemix.desktop:applications/huemix.desktop huemix.mime.xml:mime/packages/huemix.xml \
+            huemix.metainfo.xml:metainfo/huemix.metainfo.xml; do
+    cmp -s "$res/${pair%%:*}" "$root/usr/share/${pair#*:}" || e2e_fail "packaged ${pair#*:} differs from res/${pair%%:*}"
+done
 for size in "${sizes[@]}"; do
     seen=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x$size/apps/huemix.png")
     e2e_expect_eq "size of the ${size}px icon" "${size}x$size" "$seen"
