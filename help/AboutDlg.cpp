@@ -24,8 +24,8 @@ CAboutDlg::CAboutDlg() : CDialog(nullptr)
         {IDC_STATIC, "VersionLine", K::Label, "Huemix version1.21", 29, 6, 102, 8, kGroupStart},
         {IDC_STATIC, "CreditsLine", K::Label, "(C) 2026 the Huemix authors", 29, 18, 106, 8, kGroupStart},
         {IDC_STATIC, "Rule", K::EtchedLine, "", 7, 32, 133, 1, kNoStyle},
-        {IDC_STATIC, "WebLine", K::Label, "Web : see README.md", 11, 38, 118, 8, kGroupStart},
-        {IDC_STATIC, "MailLine", K::Label, "mail : see README.md", 11, 50, 80, 8, kGroupStart},
+        {IDC_STATIC, "WebLine", K::Label, "Web : -", 11, 38, 118, 8, kGroupStart},
+        {IDC_STATIC, "MailLine", K::Label, "mail : -", 11, 50, 80, 8, kGroupStart},
     });
     findChild<QLabel*>(QStringLiteral("AppIcon"))->setPixmap(LoadAppIcon().pixmap(32, 32));
     setFixedSize(dialogUnitsToPixels(0, 0, kWidth, kHeight).size());

@@ -20,7 +20,7 @@ CHelpAboutDlg::CHelpAboutDlg(QWidget* pParent) : CDialog(pParent)
         {IDOK, "IDOK", K::PushButton, "OK", 7, 47, 71, 12, kTabStop | kDefaultButton},
         {IDC_STATIC, "VersionLine", K::Label, "Readpane Version1.00", 7, 7, 70, 8, kGroupStart | kCentreText},
         {IDC_STATIC, "CreditsLine", K::Label, "(C) 2026 Huemix", 7, 19, 70, 8, kGroupStart | kCentreText},
-        {IDC_STATIC, "MailLine", K::Label, "see README.md", 7, 32, 71, 8, kGroupStart | kCentreText},
+        {IDC_STATIC, "MailLine", K::Label, "-", 7, 32, 71, 8, kGroupStart | kCentreText},
     });
     setFixedSize(dialogUnitsToPixels(0, 0, kWidth, kHeight).size());
 }

@@ -9,6 +9,7 @@
 #include "help/HelpAboutDlg.h"
 #include "help/HelpText.h"
 #include "help/HelpTextDlg.h"
+#include "platform/DialogTemplate.h"
 #include "platform/MultiLineEdit.h"
 
 #include <QAction>
@@ -63,6 +64,15 @@ bool labelsInside(const QWidget* dialog)
             return false;
     }
     return !labels.isEmpty();
+}
+
+// A static line's text and where it stands, in dialog units.
+QString lineAt(const QWidget* dialog, const char* name, const QRect& units)
+{
+    const auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+    if (!label || label->geometry() != dialogUnitsToPixels(units.x(), units.y(), units.width(), units.height()))
+        return QStringLiteral("<not at its place>");
+    return label->text();
 }
 
 QByteArray helpResourceBytes()
@@ -305,7 +315,7 @@ void TestHelp::helpAboutOpensOverTheHelpWindowAndReturnsToIt()
     centreOnScreen(&fx.dlg());
     QWidget* help = nullptr;
     bool opened = false, ownedByHelp = false, backToHelp = false;
-    QString title, version;
+    QString title, version, mail;
     int offset = -1;
     bool fits = false;
     openHelp(fx, [&](CHelpTextDlg* w) {
@@ -319,6 +329,7 @@ void TestHelp::helpAboutOpensOverTheHelpWindowAndReturnsToIt()
             ownedByHelp = box->parentWidget() == help;
             title = box->windowTitle();
             version = box->findChild<QLabel*>(QStringLiteral("VersionLine"))->text();
+            mail = lineAt(box, "MailLine", QRect(7, 32, 71, 8));
             offset = centreOffset(box, help);
             fits = labelsInside(box);
             QVERIFY(closeWith(box, Closer::OkButton));
@@ -331,6 +342,8 @@ void TestHelp::helpAboutOpensOverTheHelpWindowAndReturnsToIt()
     QVERIFY(ownedByHelp);
     QCOMPARE(title, QStringLiteral("About Readpane"));
     QCOMPARE(version, QStringLiteral("Readpane Version1.00"));
+    // There is no mail address to give.
+    QCOMPARE(mail, QStringLiteral("-"));
     QVERIFY2(offset <= 2, qPrintable(QString::number(offset)));
     QVERIFY(fits);
     QVERIFY(backToHelp);
@@ -371,7 +384,7 @@ void TestHelp::aboutBoxOpensAndCloses()
     fx.open();
     centreOnScreen(&fx.dlg());
     struct {
-        QString title, version;
+        QString title, version, web, mail;
         QWidget* owner = nullptr;
         int offset = -1;
         bool fixed = false, okDefault = true, fits = false, open = true;
@@ -386,6 +399,8 @@ void TestHelp::aboutBoxOpensAndCloses()
         auto* ok = w->findChild<QPushButton*>(QStringLiteral("IDOK"));
         seen.title = w->windowTitle();
         seen.version = w->findChild<QLabel*>(QStringLiteral("VersionLine"))->text();
+        seen.web = lineAt(w, "WebLine", QRect(11, 38, 118, 8));
+        seen.mail = lineAt(w, "MailLine", QRect(11, 50, 80, 8));
         seen.owner = w->parentWidget();
         seen.offset = centreOffset(w, &fx.dlg());
         seen.fixed = w->minimumSize() == w->maximumSize()
@@ -399,6 +414,9 @@ void TestHelp::aboutBoxOpensAndCloses()
 
     QCOMPARE(seen.title, QStringLiteral("About Huemix"));
     QCOMPARE(seen.version, QStringLiteral("Huemix version1.21"));
+    // No web or mail address to give: the labels say so.
+    QCOMPARE(seen.web, QStringLiteral("Web : -"));
+    QCOMPARE(seen.mail, QStringLiteral("mail : -"));
     QCOMPARE(seen.owner, &fx.dlg());
     QVERIFY2(seen.offset <= 2, qPrintable(QString::number(seen.offset)));
     QVERIFY(seen.fixed);
