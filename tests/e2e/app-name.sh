@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The application name is the executable's file name without its extension:
+# a copy named huemix.bin keeps its settings in huemix.ini and captions its
+# message boxes "huemix".
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$@"
+
+load_x=379 load_y=118        # "Load", (204, 73, 25, 9) units
+exit_x=443 exit_y=117        # "Exit", (238, 71, 30, 13) units
+files=$(e2e_files_dir)
+
+# xdotool matches titles ignoring case, and the main window is "Huemix":
+# these compare the exact title.
+exact_title_window()
+{
+    local id
+    for id in $(e2e_find_window "^$1\$"); do
+        [ "$(e2e_title "$id" 2>/dev/null)" = "$1" ] && echo "$id"
+    done
+    return 0
+}
+has_exact_title_window() { [ -n "$(exact_title_window "$1")" ]; }
+no_exact_title_window() { [ -z "$(exact_title_window "$1")" ]; }
+
+mkdir "$E2E_DIR/bin"
+cp "$E2E_APP" "$E2E_DIR/bin/huemix.bin"
+E2E_APP="$E2E_DIR/bin/huemix.bin"
+: >"$files/empty.pa"
+
+e2e_start_app
+win=$(e2e_wait_window '^Huemix$')
+
+# 1. An empty palette file is refused by a message box captioned with the name.
+e2e_click "$win" "$load_x" "$load_y"
+dialog=$(e2e_wait_window '^Open$')
+e2e_type "$dialog" empty
+e2e_key "$dialog" Return
+e2e_poll "$E2E_TIMEOUT" has_exact_title_window huemix \
+    || e2e_fail "no message box titled 'huemix'; windows seen: $(e2e_window_list)"
+box=$(exact_title_window huemix | tail -n1)
+e2e_key "$box" Return
+e2e_poll "$E2E_TIMEOUT" no_exact_title_window huemix || e2e_fail "message box still shown"
+
+# 2. Exit saves into huemix.ini, and into no file named after the whole name.
+e2e_click "$win" "$exit_x" "$exit_y"
+e2e_wait_exit 0
+e2e_expect_ini_key Huemix ExWindow
+[ -z "$(find "$XDG_CONFIG_HOME" -name 'huemix.bin*')" ] \
+    || e2e_fail "settings written under the whole file name: $(ls -A "$XDG_CONFIG_HOME")"
+
+e2e_log "passed"
