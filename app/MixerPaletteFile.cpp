@@ -5,10 +5,10 @@
 #include "platform/DialogTemplate.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -27,21 +27,10 @@ void CMixerDlg::OnSave()
     CFileDialog dialog(false, QString::fromLatin1(kPaletteExt), QString::fromLatin1(kPaletteFilter), this);
     if (dialog.DoModal() != IDOK)
         return;
-    // A folder, pipe or device is no palette file: never rename over one.
-    const QFileInfo target(dialog.GetPathName());
-    QSaveFile file(target.filePath());
-    if ((target.exists() && !target.isFile()) || !file.open(QIODevice::WriteOnly)) {
-        showMessage(kCannotOpen);
-        return;
-    }
-    // Written aside; the old file is replaced only by a complete new one.
-    // QSaveFile would commit after a short write or a failed flush, so those
-    // are checked here.
     const QByteArray text = huemix::formatPaletteFile(huemix::packColorRef(m_nRed, m_nGreen, m_nBlue), m_aPalette);
-    if (file.write(text) != text.size() || !file.flush())
-        file.cancelWriting();
-    if (!file.commit())
-        showMessage(kCannotWrite);
+    const SaveResult result = saveFileContents(dialog.GetPathName(), text);
+    if (result != SaveResult::Saved)
+        showMessage(result == SaveResult::CannotOpen ? kCannotOpen : kCannotWrite);
 }
 
 void CMixerDlg::OnLoad()
