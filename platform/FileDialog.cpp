@@ -2,7 +2,10 @@
 
 #include "platform/DialogTemplate.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 #include <optional>
 #include <utility>
@@ -34,6 +37,30 @@ QStringList nameFiltersFrom(const QString& filter)
     return filters;
 }
 
+// Qt's dialog accepts a name in a folder that does not exist; the path must
+// exist, so it stays open and says so, as it does itself for a missing file.
+class PathMustExistDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override;
+};
+
+void PathMustExistDialog::accept()
+{
+    const QStringList files = selectedFiles();
+    if (!files.isEmpty()) {
+        const QString folder = QFileInfo(files.first()).absolutePath();
+        if (!QFileInfo(folder).isDir()) {
+            const QString message = QFileDialog::tr("%1\nDirectory not found.\nPlease verify the "
+                                                    "correct directory name was given.");
+            QMessageBox::warning(this, windowTitle(), message.arg(QDir::toNativeSeparators(folder)));
+            return;
+        }
+    }
+    QFileDialog::accept();
+}
+
 } // namespace
 
 CFileDialog::CFileDialog(bool openFileDialog, const QString& defaultExt, const QString& filter, QWidget* parent)
@@ -48,7 +75,7 @@ int CFileDialog::DoModal()
         return m_path.isEmpty() ? IDCANCEL : IDOK;
     }
     // Qt's own dialog, the same on every desktop and drivable in tests.
-    QFileDialog dialog(m_parent);
+    PathMustExistDialog dialog(m_parent);
     dialog.setObjectName(QStringLiteral("CFileDialog"));
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails
                       | QFileDialog::DontConfirmOverwrite);

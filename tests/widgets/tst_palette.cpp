@@ -39,6 +39,8 @@ private slots:
     void failedSaveKeepsWhatWasThere();
     void saveDialogShowsAllFilesAndAddsTheExtension();
     void openDialogAcceptsOnlyAnExistingFile();
+    void dialogsRefuseAMissingFolder_data();
+    void dialogsRefuseAMissingFolder();
     void pressStartsDragOnlyOnTheDialogsOwnArea_data();
     void pressStartsDragOnlyOnTheDialogsOwnArea();
     void dragMovesTheWindowWithTheCursor();
@@ -442,6 +444,55 @@ void TestPalette::openDialogAcceptsOnlyAnExistingFile()
     QCOMPARE(fx.dlg().m_aPalette[0], 1u);
     QCOMPARE(fx.dlg().m_aPalette[1], 2u);
     QCOMPARE(fx.dlg().m_aPalette[2], 0xFFFFFFu);
+}
+
+void TestPalette::dialogsRefuseAMissingFolder_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("missing"); // typed, in the dialog's folder
+    QTest::newRow("save") << "IDC_SAVE" << "missing/mine";
+    QTest::newRow("save, two levels") << "IDC_SAVE" << "missing/deeper/mine.pa";
+    QTest::newRow("save, a file as folder") << "IDC_SAVE" << "old.pa/mine";
+    QTest::newRow("load") << "IDC_LOAD" << "missing/old";
+}
+
+void TestPalette::dialogsRefuseAMissingFolder()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, missing);
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("old.pa")), "0\n1\n2\n");
+    MixerFixture fx(settingsWith(QByteArray()));
+    fx.open();
+    bool stayedOpen = false;
+    whenFileDialogShows([&](QFileDialog* dialog) {
+        dialog->setDirectory(dir.path());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        // Typed as the user types: a name the list showed on the way is
+        // unselected again only while the name field has the focus.
+        QApplication::setActiveWindow(dialog);
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        QTest::keyClicks(name, missing);
+        QTest::keyClick(name, Qt::Key_Return);
+        stayedOpen = dialog->isVisible();
+        // The dialog still works: a name in its folder is taken.
+        name->clear();
+        QTest::keyClicks(name, button == QLatin1String("IDC_SAVE") ? QStringLiteral("mine") : QStringLiteral("old"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const QString shown = messageShownBy([&] { fx.find<QPushButton>(qPrintable(button))->click(); });
+
+    QVERIFY(stayedOpen);
+    const QString folder = QFileInfo(QDir(dir.path()).filePath(missing)).path();
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(folder)), qPrintable(shown));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+             button == QLatin1String("IDC_SAVE") ? 2 : 1);
+    if (button == QLatin1String("IDC_SAVE"))
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("mine.pa"))),
+                 huemix::formatPaletteFile(kColour, fx.dlg().m_aPalette));
+    else
+        QCOMPARE(fx.dlg().m_aPalette[0], 1u);
 }
 
 void TestPalette::pressStartsDragOnlyOnTheDialogsOwnArea_data()
