@@ -461,11 +461,12 @@ void TestPalette::dialogsRefuseAMissingFolder()
     QFETCH(QString, button);
     QFETCH(QString, missing);
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("old.pa")), "0\n1\n2\n");
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("old.pa")), "0\n1\n2\n"));
     MixerFixture fx(settingsWith(QByteArray()));
     fx.open();
     bool stayedOpen = false;
-    whenFileDialogShows([&](QFileDialog* dialog) {
+    QString shown;
+    answerModal<QFileDialog>([&] { fx.find<QPushButton>(qPrintable(button))->click(); }, [&](QFileDialog* dialog) {
         dialog->setDirectory(dir.path());
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         // Typed as the user types: a name the list showed on the way is
@@ -474,14 +475,13 @@ void TestPalette::dialogsRefuseAMissingFolder()
         name->setFocus();
         QTRY_VERIFY(name->hasFocus());
         QTest::keyClicks(name, missing);
-        QTest::keyClick(name, Qt::Key_Return);
+        shown = messageShownBy([&] { QTest::keyClick(name, Qt::Key_Return); });
         stayedOpen = dialog->isVisible();
         // The dialog still works: a name in its folder is taken.
         name->clear();
         QTest::keyClicks(name, button == QLatin1String("IDC_SAVE") ? QStringLiteral("mine") : QStringLiteral("old"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    const QString shown = messageShownBy([&] { fx.find<QPushButton>(qPrintable(button))->click(); });
 
     QVERIFY(stayedOpen);
     const QString folder = QFileInfo(QDir(dir.path()).filePath(missing)).path();
@@ -489,7 +489,7 @@ void TestPalette::dialogsRefuseAMissingFolder()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
              button == QLatin1String("IDC_SAVE") ? 2 : 1);
     if (button == QLatin1String("IDC_SAVE"))
-        QCOMPARE(readAll(dir.filePath(QStringLiteral("mine.pa"))),
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.pa"))),
                  huemix::formatPaletteFile(kColour, fx.dlg().m_aPalette));
     else
         QCOMPARE(fx.dlg().m_aPalette[0], 1u);
