@@ -2,6 +2,7 @@
 
 #include "platform/DataExchange.h"
 #include "platform/MainWindow.h"
+#include "platform/ScreenCentre.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,6 +40,8 @@ int CDialog::DoModal()
     initialise();
     if (parentWidget())
         centreOver(this, parentWidget());
+    else
+        centreFrameOnScreen(this);
     return exec();
 }
 

@@ -8,9 +8,9 @@ constexpr int kFrameSide = 3;
 constexpr int kFrameTop = 19;
 constexpr int kFrameBottom = 3;
 
-QMargins classicFrame() { return QMargins(kFrameSide, kFrameTop, kFrameSide, kFrameBottom); }
-
 } // namespace
+
+QMargins classicFrame() { return QMargins(kFrameSide, kFrameTop, kFrameSide, kFrameBottom); }
 
 QSize clientSizeForOuter(QSize outer)
 {

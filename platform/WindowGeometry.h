@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -9,6 +10,9 @@ class QWidget;
 // (3 px each side, 19 px caption). Window managers draw frames of their own,
 // so the outer numbers are converted here, once, to and from the client area.
 QSize clientSizeForOuter(QSize outer);
+
+// That classic frame.
+QMargins classicFrame();
 
 // Resizes to the given outer size without moving, and raises the window.
 void resizeToOuter(QWidget* window, QSize outer);
