@@ -6,3 +6,4 @@ function(huemix_add_wayland_test name script)
 endfunction()
 
 huemix_add_wayland_test(e2e_wayland_startup wayland-startup.sh)
+huemix_add_wayland_test(e2e_wayland_copy_and_options wayland-copy-and-options.sh)

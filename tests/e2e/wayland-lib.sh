@@ -382,3 +382,6 @@ wl_expect_clipboard()
 }
 
 wl_clipboard_is() { [ "$(wl_clipboard)" = "$1" ]; }
+
+# wl_clear_clipboard: no one offers a selection any more.
+wl_clear_clipboard() { wl_as_user wl-copy --clear || e2e_fail "wl-copy could not clear the clipboard"; }
