@@ -7,3 +7,5 @@ endfunction()
 
 huemix_add_wayland_test(e2e_wayland_startup wayland-startup.sh)
 huemix_add_wayland_test(e2e_wayland_copy_and_options wayland-copy-and-options.sh)
+huemix_add_wayland_test(e2e_wayland_panel wayland-panel.sh)
+huemix_add_wayland_test(e2e_wayland_help wayland-help.sh)
