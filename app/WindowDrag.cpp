@@ -2,6 +2,7 @@
 
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
+#include "platform/SystemMove.h"
 #include "platform/WindowGeometry.h"
 
 #include <QCursor>
@@ -19,6 +20,8 @@ const char kTimerError[] = "Timer Error.";
 void CMixerDlg::StartWindowDrag()
 {
     StopWindowDrag();
+    if (StartSystemMove(this))
+        return;
     m_nDragTimer = startTimer(kDragPeriodMs);
     if (m_nDragTimer == 0)
         AfxMessageBox(QString::fromLatin1(kTimerError), this);
