@@ -23,6 +23,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 WL_SKIP=77
 WL_SWAY_PID=""
+WL_VNC_PID=""
+WL_POINTER_TOOL=""
+WL_VNC_SOCKET=""
 WL_USER=""
 WL_AS_USER=()
 WL_DISPLAY=""
@@ -59,10 +62,12 @@ wl_skip()
 
 # ---- set-up ---------------------------------------------------------------------
 
-# wl_setup [PROGRAM]: temporary folders, the user to run as, sway.
+# wl_setup [PROGRAM [RFB_POINTER]]: temporary folders, the user to run as,
+# sway. RFB_POINTER, the built rfb_pointer, is needed by wl_start_pointer.
 wl_setup()
 {
     E2E_APP=${1:-${HUEMIX:-}}
+    WL_POINTER_TOOL=${2:-}
     [ -n "$E2E_APP" ] || e2e_fail "no program given: pass the path of huemix or set HUEMIX"
     [ -x "$E2E_APP" ] || e2e_fail "program '$E2E_APP' is not an executable file"
     E2E_APP=$(cd "$(dirname "$E2E_APP")" && pwd)/$(basename "$E2E_APP")
@@ -169,7 +174,7 @@ wl_cleanup()
     local status=$?
     trap - EXIT INT TERM
     local pid
-    for pid in "$E2E_APP_PID" "$WL_SWAY_PID"; do
+    for pid in "$E2E_APP_PID" "$WL_VNC_PID" "$WL_SWAY_PID"; do
         [ -n "$pid" ] || continue
         kill "$pid" 2>/dev/null || true
         e2e_poll 5 e2e_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
@@ -332,6 +337,53 @@ wl_type()
     wl_focus "$1"
     wl_as_user wtype -s "$WL_KEY_LEAD_MS" -d 5 "$2" -s "$WL_KEY_TAIL_MS" \
         || e2e_fail "wtype could not type '$2'"
+}
+
+# ---- pointer -------------------------------------------------------------------------
+
+# The headless output has no pointer of its own: wayvnc gives the seat a
+# virtual one, fed by rfb_pointer through wayvnc's Unix socket. Start it
+# before the program, so the program sees a seat with a pointer.
+wl_start_pointer()
+{
+    [ -x "$WL_POINTER_TOOL" ] || e2e_fail "no rfb_pointer given: pass its path after the program's"
+    command -v wayvnc >/dev/null || e2e_fail "wayvnc is not installed: run scripts/install-deps"
+    WL_VNC_SOCKET="$E2E_DIR/runtime/vnc.sock"
+    (exec "${WL_AS_USER[@]}" env -i "${WL_ENV[@]}" wayvnc --unix-socket "$WL_VNC_SOCKET") \
+        >"$E2E_DIR/wayvnc.log" 2>&1 &
+    WL_VNC_PID=$!
+    e2e_poll "$E2E_TIMEOUT" wl_vnc_listening \
+        || e2e_fail "wayvnc opened no socket within ${E2E_TIMEOUT}s: $(tail -n 5 "$E2E_DIR/wayvnc.log")"
+}
+
+wl_vnc_listening()
+{
+    kill -0 "$WL_VNC_PID" 2>/dev/null || e2e_fail "wayvnc exited: $(tail -n 5 "$E2E_DIR/wayvnc.log")"
+    [ -S "$WL_VNC_SOCKET" ]
+}
+
+# wl_pointer WINDOW X Y BUTTONS: the pointer to a client point with the
+# buttons held (RFB mask: 0 none, 1 left, 4 right).
+wl_pointer()
+{
+    local g
+    read -r -a g <<<"$(wl_client_geometry "$1")"
+    [ ${#g[@]} -eq 4 ] || e2e_fail "window $1 is not shown"
+    "$WL_POINTER_TOOL" "$WL_VNC_SOCKET" $((g[0] + $2)) $((g[1] + $3)) "$4" \
+        || e2e_fail "rfb_pointer could not send the pointer to ($2,$3) of window $1"
+}
+
+# wl_click WINDOW X Y [BUTTONS]: press and release at a client point (left
+# unless given), then the pointer to the output's corner: the compositor draws
+# it into the picture, over the pixels a test looks at.
+wl_click()
+{
+    local g
+    read -r -a g <<<"$(wl_client_geometry "$1")"
+    [ ${#g[@]} -eq 4 ] || e2e_fail "window $1 is not shown"
+    local x=$((g[0] + $2)) y=$((g[1] + $3))
+    "$WL_POINTER_TOOL" "$WL_VNC_SOCKET" "$x" "$y" 0 "$x" "$y" "${4:-1}" "$x" "$y" 0 0 0 0 \
+        || e2e_fail "rfb_pointer could not click at ($2,$3) of window $1"
 }
 
 # ---- screen --------------------------------------------------------------------------
