@@ -129,6 +129,11 @@ wl_set_env()
     for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
         [ -z "${!name:-}" ] || WL_ENV+=("$name=${!name}")
     done
+    # Sanitized builds: no leak check here. Qt 6.4's Wayland plugin frees
+    # neither its Wayland objects nor the clipboard's data at exit, and this
+    # leak checker reports what they hold even when they are suppressed. The
+    # X11 runs check the same code for leaks.
+    [ -z "${LSAN_OPTIONS:-}" ] || WL_ENV+=("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
 }
 
 # wl_as_user COMMAND...: runs it as the test user in that environment.
