@@ -31,9 +31,10 @@ WL_AS_USER=()
 WL_DISPLAY=""
 WL_SWAYSOCK=""
 WL_ENV=()
-# Each wtype brings a keyboard of its own: a key sent before the program has
-# its keymap, or left as wtype ends, is lost. Measured here: without the lead
-# the first key of nearly every wtype call goes missing.
+# Each wtype brings a keyboard of its own. Without a pause before the first
+# key, that key was lost in nearly every call here (a pause of 1 ms already
+# kept it: wtype's keymap then reaches the program first); without one after
+# the last key, wtype may end before the program has it.
 WL_KEY_LEAD_MS=${WL_KEY_LEAD_MS:-100}
 WL_KEY_PAUSE_MS=${WL_KEY_PAUSE_MS:-50}
 WL_KEY_TAIL_MS=${WL_KEY_TAIL_MS:-150}
