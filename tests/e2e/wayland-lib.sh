@@ -158,8 +158,11 @@ EOF
     WL_SWAY_PID=$!
     e2e_poll "$E2E_TIMEOUT" wl_sway_listening \
         || wl_skip "sway opened no Wayland socket within ${E2E_TIMEOUT}s: $(tail -n 5 "$E2E_DIR/sway.log")"
-    WL_DISPLAY=$(cd "$E2E_DIR/runtime" && ls wayland-[0-9]* | grep -v lock | head -n1)
-    WL_SWAYSOCK=$(ls "$E2E_DIR/runtime"/sway-ipc.*.sock | head -n1)
+    local lock socks
+    lock=$(compgen -G "$E2E_DIR/runtime/wayland-[0-9]*.lock" | head -n1)
+    WL_DISPLAY=$(basename "${lock%.lock}")
+    socks=$(compgen -G "$E2E_DIR/runtime/sway-ipc.*.sock")
+    WL_SWAYSOCK=${socks%%$'\n'*}
     wl_set_env
     e2e_poll "$E2E_TIMEOUT" wl_sway_answers \
         || e2e_fail "sway does not answer on $WL_SWAYSOCK: $(tail -n 5 "$E2E_DIR/sway.log")"
@@ -198,6 +201,7 @@ wl_cleanup()
 
 # wl_start_app [ARGS...]: starts the program as a Wayland client; sets
 # E2E_APP_PID. Settings written by the test go to the test user first.
+# shellcheck disable=SC2120 # arguments are optional
 wl_start_app()
 {
     [ ${#WL_AS_USER[@]} -eq 0 ] || chown -R "$WL_USER:$WL_USER" "$E2E_DIR/config" "$E2E_DIR/files"
@@ -224,8 +228,8 @@ wl_windows()
 # wl_find_window TITLE_REGEX: the ids of the program's windows with that title.
 wl_find_window()
 {
-    local id x y w h focused title
-    while read -r id x y w h focused title; do
+    local id title
+    while read -r id _ _ _ _ _ title; do
         [[ $title =~ $1 ]] && echo "$id"
     done < <(wl_windows)
     return 0

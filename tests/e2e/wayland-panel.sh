@@ -6,6 +6,7 @@
 source "$(dirname "$0")/wayland-lib.sh"
 wl_setup "$@"
 
+# shellcheck disable=SC2016 # a template, not an expansion
 typed='<b>%r%g%b</b> 赤=$r'
 expanded='<b>ff800a</b> 赤=255'
 
