@@ -4,6 +4,7 @@
 #include "palette/CellGeometry.h"
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
+#include "platform/SystemMove.h"
 #include "platform/WindowGeometry.h"
 
 #include <QCursor>
@@ -114,6 +115,8 @@ void CMixerDlg::RecallPaletteEntry(int index)
 void CMixerDlg::StartWindowDrag()
 {
     StopWindowDrag();
+    if (StartSystemMove(this))
+        return;
     m_nDragTimer = startTimer(kDragPeriodMs);
     if (m_nDragTimer == 0)
         AfxMessageBox(QString::fromLatin1(kTimerError), this);

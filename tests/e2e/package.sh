@@ -26,6 +26,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
     grep -q "\b$dep\b" <<<"$depends" || e2e_fail "Depends lacks $dep: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q '\bqt6-wayland\b' <<<"$recommends" || e2e_fail "Recommends lacks qt6-wayland: $recommends"
 
 # 3. The file list.
 listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')

@@ -1,0 +1,22 @@
+# End-to-end tests on Wayland: the program as a native Wayland client of a
+# headless sway (wayland-lib.sh). Skipped (77) only where sway cannot start.
+function(huemix_add_wayland_test name script)
+  huemix_add_e2e_test(${name} ${script})
+  set_tests_properties(${name} PROPERTIES LABELS "e2e;wayland" SKIP_RETURN_CODE 77 TIMEOUT 60)
+endfunction()
+
+huemix_add_wayland_test(e2e_wayland_startup wayland-startup.sh)
+huemix_add_wayland_test(e2e_wayland_copy_and_options wayland-copy-and-options.sh)
+huemix_add_wayland_test(e2e_wayland_panel wayland-panel.sh)
+huemix_add_wayland_test(e2e_wayland_help wayland-help.sh)
+
+# Scripts that need a pointer get rfb_pointer too (wayland-lib.sh, wl_start_pointer).
+add_executable(rfb_pointer rfb_pointer.cpp)
+set_target_properties(rfb_pointer PROPERTIES AUTOMOC OFF)
+function(huemix_add_wayland_pointer_test name script)
+  add_test(NAME ${name}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${script} $<TARGET_FILE:huemix> $<TARGET_FILE:rfb_pointer>)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 60 LABELS "e2e;wayland" SKIP_RETURN_CODE 77
+                       ENVIRONMENT "${HUEMIX_TEST_ENVIRONMENT}")
+endfunction()
+huemix_add_wayland_pointer_test(e2e_wayland_window_drag wayland-window-drag.sh)
