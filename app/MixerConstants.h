@@ -10,6 +10,11 @@ inline constexpr char kPanelOpen[] = "CopyStr >";
 inline constexpr char kPanelClose[] = "< CopyStr";
 } // namespace texts
 
+// Keys of the commands that have no button, as QKeySequence reads them.
+namespace keys {
+inline constexpr char kPickColor[] = "Ctrl+P";
+} // namespace keys
+
 // Outer window sizes in pixels of a classic frame.
 namespace sizes {
 inline constexpr QSize kCollapsedWindow{487, 158};

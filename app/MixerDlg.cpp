@@ -44,13 +44,15 @@ CMixerDlg::CMixerDlg(QWidget* pParent)
 
 CMixerDlg::~CMixerDlg() = default;
 
-// Button clicks reach their handlers; Exit, the OK button, is the base dialog's.
+// Button clicks and keys reach their handlers; Exit, the OK button, is the
+// base dialog's.
 void CMixerDlg::ConnectMessageMap()
 {
     for (const ButtonCommand& command : kButtonCommands) {
         auto* button = GetDlgItemAs<QAbstractButton>(this, command.id);
         connect(button, &QAbstractButton::clicked, this, command.handler);
     }
+    ConnectPickShortcut();
 }
 
 void CMixerDlg::DoDataExchange(CDataExchange& dx)

@@ -11,6 +11,8 @@
 
 #include <array>
 
+class ColorPicker;
+
 // The main dialog. Its members are the program's whole state. Each group of
 // routines below lives in one file of app/, named after it; pure rules
 // (packing, expansion, file formats, cell geometry) are free functions of the
@@ -54,6 +56,9 @@ public:
     void OnOption();
     void OnHelpButton();
     void OnAbout();
+
+    // Picking a colour from the screen (MixerPick.cpp).
+    void OnPickColor();
 
     int m_nRed = 0;
     int m_nGreen = 0;
@@ -135,6 +140,10 @@ private:
     void ShowExpandedCaption();
     void SetCaptionText(const QString& text);
     void ShowPanel(bool expanded);
+
+    // Picking a colour from the screen (MixerPick.cpp).
+    void ConnectPickShortcut();
+    ColorPicker* m_pColorPicker = nullptr;
 
     DrawingSurface m_surface;
 };

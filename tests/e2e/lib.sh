@@ -408,6 +408,11 @@ E2E_CELL_TOPS=(96 110)
 E2E_CELL_SIZE=(12 13)
 E2E_PALETTE_COLUMNS=20
 
+# The loupe shown while a colour is picked from the screen (platform/PickerLoupe.h):
+# its window title, and a point in the swatch of the colour under the pointer.
+E2E_LOUPE_TITLE='^Pick a colour$'
+E2E_LOUPE_SWATCH=(14 99)
+
 # Client sizes of the main window, collapsed and expanded (app/MixerConstants.h
 # gives them as outer sizes of a classic frame).
 # shellcheck disable=SC2034 # read by the scripts
@@ -566,6 +571,23 @@ e2e_click_cell()
     read -r -a p <<<"$(e2e_cell_point "$2")"
     e2e_click "$1" "${p[0]}" "${p[1]}" "${3:-1}"
 }
+
+# ---- picking a colour from the screen --------------------------------------------------
+
+# e2e_wait_loupe: prints the id of the loupe once it shows.
+e2e_wait_loupe()
+{
+    e2e_poll "$E2E_TIMEOUT" e2e_loupe_shown \
+        || e2e_fail "no loupe within ${E2E_TIMEOUT}s; windows seen: $(e2e_window_list)"
+    e2e_find_window "$E2E_LOUPE_TITLE" | tail -n1
+}
+
+e2e_loupe_shown() { [ -n "$(e2e_find_window "$E2E_LOUPE_TITLE")" ]; }
+
+e2e_wait_loupe_gone() { e2e_wait_window_gone "$E2E_LOUPE_TITLE"; }
+
+# e2e_expect_loupe LOUPE COLOUR: waits until the loupe's swatch shows the colour.
+e2e_expect_loupe() { e2e_expect_pixel "$1" "${E2E_LOUPE_SWATCH[@]}" "$2"; }
 
 # ---- screen ------------------------------------------------------------------------
 

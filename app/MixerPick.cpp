@@ -1,0 +1,27 @@
+#include "app/MixerDlg.h"
+
+#include "app/MixerConstants.h"
+#include "platform/ColorPicker.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
+// Ctrl+P whatever control has the focus: the template edits take no Ctrl+P
+// for themselves.
+void CMixerDlg::ConnectPickShortcut()
+{
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys::kPickColor)), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, &CMixerDlg::OnPickColor);
+}
+
+// The picker is built at the first pick, not at start-up. A picked colour
+// becomes current as a palette recall makes it.
+void CMixerDlg::OnPickColor()
+{
+    if (!m_pColorPicker) {
+        m_pColorPicker = new ColorPicker(this);
+        connect(m_pColorPicker, &ColorPicker::picked, this, &CMixerDlg::SelectColor);
+    }
+    m_pColorPicker->start(m_nCodeStyle);
+}

@@ -1,0 +1,76 @@
+#include "platform/PickerLoupe.h"
+
+#include <QPainter>
+
+using namespace loupe;
+
+namespace {
+
+constexpr int kCells = 2 * kRadius + 1;
+constexpr int kAreaSide = kCells * kZoom;
+
+// Black on light colours, white on dark ones, so the frame shows on any pixel.
+QColor contrastFor(QRgb colour)
+{
+    return qGray(colour) >= 128 ? Qt::black : Qt::white;
+}
+
+void drawArea(QPainter& painter, const QImage& area)
+{
+    const QRect target(kFrame, kFrame, kAreaSide, kAreaSide);
+    painter.drawImage(target, area.scaled(kCells, kCells));
+}
+
+void drawHotSpotFrame(QPainter& painter, QRgb colour)
+{
+    const QRect cell(kFrame + kRadius * kZoom, kFrame + kRadius * kZoom, kZoom, kZoom);
+    painter.setPen(contrastFor(colour));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(-1, -1, 0, 0));
+}
+
+void drawInfo(QPainter& painter, QRgb colour, const QString& code)
+{
+    const int top = kFrame + kAreaSide + kFrame;
+    const QRect swatch(kFrame + 2, top + 2, kSwatchWidth, kInfoHeight - 4);
+    painter.fillRect(swatch.adjusted(-1, -1, 1, 1), Qt::black);
+    painter.fillRect(swatch, QColor(colour));
+    const QRect text(swatch.right() + 5, top, loupeSize().width() - swatch.right() - 6, kInfoHeight);
+    painter.setPen(Qt::black);
+    painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, code);
+}
+
+} // namespace
+
+QSize loupeSize()
+{
+    return QSize(kAreaSide + 2 * kFrame, kAreaSide + 2 * kFrame + kInfoHeight);
+}
+
+QRect loupeArea(QPoint hotSpot)
+{
+    return QRect(hotSpot - QPoint(kRadius, kRadius), QSize(kCells, kCells));
+}
+
+QPoint loupePosition(QPoint hotSpot, const QRect& screen)
+{
+    const QSize size = loupeSize();
+    int x = hotSpot.x() + kGap;
+    int y = hotSpot.y() + kGap;
+    if (x + size.width() - 1 > screen.right())
+        x = hotSpot.x() - kGap - size.width() + 1;
+    if (y + size.height() - 1 > screen.bottom())
+        y = hotSpot.y() - kGap - size.height() + 1;
+    return QPoint(x, y);
+}
+
+void drawLoupe(QPainter& painter, const QImage& area, QRgb colour, const QString& code)
+{
+    const QRect whole(QPoint(0, 0), loupeSize());
+    painter.fillRect(whole, Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawRect(whole.adjusted(0, 0, -1, -1));
+    drawArea(painter, area);
+    drawHotSpotFrame(painter, colour);
+    drawInfo(painter, colour, code);
+}

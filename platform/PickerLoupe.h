@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+// What the loupe beside the pointer shows while a colour is picked from the
+// screen, and where it goes: the screen's pixels around the hot spot, drawn
+// large, the hot spot's pixel framed, and below them its colour and code.
+namespace loupe {
+// Pixels read on each side of the hot spot; the area is 2 * kRadius + 1 wide.
+inline constexpr int kRadius = 5;
+inline constexpr int kZoom = 8;
+// From the hot spot to the loupe's near corner: more than kRadius, so the
+// loupe never covers a pixel it reads.
+inline constexpr int kGap = 16;
+inline constexpr int kFrame = 1;
+inline constexpr int kInfoHeight = 20;
+inline constexpr int kSwatchWidth = 24;
+} // namespace loupe
+
+QSize loupeSize();
+
+// The area of the screen read around the hot spot, in screen coordinates.
+QRect loupeArea(QPoint hotSpot);
+
+// The loupe's top-left corner: below and right of the hot spot, on the other
+// side where that would leave the screen.
+QPoint loupePosition(QPoint hotSpot, const QRect& screen);
+
+// area: loupeArea's pixels (anything not read, black); colour: the hot spot's
+// pixel; code: its text.
+void drawLoupe(QPainter& painter, const QImage& area, QRgb colour, const QString& code);

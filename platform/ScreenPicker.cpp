@@ -1,0 +1,240 @@
+#include "platform/ScreenPicker.h"
+
+#include "mixer/ColorRef.h"
+#include "platform/DialogTemplate.h"
+#include "platform/PickerLoupe.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+constexpr int kSettleMs = 40;
+constexpr int kGrabRetryMs = 20;
+constexpr int kGrabTries = 50;
+const char kTitle[] = "Pick a colour";
+
+// An X server refuses a grab while the window is not viewable yet, or while
+// another client holds one; other platforms answer once and for all.
+bool grabMayComeLater()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+QScreen* screenAt(QPoint point)
+{
+    QScreen* screen = QGuiApplication::screenAt(point);
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// The screen's pixels in the rectangle, given in screen coordinates, with
+// black where there is no screen; a null image when nothing could be read.
+QImage readScreen(const QRect& rect)
+{
+    QScreen* screen = screenAt(rect.center());
+    if (!screen)
+        return QImage();
+    const QRect geometry = screen->geometry();
+    const QRect inside = rect & geometry;
+    if (inside.isEmpty())
+        return QImage();
+    const QPixmap pixels = screen->grabWindow(0, inside.x() - geometry.x(), inside.y() - geometry.y(),
+                                              inside.width(), inside.height());
+    if (pixels.isNull())
+        return QImage();
+    QImage image(rect.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        // On a scaled screen the grab has more pixels than the rectangle:
+        // each pixel of the rectangle takes one of those it covers.
+        painter.drawImage(QRect(inside.topLeft() - rect.topLeft(), inside.size()), pixels.toImage());
+    }
+    return image;
+}
+
+COLORREF toColorRef(QRgb rgb)
+{
+    return huemix::packColorRef(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+} // namespace
+
+ScreenPicker::ScreenPicker(QWidget* owner)
+    : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                         | Qt::WindowDoesNotAcceptFocus)
+{
+    setObjectName(QStringLiteral("ScreenPicker"));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(loupeSize());
+    setFont(dialogFont());
+    setMouseTracking(true);
+    m_settle.setInterval(kSettleMs);
+    m_settle.setSingleShot(true);
+    connect(&m_settle, &QTimer::timeout, this, &ScreenPicker::settled);
+    m_grabRetry.setInterval(kGrabRetryMs);
+    m_grabRetry.setSingleShot(true);
+    connect(&m_grabRetry, &QTimer::timeout, this, &ScreenPicker::holdSystemGrab);
+}
+
+void ScreenPicker::start(int codeStyle)
+{
+    if (m_picking)
+        return;
+    m_picking = true;
+    m_codeStyle = codeStyle;
+    m_pressed = Qt::NoButton;
+    m_releasedWhileSettling = false;
+    followPointer(QCursor::pos());
+    show();
+    // Qt's own grab routes every event of the program here at once; the
+    // window system's grab brings those of other windows and the desktop.
+    grabMouse(Qt::CrossCursor);
+    grabKeyboard();
+    m_mouseHeld = m_keyboardHeld = false;
+    m_grabTries = 0;
+    if (grabMayComeLater())
+        holdSystemGrab();
+}
+
+bool ScreenPicker::isPicking() const { return m_picking; }
+
+// Asked again until granted, for a bounded time; refused for good, the pick
+// still works within the program's own windows.
+void ScreenPicker::holdSystemGrab()
+{
+    QWindow* window = windowHandle();
+    if (!m_picking || !window)
+        return;
+    m_mouseHeld = m_mouseHeld || window->setMouseGrabEnabled(true);
+    m_keyboardHeld = m_keyboardHeld || window->setKeyboardGrabEnabled(true);
+    if (!(m_mouseHeld && m_keyboardHeld) && ++m_grabTries < kGrabTries)
+        m_grabRetry.start();
+}
+
+void ScreenPicker::followPointer(QPoint hotSpot)
+{
+    m_hotSpot = hotSpot;
+    const QRect stood = isVisible() ? frameGeometry() : QRect();
+    move(loupePosition(hotSpot, screenAt(hotSpot)->geometry()));
+    if (stood.intersects(loupeArea(hotSpot))) {
+        m_settle.start();
+        return;
+    }
+    m_settle.stop();
+    readArea();
+}
+
+void ScreenPicker::readArea()
+{
+    const QRect area = loupeArea(m_hotSpot);
+    m_area = readScreen(area);
+    if (m_area.isNull()) {
+        // Nothing readable here: an empty loupe without a code.
+        m_area = QImage(area.size(), QImage::Format_RGB32);
+        m_area.fill(Qt::black);
+        m_colour = qRgb(0, 0, 0);
+        m_code.clear();
+    } else {
+        m_colour = m_area.pixel(loupe::kRadius, loupe::kRadius);
+        m_code = huemix::formatColorCode(qRed(m_colour), qGreen(m_colour), qBlue(m_colour), m_codeStyle);
+    }
+    repaint();
+}
+
+void ScreenPicker::settled()
+{
+    if (m_releasedWhileSettling)
+        pickAtPress();
+    else
+        readArea();
+}
+
+// The pixel where the button went down, read now that nothing of the loupe
+// can be there.
+void ScreenPicker::pickAtPress()
+{
+    const QImage pixel = readScreen(QRect(m_pressPoint, QSize(1, 1)));
+    finish();
+    if (pixel.isNull())
+        emit cancelled();
+    else
+        emit picked(toColorRef(pixel.pixel(0, 0)));
+}
+
+void ScreenPicker::finish()
+{
+    m_picking = false;
+    m_settle.stop();
+    m_grabRetry.stop();
+    releaseMouse();
+    releaseKeyboard();
+    hide();
+}
+
+bool ScreenPicker::event(QEvent* event)
+{
+    // The keyboard is held: no key reaches a shortcut of the dialog below.
+    if (event->type() == QEvent::ShortcutOverride && m_picking) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ScreenPicker::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    if (m_picking && !m_releasedWhileSettling && event->key() == Qt::Key_Escape) {
+        finish();
+        emit cancelled();
+    }
+}
+
+void ScreenPicker::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_picking && !m_releasedWhileSettling)
+        followPointer(event->globalPosition().toPoint());
+}
+
+void ScreenPicker::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!m_picking || m_pressed != Qt::NoButton)
+        return;
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+        m_pressed = event->button();
+        m_pressPoint = event->globalPosition().toPoint();
+    }
+}
+
+// The release ends the pick, so that neither press nor release reaches the
+// window below.
+void ScreenPicker::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!m_picking || m_releasedWhileSettling || event->button() != m_pressed)
+        return;
+    if (m_pressed == Qt::RightButton) {
+        finish();
+        emit cancelled();
+    } else if (m_settle.isActive()) {
+        m_releasedWhileSettling = true;
+    } else {
+        pickAtPress();
+    }
+}
+
+void ScreenPicker::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    drawLoupe(painter, m_area, m_colour, m_code);
+}

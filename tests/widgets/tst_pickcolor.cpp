@@ -1,0 +1,400 @@
+#include "MixerFixture.h"
+
+#include "mixer/ColorRef.h"
+#include "palette/CellGeometry.h"
+#include "platform/ColorPicker.h"
+#include "platform/PickerLoupe.h"
+#include "platform/ScreenPicker.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTest>
+
+// Picking a colour from the screen with the mouse, on the offscreen platform,
+// whose screen Qt can read (the program's own windows): Ctrl+P from every
+// control, what a pick makes current, what a cancel leaves, the loupe.
+class TestPickColor final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void nothingIsBuiltBeforeTheFirstPick();
+    void ctrlPStartsAPickFromAnyControl_data();
+    void ctrlPStartsAPickFromAnyControl();
+    void pickMakesTheColourCurrentAsARecall_data();
+    void pickMakesTheColourCurrentAsARecall();
+    void cancelChangesNothing_data();
+    void cancelChangesNothing();
+    void keysWhilePickingReachOnlyThePicker();
+    void loupeShowsThePixelUnderThePointer_data();
+    void loupeShowsThePixelUnderThePointer();
+    void loupeStaysOnTheScreenBesideTheArea_data();
+    void loupeStaysOnTheScreenBesideTheArea();
+};
+
+namespace {
+
+// Cells 3 and 24 hold known colours; the colour is red 0x56, green 0x34, blue 0x12.
+const QByteArray kColours = "[Color]\nRGB=1193046\nPalette03=" + QByteArray::number(0x0a0b0c)
+    + "\nPalette24=" + QByteArray::number(0xf0e0d0) + "\n";
+
+QPoint cellCentre(int index) { return huemix::paletteCellBox(index).center(); }
+
+// Everything a colour change may touch, and what it must leave alone.
+struct Shown {
+    int red, green, blue; // the trackbars
+    QStringList texts;    // value fields, code, templates
+    QString caption;
+    QRgb preview;
+    QList<QRgb> cells;
+    QString radio;
+
+    bool operator==(const Shown& other) const
+    {
+        return red == other.red && green == other.green && blue == other.blue && texts == other.texts
+            && caption == other.caption && preview == other.preview && cells == other.cells
+            && radio == other.radio;
+    }
+};
+
+// For QCOMPARE's message.
+char* toString(const Shown& s)
+{
+    return QTest::toString(QStringLiteral("trackbars %1 %2 %3, texts %4, caption \"%5\", preview %6, radio %7")
+                               .arg(s.red)
+                               .arg(s.green)
+                               .arg(s.blue)
+                               .arg(s.texts.join(QLatin1Char('|')), s.caption)
+                               .arg(s.preview, 6, 16, QLatin1Char('0'))
+                               .arg(s.radio));
+}
+
+Shown shown(MixerFixture& fx)
+{
+    Shown s{};
+    s.red = fx.find<QSlider>(kTrackbars[0])->value();
+    s.green = fx.find<QSlider>(kTrackbars[1])->value();
+    s.blue = fx.find<QSlider>(kTrackbars[2])->value();
+    for (const char* name : {"IDC_EDIT_RED", "IDC_EDIT_GREEN", "IDC_EDIT_BLUE", "IDC_EDIT_CODE"})
+        s.texts << fx.textOf(name);
+    for (const char* name : kTemplateEdits)
+        s.texts << fx.textOf(name);
+    s.caption = fx.dlg().windowTitle();
+    const QImage screen = fx.screenshot();
+    s.preview = screen.pixel(huemix::previewBox().adjusted(1, 1, -1, -1).topLeft()) & 0xFFFFFF;
+    for (int i = 0; i < 40; ++i)
+        s.cells << (screen.pixel(cellCentre(i)) & 0xFFFFFF);
+    for (const char* name : kTemplateRadios) {
+        if (fx.find<QRadioButton>(name)->isChecked())
+            s.radio = QString::fromLatin1(name);
+    }
+    return s;
+}
+
+ScreenPicker* pickerOf(MixerFixture& fx) { return fx.dlg().findChild<ScreenPicker*>(); }
+
+void pressCtrlP(MixerFixture& fx) { QTest::keyClick(fx.dlg().windowHandle(), Qt::Key_P, Qt::ControlModifier); }
+
+// The window system hands a grabbed keyboard's keys to the loupe's window.
+void keyWhilePicking(MixerFixture& fx, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(pickerOf(fx)->windowHandle(), key, modifiers);
+}
+
+void clickOnDialog(MixerFixture& fx, Qt::MouseButton button, QPoint point)
+{
+    QTest::mouseClick(fx.dlg().windowHandle(), button, {}, point);
+}
+
+bool isPicking(MixerFixture& fx)
+{
+    ScreenPicker* picker = pickerOf(fx);
+    return picker && picker->isPicking() && picker->isVisible() && QWidget::mouseGrabber() == picker
+        && QWidget::keyboardGrabber() == picker;
+}
+
+bool pickEnded(MixerFixture& fx)
+{
+    ScreenPicker* picker = pickerOf(fx);
+    return picker && !picker->isPicking() && !picker->isVisible() && !QWidget::mouseGrabber()
+        && !QWidget::keyboardGrabber();
+}
+
+void setFocusTo(MixerFixture& fx, const char* name)
+{
+    auto* widget = fx.dlg().findChild<QWidget*>(QString::fromLatin1(name));
+    QVERIFY2(widget, name);
+    widget->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), widget);
+}
+
+} // namespace
+
+void TestPickColor::initTestCase() { initMixerTestCase(); }
+
+void TestPickColor::nothingIsBuiltBeforeTheFirstPick()
+{
+    MixerFixture fx;
+    fx.open();
+    QVERIFY(!fx.dlg().findChild<ColorPicker*>());
+    QVERIFY(!pickerOf(fx));
+}
+
+void TestPickColor::ctrlPStartsAPickFromAnyControl_data()
+{
+    QTest::addColumn<QByteArray>("focus");
+    QTest::newRow("red trackbar") << QByteArray("IDC_SLIDER_RED");
+    QTest::newRow("blue trackbar") << QByteArray("IDC_SLIDER_BLUE");
+    QTest::newRow("code field") << QByteArray("IDC_EDIT_CODE");
+    QTest::newRow("Copy button") << QByteArray("IDC_COPY");
+    QTest::newRow("Exit button") << QByteArray("IDOK");
+    QTest::newRow("panel button") << QByteArray("IDC_COPYSTR");
+    for (const char* edit : kTemplateEdits)
+        QTest::newRow(edit) << QByteArray(edit);
+    QTest::newRow("template radio") << QByteArray(kTemplateRadios[2]);
+}
+
+void TestPickColor::ctrlPStartsAPickFromAnyControl()
+{
+    QFETCH(QByteArray, focus);
+    MixerFixture fx("[Huemix]\nExWindow=1\n" + kColours);
+    fx.open();
+    setFocusTo(fx, focus.constData());
+    QWidget* focused = QApplication::focusWidget();
+    const Shown before = shown(fx);
+
+    pressCtrlP(fx);
+
+    QVERIFY(isPicking(fx));
+    QCOMPARE(shown(fx), before); // no 'p' typed, nothing clicked
+    keyWhilePicking(fx, Qt::Key_Escape);
+    QVERIFY(pickEnded(fx));
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY(fx.dlg().isVisible());
+}
+
+void TestPickColor::pickMakesTheColourCurrentAsARecall_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<int>("cell");
+    // From the preview, the loupe stands over cells 3 and 24; from cell 39 it
+    // stands right of the cells.
+    const QPoint preview = huemix::previewBox().center();
+    const QPoint right = cellCentre(39);
+    QTest::newRow("cell 3, where the loupe stood") << QByteArray() << preview << 3;
+    QTest::newRow("cell 3") << QByteArray() << right << 3;
+    QTest::newRow("cell 24, lower row") << QByteArray() << right << 24;
+    QTest::newRow("cell 24, where the loupe stood") << QByteArray() << preview << 24;
+    QTest::newRow("code in small letters") << QByteArray("CodeStyle=0\n") << right << 24;
+    QTest::newRow("caption shows the template") << QByteArray("TitleChange=1\nStringSelect=3\n") << preview << 3;
+    QTest::newRow("panel open, template 5") << QByteArray("ExWindow=1\nStringSelect=4\n") << right << 24;
+    QTest::newRow("swapped buttons") << QByteArray("ButtonChange=1\n") << preview << 3;
+    QTest::newRow("double-click palette") << QByteArray("PaletteClick=1\n") << right << 24;
+}
+
+// A left click on a cell while picking takes the cell's pixel from the screen:
+// the dialog then shows what a recall of that cell shows, and the click
+// stores nothing.
+void TestPickColor::pickMakesTheColourCurrentAsARecall()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(QPoint, from);
+    QFETCH(int, cell);
+    const QByteArray settings = "[Huemix]\n" + options + kColours;
+
+    Shown recalled;
+    {
+        MixerFixture recall(settings);
+        recall.open();
+        recall.dlg().RecallPaletteEntry(cell);
+        recalled = shown(recall);
+    }
+
+    MixerFixture fx(settings);
+    fx.open();
+    const Shown before = shown(fx);
+    pressCtrlP(fx);
+    QVERIFY(isPicking(fx));
+    QTest::mouseMove(fx.dlg().windowHandle(), from);
+    clickOnDialog(fx, Qt::LeftButton, cellCentre(cell));
+
+    QTRY_VERIFY(pickEnded(fx));
+    QCOMPARE(shown(fx), recalled);
+    QCOMPARE(shown(fx).cells, before.cells);
+}
+
+void TestPickColor::cancelChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"Escape", "right click on a cell", "right click on the preview"}) {
+        QTest::addRow("%s", how) << QByteArray() << QString::fromLatin1(how);
+        QTest::addRow("%s, swapped buttons", how) << QByteArray("ButtonChange=1\n") << QString::fromLatin1(how);
+        QTest::addRow("%s, caption on", how) << QByteArray("TitleChange=1\n") << QString::fromLatin1(how);
+    }
+}
+
+// The pointer first crosses a cell, so the loupe has shown another colour.
+void TestPickColor::cancelChangesNothing()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(QString, how);
+    MixerFixture fx("[Huemix]\n" + options + kColours);
+    fx.open();
+    const Shown before = shown(fx);
+    const QByteArray stored = fx.settingsBytes();
+    pressCtrlP(fx);
+    QVERIFY(isPicking(fx));
+    QTest::mouseMove(fx.dlg().windowHandle(), cellCentre(24));
+
+    if (how == QLatin1String("Escape"))
+        keyWhilePicking(fx, Qt::Key_Escape);
+    else if (how == QLatin1String("right click on a cell"))
+        clickOnDialog(fx, Qt::RightButton, cellCentre(3));
+    else
+        clickOnDialog(fx, Qt::RightButton, huemix::previewBox().center());
+
+    QTRY_VERIFY(pickEnded(fx));
+    QCOMPARE(shown(fx), before);
+    QCOMPARE(fx.settingsBytes(), stored);
+    QVERIFY(fx.dlg().isVisible());
+    // The mouse is the dialog's again: a click recalls the cell.
+    const bool swapped = options.contains("ButtonChange");
+    clickOnDialog(fx, swapped ? Qt::LeftButton : Qt::RightButton, cellCentre(3));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#0C0B0A"));
+}
+
+// The keyboard is held: Alt+E (Exit), Alt+C (Copy) and Alt+O (Option) do
+// nothing, another Ctrl+P starts no second pick, and Enter is no click.
+void TestPickColor::keysWhilePickingReachOnlyThePicker()
+{
+    MixerFixture fx("[Huemix]\nExWindow=1\n" + kColours);
+    fx.open();
+    setFocusTo(fx, kTemplateEdits[0]);
+    QWidget* focused = QApplication::focusWidget();
+    const Shown before = shown(fx);
+    pressCtrlP(fx);
+    QVERIFY(isPicking(fx));
+    ScreenPicker* picker = pickerOf(fx);
+
+    // A button's letter would give it the focus at once, and click it soon after.
+    for (const Qt::Key key : {Qt::Key_E, Qt::Key_C, Qt::Key_O}) {
+        keyWhilePicking(fx, key, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+    keyWhilePicking(fx, Qt::Key_P, Qt::ControlModifier);
+    keyWhilePicking(fx, Qt::Key_Return);
+    keyWhilePicking(fx, Qt::Key_X);
+
+    QVERIFY(fx.dlg().isVisible());
+    QVERIFY(isPicking(fx));
+    QCOMPARE(fx.dlg().findChildren<ScreenPicker*>().size(), 1);
+    QCOMPARE(pickerOf(fx), picker);
+    QCOMPARE(shown(fx), before);
+    keyWhilePicking(fx, Qt::Key_Escape);
+    QVERIFY(pickEnded(fx));
+    QCOMPARE(shown(fx), before);
+}
+
+void TestPickColor::loupeShowsThePixelUnderThePointer_data()
+{
+    QTest::addColumn<int>("codeStyle");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("code");
+    const QPoint preview = huemix::previewBox().center();
+    const QPoint right = cellCentre(39);
+    QTest::newRow("cell 3") << 1 << right << 3 << "#0C0B0A";
+    QTest::newRow("cell 3, where the loupe stood") << 1 << preview << 3 << "#0C0B0A";
+    QTest::newRow("cell 24") << 1 << right << 24 << "#D0E0F0";
+    QTest::newRow("cell 24, where the loupe stood") << 1 << preview << 24 << "#D0E0F0";
+    QTest::newRow("cell 24, small letters") << 0 << right << 24 << "#d0e0f0";
+}
+
+// The hot spot's pixel fills the framed middle cell; the info strip reads
+// exactly as the loupe draws that colour and code. Where the loupe stood, the
+// loupe shows what is below it, not itself.
+void TestPickColor::loupeShowsThePixelUnderThePointer()
+{
+    QFETCH(int, codeStyle);
+    QFETCH(QPoint, from);
+    QFETCH(int, cell);
+    QFETCH(QString, code);
+    MixerFixture fx("[Huemix]\nCodeStyle=" + QByteArray::number(codeStyle) + "\n" + kColours);
+    fx.open();
+    pressCtrlP(fx);
+    QVERIFY(isPicking(fx));
+    ScreenPicker* picker = pickerOf(fx);
+    QTest::mouseMove(fx.dlg().windowHandle(), from);
+    QTest::mouseMove(fx.dlg().windowHandle(), cellCentre(cell));
+    const QPoint hotSpot = fx.dlg().mapToGlobal(cellCentre(cell));
+
+    const auto loupeImage = [picker] { return picker->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QRgb colour = fx.cellFill(cell);
+    const int middle = loupe::kFrame + loupe::kRadius * loupe::kZoom + loupe::kZoom / 2;
+    QTRY_COMPARE(loupeImage().pixel(middle, middle) & 0xFFFFFF, colour);
+    const QImage loupe = loupeImage();
+    QCOMPARE(loupe.size(), loupeSize());
+
+    QImage expected(loupe.size(), QImage::Format_RGB32);
+    {
+        QImage area(loupeArea(hotSpot).size(), QImage::Format_RGB32);
+        area.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.setFont(picker->font());
+        drawLoupe(painter, area, colour | 0xFF000000u, code);
+    }
+    const int infoTop = loupe::kFrame + (2 * loupe::kRadius + 1) * loupe::kZoom + loupe::kFrame;
+    const QRect info(0, infoTop, loupe.width(), loupe.height() - infoTop);
+    QCOMPARE(loupe.copy(info), expected.copy(info));
+
+    const QRect placed = picker->frameGeometry();
+    QVERIFY(!placed.intersects(loupeArea(hotSpot)));
+    QVERIFY(picker->screen()->geometry().contains(placed));
+    keyWhilePicking(fx, Qt::Key_Escape);
+}
+
+void TestPickColor::loupeStaysOnTheScreenBesideTheArea_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("hotSpot");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("below");
+    const QRect plain(0, 0, 1280, 1024);
+    const QRect second(1920, -200, 1024, 768); // a screen right of another, higher up
+    QTest::newRow("middle") << plain << QPoint(640, 512) << true << true;
+    QTest::newRow("top-left corner") << plain << QPoint(0, 0) << true << true;
+    QTest::newRow("right edge") << plain << QPoint(1279, 300) << false << true;
+    QTest::newRow("just fits right") << plain << QPoint(1279 - loupe::kGap - loupeSize().width() + 1, 300)
+                                     << true << true;
+    QTest::newRow("one pixel too far right")
+        << plain << QPoint(1280 - loupe::kGap - loupeSize().width() + 1, 300) << false << true;
+    QTest::newRow("bottom edge") << plain << QPoint(300, 1023) << true << false;
+    QTest::newRow("bottom-right corner") << plain << QPoint(1279, 1023) << false << false;
+    QTest::newRow("second screen, top-left") << second << QPoint(1920, -200) << true << true;
+    QTest::newRow("second screen, bottom-right") << second << QPoint(2943, 567) << false << false;
+}
+
+void TestPickColor::loupeStaysOnTheScreenBesideTheArea()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, hotSpot);
+    QFETCH(bool, right);
+    QFETCH(bool, below);
+    const QRect placed(loupePosition(hotSpot, screen), loupeSize());
+    QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2").arg(placed.x()).arg(placed.y())));
+    QVERIFY(!placed.intersects(loupeArea(hotSpot)));
+    QCOMPARE(placed.left() > hotSpot.x(), right);
+    QCOMPARE(placed.top() > hotSpot.y(), below);
+    // Beside the pointer, not anywhere on the screen.
+    QVERIFY(qAbs((right ? placed.left() : placed.right()) - hotSpot.x()) <= loupe::kGap);
+    QVERIFY(qAbs((below ? placed.top() : placed.bottom()) - hotSpot.y()) <= loupe::kGap);
+}
+
+QTEST_MAIN(TestPickColor)
+#include "tst_pickcolor.moc"
