@@ -8,6 +8,7 @@ inline constexpr char kCaption[] = "Huemix";
 inline constexpr char kCaptionPrefix[] = "Huemix - ";
 inline constexpr char kPanelOpen[] = "CopyStr >";
 inline constexpr char kPanelClose[] = "< CopyStr";
+inline constexpr char kPickUnavailable[] = "Picking a colour from the screen is not available on this desktop.";
 } // namespace texts
 
 // Keys of the commands that have no button, as QKeySequence reads them.

@@ -2,6 +2,7 @@
 
 #include "app/MixerConstants.h"
 #include "platform/ColorPicker.h"
+#include "platform/MessageBox.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -16,12 +17,17 @@ void CMixerDlg::ConnectPickShortcut()
 }
 
 // The picker is built at the first pick, not at start-up. A picked colour
-// becomes current as a palette recall makes it.
+// becomes current as a palette recall makes it; where the desktop offers no
+// way to pick, a message says so and nothing changes.
 void CMixerDlg::OnPickColor()
 {
     if (!m_pColorPicker) {
         m_pColorPicker = new ColorPicker(this);
         connect(m_pColorPicker, &ColorPicker::picked, this, &CMixerDlg::SelectColor);
+        // Queued: the box's own loop does not run inside the portal's answer.
+        connect(
+            m_pColorPicker, &ColorPicker::unavailable, this,
+            [this] { AfxMessageBox(QString::fromLatin1(texts::kPickUnavailable), this); }, Qt::QueuedConnection);
     }
     m_pColorPicker->start(m_nCodeStyle);
 }

@@ -4,10 +4,12 @@
 
 #include <QObject>
 
+class PortalPicker;
 class QWidget;
 class ScreenPicker;
 
-// Picking a colour from the screen, in the way the platform allows.
+// Picking a colour from the screen, in the way the platform allows: on
+// Wayland through the desktop portal, elsewhere by reading the screen.
 class ColorPicker final : public QObject {
     Q_OBJECT
 public:
@@ -22,8 +24,11 @@ signals:
     void picked(COLORREF colour);
     // Ended by the user, nothing picked.
     void cancelled();
+    // This desktop offers no way to pick.
+    void unavailable();
 
 private:
     QWidget* m_owner;
     ScreenPicker* m_screenPicker = nullptr;
+    PortalPicker* m_portalPicker = nullptr;
 };

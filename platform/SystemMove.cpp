@@ -1,14 +1,15 @@
 #include "platform/SystemMove.h"
 
+#include "platform/PlatformName.h"
+
 #include <QGuiApplication>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
 
-// "wayland", "wayland-egl", ...; plugin names match whatever their case.
 bool usesSystemMove(const QString& platformName)
 {
-    return platformName.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
+    return isWaylandPlatform(platformName);
 }
 
 bool StartSystemMove(QWidget* widget)

@@ -9,6 +9,7 @@ huemix_add_wayland_test(e2e_wayland_startup wayland-startup.sh)
 huemix_add_wayland_test(e2e_wayland_copy_and_options wayland-copy-and-options.sh)
 huemix_add_wayland_test(e2e_wayland_panel wayland-panel.sh)
 huemix_add_wayland_test(e2e_wayland_help wayland-help.sh)
+huemix_add_wayland_test(e2e_wayland_pick_color wayland-pick-color.sh)
 
 # Scripts that need a pointer get rfb_pointer too (wayland-lib.sh, wl_start_pointer).
 add_executable(rfb_pointer rfb_pointer.cpp)

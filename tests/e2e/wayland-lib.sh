@@ -24,6 +24,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 WL_SKIP=77
 WL_SWAY_PID=""
 WL_VNC_PID=""
+WL_BUS_PID=""
+WL_BUS=""
 WL_POINTER_TOOL=""
 WL_VNC_SOCKET=""
 WL_USER=""
@@ -126,6 +128,7 @@ wl_set_env()
     )
     [ -z "$WL_DISPLAY" ] || WL_ENV+=(WAYLAND_DISPLAY="$WL_DISPLAY")
     [ -z "$WL_SWAYSOCK" ] || WL_ENV+=(SWAYSOCK="$WL_SWAYSOCK")
+    [ -z "$WL_BUS" ] || WL_ENV+=(DBUS_SESSION_BUS_ADDRESS="$WL_BUS")
     local name
     for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
         [ -z "${!name:-}" ] || WL_ENV+=("$name=${!name}")
@@ -183,7 +186,7 @@ wl_cleanup()
     local status=$?
     trap - EXIT INT TERM
     local pid
-    for pid in "$E2E_APP_PID" "$WL_VNC_PID" "$WL_SWAY_PID"; do
+    for pid in "$E2E_APP_PID" "$WL_VNC_PID" "$WL_BUS_PID" "$WL_SWAY_PID"; do
         [ -n "$pid" ] || continue
         kill "$pid" 2>/dev/null || true
         e2e_poll 5 e2e_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
@@ -195,6 +198,43 @@ wl_cleanup()
         rm -rf "$E2E_DIR"
     fi
     exit "$status"
+}
+
+# wl_start_session_bus: a session bus for the programs started after it, as a
+# desktop has one, but with no services to start on demand: no desktop
+# portal answers on it.
+wl_start_session_bus()
+{
+    command -v dbus-daemon >/dev/null || e2e_fail "dbus-daemon is not installed: run scripts/install-deps"
+    local socket="$E2E_DIR/runtime/bus"
+    cat >"$E2E_DIR/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$socket</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    chmod 644 "$E2E_DIR/bus.conf"
+    (exec "${WL_AS_USER[@]}" env -i "${WL_ENV[@]}" dbus-daemon --nofork --config-file="$E2E_DIR/bus.conf") \
+        >"$E2E_DIR/bus.log" 2>&1 &
+    WL_BUS_PID=$!
+    e2e_poll "$E2E_TIMEOUT" wl_bus_listening "$socket" \
+        || e2e_fail "dbus-daemon opened no socket within ${E2E_TIMEOUT}s: $(tail -n 5 "$E2E_DIR/bus.log")"
+    WL_BUS="unix:path=$socket"
+    wl_set_env
+}
+
+wl_bus_listening()
+{
+    kill -0 "$WL_BUS_PID" 2>/dev/null || e2e_fail "dbus-daemon exited: $(tail -n 5 "$E2E_DIR/bus.log")"
+    [ -S "$1" ]
 }
 
 # ---- the program --------------------------------------------------------------------

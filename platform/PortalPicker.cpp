@@ -1,0 +1,127 @@
+#include "platform/PortalPicker.h"
+
+#include "mixer/UnitColor.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+#include <optional>
+
+namespace {
+
+const char kService[] = "org.freedesktop.portal.Desktop";
+const char kPath[] = "/org/freedesktop/portal/desktop";
+const char kScreenshot[] = "org.freedesktop.portal.Screenshot";
+const char kRequest[] = "org.freedesktop.portal.Request";
+// Only the call itself is timed: the user may take as long as they like to pick.
+constexpr int kCallTimeoutMs = 10000;
+// The Response signal's codes.
+constexpr uint kSuccess = 0;
+constexpr uint kCancelled = 1;
+
+// Where the portal puts the request: known before the call, so the answer
+// cannot come before we listen for it.
+QString requestPathFor(const QString& uniqueName, const QString& token)
+{
+    QString sender = uniqueName.startsWith(QLatin1Char(':')) ? uniqueName.mid(1) : uniqueName;
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return QStringLiteral("%1/request/%2/%3").arg(QLatin1String(kPath), sender, token);
+}
+
+// The answer's "color": three doubles from 0 to 1.
+std::optional<COLORREF> colourOf(const QVariantMap& results)
+{
+    const QVariant value = results.value(QStringLiteral("color"));
+    if (value.metaType() != QMetaType::fromType<QDBusArgument>())
+        return std::nullopt;
+    const auto argument = value.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String("(ddd)"))
+        return std::nullopt;
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    argument.beginStructure();
+    argument >> red >> green >> blue;
+    argument.endStructure();
+    return huemix::packUnitColor(red, green, blue);
+}
+
+} // namespace
+
+PortalPicker::PortalPicker(const QDBusConnection& bus, QObject* parent) : QObject(parent), m_bus(bus) {}
+
+void PortalPicker::start()
+{
+    if (m_picking)
+        return;
+    if (!m_bus.isConnected()) {
+        emit unavailable();
+        return;
+    }
+    m_picking = true;
+    const QString token = QStringLiteral("huemix%1").arg(++m_requests);
+    listenAt(requestPathFor(m_bus.baseService(), token));
+    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
+                                                       QLatin1String(kScreenshot), QStringLiteral("PickColor"));
+    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kCallTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &PortalPicker::onCallFinished);
+}
+
+bool PortalPicker::isPicking() const { return m_picking; }
+
+void PortalPicker::onCallFinished(QDBusPendingCallWatcher* watcher)
+{
+    watcher->deleteLater();
+    const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
+    if (!m_picking)
+        return;
+    if (reply.isError()) {
+        end();
+        emit unavailable();
+        return;
+    }
+    // A portal older than the request path rule names its own.
+    if (reply.value().path() != m_requestPath)
+        listenAt(reply.value().path());
+}
+
+void PortalPicker::onResponse(uint response, const QVariantMap& results)
+{
+    if (!m_picking)
+        return;
+    end();
+    const std::optional<COLORREF> colour = colourOf(results);
+    if (response == kSuccess && colour)
+        emit picked(*colour);
+    else if (response == kCancelled)
+        emit cancelled();
+    else
+        emit unavailable();
+}
+
+void PortalPicker::listenAt(const QString& requestPath)
+{
+    stopListening();
+    m_requestPath = requestPath;
+    m_bus.connect(QLatin1String(kService), m_requestPath, QLatin1String(kRequest), QStringLiteral("Response"), this,
+                  SLOT(onResponse(uint, QVariantMap)));
+}
+
+void PortalPicker::stopListening()
+{
+    if (m_requestPath.isEmpty())
+        return;
+    m_bus.disconnect(QLatin1String(kService), m_requestPath, QLatin1String(kRequest), QStringLiteral("Response"),
+                     this, SLOT(onResponse(uint, QVariantMap)));
+    m_requestPath.clear();
+}
+
+void PortalPicker::end()
+{
+    m_picking = false;
+    stopListening();
+}

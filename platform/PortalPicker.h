@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ColorRef.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+class QDBusPendingCallWatcher;
+
+// Picks a colour through the desktop portal (the Screenshot interface's
+// PickColor over D-Bus), where the program cannot read the screen itself
+// (Wayland). The desktop shows its own picker; the answer comes as the
+// Response signal of a request object.
+class PortalPicker final : public QObject {
+    Q_OBJECT
+public:
+    explicit PortalPicker(const QDBusConnection& bus, QObject* parent = nullptr);
+
+    // Asks the portal, unless a question is open.
+    void start();
+    bool isPicking() const;
+
+signals:
+    void picked(COLORREF colour);
+    void cancelled();
+    // No portal answered: no session bus, no portal or no colour picking
+    // there, an error, or no answer in time.
+    void unavailable();
+
+private slots:
+    void onResponse(uint response, const QVariantMap& results);
+
+private:
+    void onCallFinished(QDBusPendingCallWatcher* watcher);
+    void listenAt(const QString& requestPath);
+    void stopListening();
+    void end();
+
+    QDBusConnection m_bus;
+    bool m_picking = false;
+    int m_requests = 0;
+    QString m_requestPath;
+};
