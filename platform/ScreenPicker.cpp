@@ -135,17 +135,23 @@ void ScreenPicker::followPointer(QPoint hotSpot)
 void ScreenPicker::readArea()
 {
     const QRect area = loupeArea(m_hotSpot);
-    m_area = readScreen(area);
-    if (m_area.isNull()) {
+    QImage pixels = readScreen(area);
+    QRgb colour = qRgb(0, 0, 0);
+    QString code;
+    if (pixels.isNull()) {
         // Nothing readable here: an empty loupe without a code.
-        m_area = QImage(area.size(), QImage::Format_RGB32);
-        m_area.fill(Qt::black);
-        m_colour = qRgb(0, 0, 0);
-        m_code.clear();
+        pixels = QImage(area.size(), QImage::Format_RGB32);
+        pixels.fill(colour);
     } else {
-        m_colour = m_area.pixel(loupe::kRadius, loupe::kRadius);
-        m_code = huemix::formatColorCode(qRed(m_colour), qGreen(m_colour), qBlue(m_colour), m_codeStyle);
+        colour = pixels.pixel(loupe::kRadius, loupe::kRadius);
+        code = huemix::formatColorCode(qRed(colour), qGreen(colour), qBlue(colour), m_codeStyle);
     }
+    // Over pixels like those before, the moved loupe shows them already.
+    if (isVisible() && pixels == m_area && code == m_code)
+        return;
+    m_area = pixels;
+    m_colour = colour;
+    m_code = code;
     repaint();
 }
 

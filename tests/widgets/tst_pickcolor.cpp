@@ -8,12 +8,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
 #include <QTest>
+
+#include <utility>
 
 // Picking a colour from the screen with the mouse, on the offscreen platform,
 // whose screen Qt can read (the program's own windows): Ctrl+P from every
@@ -32,6 +35,7 @@ private slots:
     void keysWhilePickingReachOnlyThePicker();
     void loupeShowsThePixelUnderThePointer_data();
     void loupeShowsThePixelUnderThePointer();
+    void loupeWritesTheCodeAsTheOptionSaysAtEachPick();
     void loupeStaysOnTheScreenBesideTheArea_data();
     void loupeStaysOnTheScreenBesideTheArea();
 };
@@ -130,6 +134,31 @@ void setFocusTo(MixerFixture& fx, const char* name)
     QVERIFY2(widget, name);
     widget->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), widget);
+}
+
+// The loupe's strip below the pixels: the colour's swatch and its code.
+QRect infoStrip()
+{
+    const int top = loupe::kFrame + (2 * loupe::kRadius + 1) * loupe::kZoom + loupe::kFrame;
+    return QRect(0, top, loupeSize().width(), loupeSize().height() - top);
+}
+
+QImage shownInfo(ScreenPicker* picker)
+{
+    return picker->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(infoStrip());
+}
+
+// The strip as the loupe draws this colour and code.
+QImage drawnInfo(const QFont& font, QRgb colour, const QString& code)
+{
+    QImage image(loupeSize(), QImage::Format_RGB32);
+    QImage area(loupeArea(QPoint()).size(), QImage::Format_RGB32);
+    area.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    drawLoupe(painter, area, colour | 0xFF000000u, code);
+    painter.end();
+    return image.copy(infoStrip());
 }
 
 } // namespace
@@ -338,25 +367,31 @@ void TestPickColor::loupeShowsThePixelUnderThePointer()
     const QRgb colour = fx.cellFill(cell);
     const int middle = loupe::kFrame + loupe::kRadius * loupe::kZoom + loupe::kZoom / 2;
     QTRY_COMPARE(loupeImage().pixel(middle, middle) & 0xFFFFFF, colour);
-    const QImage loupe = loupeImage();
-    QCOMPARE(loupe.size(), loupeSize());
-
-    QImage expected(loupe.size(), QImage::Format_RGB32);
-    {
-        QImage area(loupeArea(hotSpot).size(), QImage::Format_RGB32);
-        area.fill(Qt::black);
-        QPainter painter(&expected);
-        painter.setFont(picker->font());
-        drawLoupe(painter, area, colour | 0xFF000000u, code);
-    }
-    const int infoTop = loupe::kFrame + (2 * loupe::kRadius + 1) * loupe::kZoom + loupe::kFrame;
-    const QRect info(0, infoTop, loupe.width(), loupe.height() - infoTop);
-    QCOMPARE(loupe.copy(info), expected.copy(info));
+    QCOMPARE(loupeImage().size(), loupeSize());
+    QCOMPARE(shownInfo(picker), drawnInfo(picker->font(), colour, code));
 
     const QRect placed = picker->frameGeometry();
     QVERIFY(!placed.intersects(loupeArea(hotSpot)));
     QVERIFY(picker->screen()->geometry().contains(placed));
     keyWhilePicking(fx, Qt::Key_Escape);
+}
+
+// The second pick starts over the same pixels as the first, with the option
+// changed in between.
+void TestPickColor::loupeWritesTheCodeAsTheOptionSaysAtEachPick()
+{
+    MixerFixture fx(kColours);
+    fx.open();
+    QCursor::setPos(fx.dlg().mapToGlobal(cellCentre(24)));
+    const QRgb colour = fx.cellFill(24);
+    for (const auto& [style, code] : {std::pair(1, "#D0E0F0"), std::pair(0, "#d0e0f0")}) {
+        fx.dlg().m_nCodeStyle = style;
+        pressCtrlP(fx);
+        QVERIFY(isPicking(fx));
+        QCOMPARE(shownInfo(pickerOf(fx)), drawnInfo(pickerOf(fx)->font(), colour, QString::fromLatin1(code)));
+        keyWhilePicking(fx, Qt::Key_Escape);
+        QVERIFY(pickEnded(fx));
+    }
 }
 
 void TestPickColor::loupeStaysOnTheScreenBesideTheArea_data()
