@@ -1,0 +1,168 @@
+// What one pointer motion costs while a colour is picked from the screen (the
+// small area read around the hot spot, the loupe moved and repainted) against
+// one full repaint of the main dialog. On X11 the read is a round trip to the
+// X server: run it there, bench/pick.sh (a fresh Xvfb with openbox); on the
+// offscreen platform it reads the program's own windows.
+
+#include "BenchEnvironment.h"
+#include "app/MixerDlg.h"
+#include "palette/CellGeometry.h"
+#include "platform/PickerLoupe.h"
+#include "platform/ScreenPicker.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Rounds alternate the measurements, so a busy machine slows all alike.
+constexpr int kRounds = 100;
+constexpr int kMotionsPerRound = 20;
+constexpr int kRepaintsPerRound = 5;
+constexpr int kWaitMs = 10000;
+
+using Action = std::function<void()>;
+
+struct Sample {
+    qint64 wall;
+    qint64 thread;
+};
+
+qint64 threadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Each run ends with the event queue drained, so work put off is counted too.
+void sample(int runs, const Action& action, std::vector<Sample>& samples)
+{
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer wall;
+        wall.start();
+        const qint64 thread = threadNanoseconds();
+        action();
+        QCoreApplication::processEvents();
+        samples.push_back({wall.nsecsElapsed(), threadNanoseconds() - thread});
+    }
+}
+
+double medianMicroseconds(std::vector<Sample> samples, qint64 Sample::*field)
+{
+    std::vector<qint64> values;
+    for (const Sample& s : samples)
+        values.push_back(s.*field);
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return static_cast<double>(*middle) / 1000.0;
+}
+
+void report(const char* what, const std::vector<Sample>& samples)
+{
+    std::printf("%-52s %9.1f us wall %9.1f us thread\n", what, medianMicroseconds(samples, &Sample::wall),
+                medianMicroseconds(samples, &Sample::thread));
+}
+
+QRgb screenPixel(QScreen* screen, QPoint global)
+{
+    const QPoint point = global - screen->geometry().topLeft();
+    return screen->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixel(0, 0);
+}
+
+// Until the window manager has placed the dialog and the screen shows its
+// white preview where Qt says it is.
+bool waitUntilOnScreen(CMixerDlg& dlg)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const QPoint preview = dlg.mapToGlobal(huemix::previewBox().center());
+        if (dlg.isVisible() && screenPixel(dlg.screen(), preview) == qRgb(255, 255, 255))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const BenchEnvironment environment(argc, argv);
+
+    CMixerDlg dlg;
+    environment.show(dlg);
+    if (!waitUntilOnScreen(dlg)) {
+        std::fprintf(stderr, "bench_pick: the dialog's preview does not show on the screen\n");
+        return 1;
+    }
+    dlg.OnPickColor();
+    auto* picker = dlg.findChild<ScreenPicker*>();
+    if (!picker || !picker->isPicking()) {
+        std::fprintf(stderr, "bench_pick: no pick started\n");
+        return 1;
+    }
+
+    // Hot spots in pairs far apart: the loupe beside the one never covers the
+    // other's area, so every motion reads at once. Over the dialog the pair
+    // (the white preview, the last blue cell of the upper row) differs, so
+    // the loupe is drawn anew; over the plain desktop it only moves.
+    QScreen* screen = dlg.screen();
+    const QRect desk = screen->geometry();
+    const QPoint overDialog[2] = {dlg.mapToGlobal(huemix::previewBox().center()),
+                                  dlg.mapToGlobal(huemix::paletteCellBox(19).center())};
+    const QPoint overDesktop[2] = {desk.topLeft() + QPoint(40, 40), desk.topRight() + QPoint(-250, 40)};
+    int next = 0;
+    const Action motion = [&] { picker->followPointer(overDialog[next++ % 2]); };
+    const Action desktopMotion = [&] { picker->followPointer(overDesktop[next++ % 2]); };
+    const QRect area = loupeArea(overDialog[0]).translated(-screen->geometry().topLeft());
+    const Action read = [&] { screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage(); };
+    const Action readPixel = [&] { screen->grabWindow(0, area.center().x(), area.center().y(), 1, 1).toImage(); };
+    const Action loupeRepaint = [picker] { picker->repaint(); };
+    const QPoint places[2] = {picker->pos(), picker->pos() + QPoint(dlg.width() - 60, 0)};
+    const Action loupeMove = [&] { picker->move(places[next++ % 2]); };
+    const Action fullRepaint = [&dlg] { dlg.repaint(); };
+
+    std::vector<Sample> motions, desktopMotions, reads, pixels, loupes, moves, fulls;
+    for (int round = 0; round < kRounds; ++round) {
+        sample(kMotionsPerRound, motion, motions);
+        sample(kMotionsPerRound, desktopMotion, desktopMotions);
+        sample(kMotionsPerRound, read, reads);
+        sample(kMotionsPerRound, readPixel, pixels);
+        sample(kMotionsPerRound, loupeRepaint, loupes);
+        sample(kMotionsPerRound, loupeMove, moves);
+        sample(kRepaintsPerRound, fullRepaint, fulls);
+    }
+
+    std::printf("%s, dialog %dx%d, loupe %dx%d reading %dx%d pixels; medians of %zu runs (%zu repaints)\n",
+                qPrintable(QGuiApplication::platformName()), dlg.width(), dlg.height(), picker->width(),
+                picker->height(), area.width(), area.height(), motions.size(), fulls.size());
+    report("one pointer motion over the dialog (read, move, repaint)", motions);
+    report("one pointer motion over the plain desktop (read, move)", desktopMotions);
+    report("  the read of the area alone (QScreen::grabWindow)", reads);
+    report("  the read of one pixel, as a click does", pixels);
+    report("  the loupe's repaint alone", loupes);
+    report("  the loupe's move alone", moves);
+    report("one full repaint of the dialog (repaint())", fulls);
+    const double motionUs = medianMicroseconds(motions, &Sample::wall);
+    const double fullUs = medianMicroseconds(fulls, &Sample::wall);
+    std::printf("ratio full repaint / motion (wall): %.2f\n", fullUs / motionUs);
+    // The loupe cannot be seen to move more often than the screen refreshes;
+    // motions that queue up meanwhile are merged by Qt, and a click reads its
+    // own pixel whatever the loupe shows.
+    const double perSecond = 1e6 / motionUs;
+    const double refresh = screen->refreshRate();
+    std::printf("motion updates per second: %.0f; the screen refreshes %.0f times a second: %s\n", perSecond,
+                refresh, perSecond >= refresh ? "keeps up" : "falls behind");
+    return 0;
+}
