@@ -13,7 +13,8 @@ namespace {
 
 // Numbers are kept in millionths, which is exact for rounding percentages:
 // p * 2.55 lands on a half only for whole p (10%, 30%, ...).
-constexpr std::int64_t kUnit = 1000000;
+constexpr int kFractionDigits = 6;
+constexpr std::int64_t kUnit = 1000000; // 10 to the kFractionDigits
 constexpr std::int64_t kHugeWhole = 1000000; // beyond any range we check
 
 struct Number {
@@ -57,26 +58,33 @@ void skipBlanks(QStringView& rest)
         rest = rest.sliced(1);
 }
 
+QStringView takeDigits(QStringView& rest)
+{
+    qsizetype length = 0;
+    while (length < rest.size() && isDigit(rest[length]))
+        ++length;
+    const QStringView digits = rest.first(length);
+    rest = rest.sliced(length);
+    return digits;
+}
+
 // Digits, a fraction, or both: "12", "12.5", ".5". No sign, no exponent.
 std::optional<Number> takeNumber(QStringView& rest)
 {
-    std::int64_t whole = 0;
-    int digits = 0;
-    for (; !rest.isEmpty() && isDigit(rest.front()); rest = rest.sliced(1), ++digits)
-        whole = std::min(whole * 10 + (rest.front().unicode() - '0'), kHugeWhole);
-    Number number{whole * kUnit, false};
-    if (take(rest, '.')) {
-        number.hasFraction = true;
-        int fractionDigits = 0;
-        for (std::int64_t scale = kUnit / 10; !rest.isEmpty() && isDigit(rest.front());
-             rest = rest.sliced(1), scale /= 10, ++fractionDigits)
-            number.millionths += (rest.front().unicode() - '0') * scale;
-        if (fractionDigits == 0)
-            return std::nullopt;
-        digits += fractionDigits;
-    }
-    if (digits == 0)
+    const QStringView whole = takeDigits(rest);
+    const bool hasFraction = take(rest, '.');
+    const QStringView fraction = hasFraction ? takeDigits(rest) : QStringView();
+    if ((hasFraction && fraction.isEmpty()) || (whole.isEmpty() && fraction.isEmpty()))
         return std::nullopt;
+    std::int64_t wholeValue = 0;
+    for (QChar digit : whole)
+        wholeValue = std::min(wholeValue * 10 + (digit.unicode() - '0'), kHugeWhole);
+    Number number{wholeValue * kUnit, hasFraction};
+    std::int64_t scale = kUnit;
+    for (QChar digit : fraction.first(std::min<qsizetype>(fraction.size(), kFractionDigits))) {
+        scale /= 10;
+        number.millionths += (digit.unicode() - '0') * scale;
+    }
     return number;
 }
 

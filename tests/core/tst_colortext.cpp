@@ -85,6 +85,8 @@ void TestColorText::parses_data()
         {"percentages", "rgb(20%, 60%, 100%)", "#3399ff"},
         {"percentage halves round up", "rgb(50%, 10%, 0%)", "#801a00"},
         {"percentage fractions", "rgb(49.9%, 0.2%, 0.19%)", "#7f0100"},
+        {"percentage just below a half", "rgb(49.99999999%, 0, 0)", "#7f0000"},
+        {"percentage just above a half", "rgb(10.00000001%, 0, 0)", "#1a0000"},
         {"percentage fraction alone", "rgb(100.0%, 0, .5%)", "#ff0001"},
         {"percentages mixed with numbers", "rgb(100%, 153, 0%)", "#ff9900"},
         {"rgb() 256", "rgb(256, 0, 0)", "refused"},
