@@ -12,7 +12,8 @@ constexpr int kQuotedCharacters = 40;
 
 std::optional<COLORREF> parseColorInput(QStringView text, const std::array<QString, 5>& templates)
 {
-    // Blanks of any kind around the text, an ideographic space included.
+    // Blanks of any kind around the text and the templates, an ideographic
+    // space included; readCopyString alone knows only ASCII ones.
     const QStringView trimmed = text.trimmed();
     if (const std::optional<COLORREF> colour = parseColorText(trimmed))
         return colour;
@@ -20,7 +21,7 @@ std::optional<COLORREF> parseColorInput(QStringView text, const std::array<QStri
     for (const QString& tmpl : templates) {
         if (tmpl.isEmpty())
             continue;
-        if (const std::optional<COLORREF> colour = readCopyString(tmpl.toUtf8(), bytes))
+        if (const std::optional<COLORREF> colour = readCopyString(QStringView(tmpl).trimmed().toUtf8(), bytes))
             return colour;
     }
     return std::nullopt;

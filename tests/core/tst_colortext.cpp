@@ -220,6 +220,9 @@ void TestColorText::input_data()
     QTest::newRow("Japanese template")
         << QString::fromUtf8("\xe8\xb5\xa4" "51 \xe7\xb7\x91" "153 \xe9\x9d\x92" "255")
         << QStringList{QString::fromUtf8("\xe8\xb5\xa4$r \xe7\xb7\x91$g \xe9\x9d\x92$b")} << "#3399ff";
+    QTest::newRow("ideographic spaces around a template")
+        << "R=51 G=153 B=255" << QStringList{QString::fromUtf8("\xe3\x80\x80R=$r G=$g B=$b\xe3\x80\x80")}
+        << "#3399ff";
     QTest::newRow("no templates") << "<font color=#3399ff>" << QStringList{} << kRefused;
 }
 
