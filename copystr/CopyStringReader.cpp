@@ -1,5 +1,7 @@
 #include "copystr/CopyStringReader.h"
 
+#include "copystr/CopyTemplate.h"
+
 #include <QByteArrayView>
 
 #include <array>
@@ -10,14 +12,8 @@
 namespace huemix {
 namespace {
 
-enum class PieceKind { Literal, Hex, Decimal };
-
-struct Piece {
-    PieceKind kind;
-    int channel;       // 0 red, 1 green, 2 blue; -1 for literal text
-    qsizetype from;    // where a literal starts in the template
-    qsizetype length;
-};
+using Piece = TemplatePiece;
+using PieceKind = TemplatePiece::Kind;
 
 // Where a reading has got to, and the channels it has read so far (-1: not yet).
 struct Reading {
@@ -25,16 +21,6 @@ struct Reading {
     qsizetype at = 0;
     std::array<int, 3> channels{-1, -1, -1};
 };
-
-int channelOf(char letter)
-{
-    switch (letter) {
-    case 'r': case 'R': return 0;
-    case 'g': case 'G': return 1;
-    case 'b': case 'B': return 2;
-    default: return -1;
-    }
-}
 
 int hexValue(char c)
 {
@@ -48,26 +34,6 @@ int hexValue(char c)
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The same split as expandCopyString's scan; runs of other bytes become one literal.
-std::vector<Piece> splitTemplate(QByteArrayView tmpl)
-{
-    std::vector<Piece> pieces;
-    const qsizetype n = tmpl.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char sign = tmpl[i];
-        const int channel = i + 1 < n ? channelOf(tmpl[i + 1]) : -1;
-        if ((sign == '%' || sign == '$') && channel >= 0) {
-            pieces.push_back({sign == '$' ? PieceKind::Decimal : PieceKind::Hex, channel, i, 2});
-            ++i;
-        } else if (!pieces.empty() && pieces.back().kind == PieceKind::Literal) {
-            ++pieces.back().length;
-        } else {
-            pieces.push_back({PieceKind::Literal, -1, i, 1});
-        }
-    }
-    return pieces;
-}
 
 bool namesEveryChannel(const std::vector<Piece>& pieces)
 {
@@ -98,7 +64,7 @@ private:
 };
 
 TemplateReader::TemplateReader(QByteArrayView tmpl, QByteArrayView text)
-    : m_tmpl(tmpl), m_text(text), m_pieces(splitTemplate(tmpl))
+    : m_tmpl(tmpl), m_text(text), m_pieces(splitCopyTemplate(tmpl))
 {
 }
 
@@ -130,7 +96,8 @@ std::optional<PackedColor> TemplateReader::follow(Reading reading)
         bool fits = false;
         switch (piece.kind) {
         case PieceKind::Literal: fits = readLiteral(piece, reading); break;
-        case PieceKind::Hex: fits = readHex(piece, reading); break;
+        case PieceKind::Hex:
+        case PieceKind::UpperHex: fits = readHex(piece, reading); break;
         case PieceKind::Decimal: fits = readDecimal(piece, reading); break;
         }
         if (!fits)
