@@ -135,12 +135,14 @@ e2e_wm_running()
     wmctrl -m >/dev/null 2>&1
 }
 
-e2e_cleanup()
+# Ends the processes given (asked first, then killed), removes the test's
+# folder unless E2E_KEEP=1, and exits with the status given.
+e2e_end()
 {
-    local status=$?
-    trap - EXIT INT TERM
+    local status=$1
+    shift
     local pid
-    for pid in "$E2E_APP_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"; do
+    for pid in "$@"; do
         [ -n "$pid" ] || continue
         kill "$pid" 2>/dev/null || true
         e2e_poll 5 e2e_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
@@ -152,6 +154,13 @@ e2e_cleanup()
         rm -rf "$E2E_DIR"
     fi
     exit "$status"
+}
+
+e2e_cleanup()
+{
+    local status=$?
+    trap - EXIT INT TERM
+    e2e_end "$status" "$E2E_APP_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"
 }
 
 e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
@@ -294,7 +303,7 @@ e2e_expect_client_size()
     e2e_poll "$E2E_TIMEOUT" e2e_client_size_is "$@" || {
         local g
         read -r -a g <<<"$(e2e_client_geometry "$1")"
-        e2e_fail "client size of window $1: expected ${2}x$3, saw ${g[2]}x${g[3]}"
+        e2e_fail "client size of window $1: expected ${2}x$3, saw ${g[2]:-?}x${g[3]:-?}"
     }
 }
 
@@ -302,7 +311,7 @@ e2e_client_size_is()
 {
     local g
     read -r -a g <<<"$(e2e_client_geometry "$1")"
-    [ "${g[2]}" = "$2" ] && [ "${g[3]}" = "$3" ]
+    [ "${g[2]:-}" = "$2" ] && [ "${g[3]:-}" = "$3" ]
 }
 
 # e2e_screen_point WINDOW X Y: screen coordinates of a client point.

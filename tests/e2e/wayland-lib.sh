@@ -182,19 +182,7 @@ wl_cleanup()
 {
     local status=$?
     trap - EXIT INT TERM
-    local pid
-    for pid in "$E2E_APP_PID" "$WL_VNC_PID" "$WL_SWAY_PID"; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null || true
-        e2e_poll 5 e2e_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    if [ -n "$E2E_DIR" ] && [ "${E2E_KEEP:-0}" = 1 ]; then
-        echo "[$E2E_NAME] kept $E2E_DIR" >&2
-    elif [ -n "$E2E_DIR" ]; then
-        rm -rf "$E2E_DIR"
-    fi
-    exit "$status"
+    e2e_end "$status" "$E2E_APP_PID" "$WL_VNC_PID" "$WL_SWAY_PID"
 }
 
 # ---- the program --------------------------------------------------------------------
@@ -273,6 +261,9 @@ wl_title() { wl_window_field "$1" 7; }
 # wl_client_geometry WINDOW: "X Y WIDTH HEIGHT" of the client area on the output.
 wl_client_geometry() { wl_windows | awk -v id="$1" '$1 == id { print $2, $3, $4, $5 }'; }
 
+# lib.sh's size checks read this: sway's rectangles stand for xwininfo's.
+e2e_client_geometry() { wl_client_geometry "$@"; }
+
 # wl_expect_title WINDOW TITLE: waits until the window has exactly that title.
 wl_expect_title()
 {
@@ -281,23 +272,6 @@ wl_expect_title()
 }
 
 wl_title_is() { [ "$(wl_title "$1")" = "$2" ]; }
-
-# wl_expect_client_size WINDOW WIDTH HEIGHT (polls: a resize may be under way).
-wl_expect_client_size()
-{
-    e2e_poll "$E2E_TIMEOUT" wl_client_size_is "$@" || {
-        local g
-        read -r -a g <<<"$(wl_client_geometry "$1")"
-        e2e_fail "client size of window $1: expected ${2}x$3, saw ${g[2]:-?}x${g[3]:-?}"
-    }
-}
-
-wl_client_size_is()
-{
-    local g
-    read -r -a g <<<"$(wl_client_geometry "$1")"
-    [ "${g[2]:-}" = "$2" ] && [ "${g[3]:-}" = "$3" ]
-}
 
 # wl_focus WINDOW: gives it the keyboard focus and waits until sway reports it.
 wl_focus()
