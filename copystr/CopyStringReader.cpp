@@ -1,6 +1,7 @@
 #include "copystr/CopyStringReader.h"
 
 #include "copystr/CopyTemplate.h"
+#include "numbers/NumberText.h"
 
 #include <QByteArrayView>
 
@@ -21,17 +22,6 @@ struct Reading {
     qsizetype at = 0;
     std::array<int, 3> channels{-1, -1, -1};
 };
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -122,8 +112,8 @@ bool TemplateReader::readHex(const Piece& piece, Reading& reading) const
 {
     if (m_text.size() - reading.at < 2)
         return false;
-    const int high = hexValue(m_text[reading.at]);
-    const int low = hexValue(m_text[reading.at + 1]);
+    const int high = hexDigitValue(static_cast<unsigned char>(m_text[reading.at]));
+    const int low = hexDigitValue(static_cast<unsigned char>(m_text[reading.at + 1]));
     if (high < 0 || low < 0)
         return false;
     int& channel = reading.channels[static_cast<std::size_t>(piece.channel)];

@@ -1,6 +1,7 @@
 #include "mixer/ColorText.h"
 
 #include "mixer/ColorNames.h"
+#include "numbers/NumberText.h"
 
 #include <QString>
 
@@ -21,18 +22,6 @@ struct Number {
     std::int64_t millionths = 0;
     bool hasFraction = false;
 };
-
-int hexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
 
 bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 
@@ -145,7 +134,7 @@ std::optional<PackedColor> fromHex(QStringView digits)
     if (digits.size() != 3 && digits.size() != 6)
         return std::nullopt;
     for (qsizetype i = 0; i < digits.size(); ++i) {
-        const int value = hexValue(digits[i]);
+        const int value = hexDigitValue(digits[i].unicode());
         if (value < 0)
             return std::nullopt;
         nibbles[static_cast<std::size_t>(i)] = value;
