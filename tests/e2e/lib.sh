@@ -34,15 +34,18 @@ E2E_APP_STARTS=0
 
 e2e_log() { echo "[$E2E_NAME] $*" >&2; }
 
+# The screen at a failure, into the file given; wayland-lib.sh has its own.
+e2e_failure_screenshot()
+{
+    [ -n "${DISPLAY:-}" ] && [ -n "$E2E_XVFB_PID" ] && e2e_screenshot "$1"
+}
+
 # Prints the message, leaves a screenshot and the program's output behind, fails.
 e2e_fail()
 {
     echo "[$E2E_NAME] FAIL: $*" >&2
-    if [ -n "${DISPLAY:-}" ] && [ -n "$E2E_XVFB_PID" ]; then
-        local shot
-        shot="${E2E_ARTIFACTS:-$PWD}/$E2E_NAME-failure.png"
-        e2e_screenshot "$shot" 2>/dev/null && echo "[$E2E_NAME] screen at failure: $shot" >&2
-    fi
+    local shot="${E2E_ARTIFACTS:-$PWD}/$E2E_NAME-failure.png"
+    e2e_failure_screenshot "$shot" 2>/dev/null && echo "[$E2E_NAME] screen at failure: $shot" >&2
     if [ -n "$E2E_APP_LOG" ] && [ -s "$E2E_APP_LOG" ]; then
         echo "[$E2E_NAME] program output:" >&2
         sed 's/^/    /' "$E2E_APP_LOG" >&2

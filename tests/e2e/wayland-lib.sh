@@ -39,20 +39,10 @@ WL_KEY_LEAD_MS=${WL_KEY_LEAD_MS:-100}
 WL_KEY_PAUSE_MS=${WL_KEY_PAUSE_MS:-50}
 WL_KEY_TAIL_MS=${WL_KEY_TAIL_MS:-150}
 
-# Screenshot of the whole output and the program's output, then fail.
-e2e_fail()
+# lib.sh's e2e_fail takes the screen at a failure through this.
+e2e_failure_screenshot()
 {
-    echo "[$E2E_NAME] FAIL: $*" >&2
-    if [ -n "$WL_SWAY_PID" ] && kill -0 "$WL_SWAY_PID" 2>/dev/null; then
-        local shot
-        shot="${E2E_ARTIFACTS:-$PWD}/$E2E_NAME-failure.png"
-        wl_screenshot "$shot" 2>/dev/null && echo "[$E2E_NAME] screen at failure: $shot" >&2
-    fi
-    if [ -n "$E2E_APP_LOG" ] && [ -s "$E2E_APP_LOG" ]; then
-        echo "[$E2E_NAME] program output:" >&2
-        sed 's/^/    /' "$E2E_APP_LOG" >&2
-    fi
-    exit 1
+    [ -n "$WL_SWAY_PID" ] && kill -0 "$WL_SWAY_PID" 2>/dev/null && wl_screenshot "$1"
 }
 
 wl_skip()
