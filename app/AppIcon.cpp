@@ -1,5 +1,7 @@
 #include "app/AppIcon.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 namespace {
@@ -7,12 +9,21 @@ namespace {
 // The sizes rendered from res/huemix.svg at build time (res/CMakeLists.txt).
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
+// Named as PNG and never guessed: a guess asks, and so loads, every image
+// format plugin first, which start-up would pay for.
+QPixmap decodePng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 } // namespace
 
 QIcon appIcon()
 {
     QIcon icon;
     for (const int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/icons/huemix-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(decodePng(QStringLiteral(":/icons/huemix-%1.png").arg(size)));
     return icon;
 }
