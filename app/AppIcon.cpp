@@ -6,8 +6,9 @@
 
 namespace {
 
-// The sizes rendered from res/huemix.svg at build time (res/CMakeLists.txt).
-constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes rendered from res/huemix.svg and compiled in (cmake/Desktop.cmake,
+// HUEMIX_WINDOW_ICON_SIZES).
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128};
 
 // Named as PNG and never guessed: a guess asks, and so loads, every image
 // format plugin first, which start-up would pay for.
