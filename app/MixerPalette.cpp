@@ -115,7 +115,7 @@ void CMixerDlg::RecallPaletteEntry(int index)
 void CMixerDlg::StartWindowDrag()
 {
     StopWindowDrag();
-    if (StartSystemMove(this))
+    if (startCompositorMove(this))
         return;
     m_nDragTimer = startTimer(kDragPeriodMs);
     if (m_nDragTimer == 0)

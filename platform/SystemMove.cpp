@@ -11,7 +11,7 @@ bool usesSystemMove(const QString& platformName)
     return platformName.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
 }
 
-bool StartSystemMove(QWidget* widget)
+bool startCompositorMove(QWidget* widget)
 {
     if (!widget || !usesSystemMove(QGuiApplication::platformName()))
         return false;

@@ -39,20 +39,10 @@ WL_KEY_LEAD_MS=${WL_KEY_LEAD_MS:-100}
 WL_KEY_PAUSE_MS=${WL_KEY_PAUSE_MS:-50}
 WL_KEY_TAIL_MS=${WL_KEY_TAIL_MS:-150}
 
-# Screenshot of the whole output and the program's output, then fail.
-e2e_fail()
+# lib.sh's e2e_fail takes the screen at a failure through this.
+e2e_failure_screenshot()
 {
-    echo "[$E2E_NAME] FAIL: $*" >&2
-    if [ -n "$WL_SWAY_PID" ] && kill -0 "$WL_SWAY_PID" 2>/dev/null; then
-        local shot
-        shot="${E2E_ARTIFACTS:-$PWD}/$E2E_NAME-failure.png"
-        wl_screenshot "$shot" 2>/dev/null && echo "[$E2E_NAME] screen at failure: $shot" >&2
-    fi
-    if [ -n "$E2E_APP_LOG" ] && [ -s "$E2E_APP_LOG" ]; then
-        echo "[$E2E_NAME] program output:" >&2
-        sed 's/^/    /' "$E2E_APP_LOG" >&2
-    fi
-    exit 1
+    [ -n "$WL_SWAY_PID" ] && kill -0 "$WL_SWAY_PID" 2>/dev/null && wl_screenshot "$1"
 }
 
 wl_skip()
@@ -182,19 +172,7 @@ wl_cleanup()
 {
     local status=$?
     trap - EXIT INT TERM
-    local pid
-    for pid in "$E2E_APP_PID" "$WL_VNC_PID" "$WL_SWAY_PID"; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null || true
-        e2e_poll 5 e2e_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    if [ -n "$E2E_DIR" ] && [ "${E2E_KEEP:-0}" = 1 ]; then
-        echo "[$E2E_NAME] kept $E2E_DIR" >&2
-    elif [ -n "$E2E_DIR" ]; then
-        rm -rf "$E2E_DIR"
-    fi
-    exit "$status"
+    e2e_end "$status" "$E2E_APP_PID" "$WL_VNC_PID" "$WL_SWAY_PID"
 }
 
 # ---- the program --------------------------------------------------------------------
@@ -273,6 +251,9 @@ wl_title() { wl_window_field "$1" 7; }
 # wl_client_geometry WINDOW: "X Y WIDTH HEIGHT" of the client area on the output.
 wl_client_geometry() { wl_windows | awk -v id="$1" '$1 == id { print $2, $3, $4, $5 }'; }
 
+# lib.sh's size checks read this: sway's rectangles stand for xwininfo's.
+e2e_client_geometry() { wl_client_geometry "$@"; }
+
 # wl_expect_title WINDOW TITLE: waits until the window has exactly that title.
 wl_expect_title()
 {
@@ -281,23 +262,6 @@ wl_expect_title()
 }
 
 wl_title_is() { [ "$(wl_title "$1")" = "$2" ]; }
-
-# wl_expect_client_size WINDOW WIDTH HEIGHT (polls: a resize may be under way).
-wl_expect_client_size()
-{
-    e2e_poll "$E2E_TIMEOUT" wl_client_size_is "$@" || {
-        local g
-        read -r -a g <<<"$(wl_client_geometry "$1")"
-        e2e_fail "client size of window $1: expected ${2}x$3, saw ${g[2]:-?}x${g[3]:-?}"
-    }
-}
-
-wl_client_size_is()
-{
-    local g
-    read -r -a g <<<"$(wl_client_geometry "$1")"
-    [ "${g[2]:-}" = "$2" ] && [ "${g[3]:-}" = "$3" ]
-}
 
 # wl_focus WINDOW: gives it the keyboard focus and waits until sway reports it.
 wl_focus()

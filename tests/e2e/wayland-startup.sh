@@ -15,7 +15,7 @@ cell0_x=100 cell0_y=100              # palette cell 0
 [ -z "$(ls -A "$XDG_CONFIG_HOME")" ] || e2e_fail "settings folder not empty at start"
 wl_start_app
 win=$(wl_wait_window '^Huemix$')
-wl_expect_client_size "$win" 481 136
+e2e_expect_client_size "$win" 481 136
 wl_expect_pixel "$win" "$outline_x" "$outline_y" 000000
 wl_expect_pixel "$win" "$preview_x" "$preview_y" ffffff
 wl_expect_pixel "$win" "$cell0_x" "$cell0_y" 0000ff

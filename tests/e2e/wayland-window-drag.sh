@@ -47,7 +47,7 @@ e2e_poll "$E2E_TIMEOUT" moved_to "$win" 60 40 $((start[0] + 60)) $((start[1] + 4
     || e2e_fail "window did not follow the pointer: at $(wl_client_geometry "$win"), started at ${start[*]}"
 e2e_poll "$E2E_TIMEOUT" moved_to "$win" -30 90 $((start[0] - 30)) $((start[1] + 90)) \
     || e2e_fail "window did not follow the second move: at $(wl_client_geometry "$win")"
-wl_expect_client_size "$win" 481 136
+e2e_expect_client_size "$win" 481 136
 
 # 2. Released: the pointer moves on alone. Once a click on a cell shows, the
 #    compositor has handled every motion before it.
