@@ -112,6 +112,10 @@ protected:
     void StopWindowDrag();
     int m_nDragTimer = 0;
 
+    // Palette files and colour text dropped on the dialog (MixerDrop.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     // Building and data exchange (MixerDlg.cpp).
     void ConnectMessageMap();

@@ -1,0 +1,79 @@
+#include "app/MixerDlg.h"
+
+#include "palette/GimpPalette.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+// Enough of a file's start to see the GIMP header (a byte-order mark first).
+constexpr qint64 kHeaderPeek = 64;
+
+// What a drop would bring; the value is a path or a text.
+struct Dropped {
+    enum class Kind { Nothing, PaletteFile } kind = Kind::Nothing;
+    QString value;
+};
+
+// A regular file named .pa or .gpl, or a GIMP palette whatever its name
+// (a .pa file has no mark of its own to know it by).
+bool isPaletteFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    const QString suffix = info.suffix();
+    if (suffix.compare(QLatin1String("pa"), Qt::CaseInsensitive) == 0
+        || suffix.compare(QLatin1String("gpl"), Qt::CaseInsensitive) == 0)
+        return true;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && huemix::isGimpPalette(file.read(kHeaderPeek));
+}
+
+// One local palette file; several files, a folder or a remote address are
+// nothing to take.
+Dropped whatIsDropped(const QMimeData* data)
+{
+    if (data->hasUrls()) {
+        const QList<QUrl> urls = data->urls();
+        if (urls.size() == 1 && urls.first().isLocalFile() && isPaletteFile(urls.first().toLocalFile()))
+            return {Dropped::Kind::PaletteFile, urls.first().toLocalFile()};
+    }
+    return {};
+}
+
+// Taken as a copy: accepting a move would have the source delete its file
+// or its text.
+bool acceptAsCopy(QDropEvent* event, const Dropped& dropped)
+{
+    if (dropped.kind == Dropped::Kind::Nothing || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+} // namespace
+
+void CMixerDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    acceptAsCopy(event, whatIsDropped(event->mimeData()));
+}
+
+void CMixerDlg::dropEvent(QDropEvent* event)
+{
+    const Dropped dropped = whatIsDropped(event->mimeData());
+    if (!acceptAsCopy(event, dropped))
+        return;
+    // Run once the drop has returned: a message box inside it would keep the
+    // source program waiting for the end of the drop.
+    const QString path = dropped.value;
+    QMetaObject::invokeMethod(this, [this, path] { LoadPaletteFile(path); }, Qt::QueuedConnection);
+}
