@@ -1,5 +1,6 @@
 #include "app/MixerDlg.h"
 
+#include "app/MixerConstants.h"
 #include "mixer/ColorRef.h"
 #include "palette/GimpPalette.h"
 #include "palette/PaletteFormat.h"
@@ -22,8 +23,6 @@ const char kSaveFilter[] = "Palette File(*.pa)|*.pa|GIMP palette (*.gpl)|*.gpl|A
 const char kLoadFilter[] =
     "Palettes (*.pa *.gpl)|*.pa;*.gpl|Palette File(*.pa)|*.pa|GIMP palette (*.gpl)|*.gpl|All File(*.*)|*.*||";
 constexpr int kSaveGimpType = 1; // place of the GIMP type in kSaveFilter
-const char kPaletteExt[] = "pa";
-const char kGimpExt[] = "gpl";
 const char kCannotOpen[] = "ファイルが開けません.";
 const char kCannotWrite[] = "ファイルに書き込めません.";
 const char kFormatError[] = "パレットデータのフォーマットエラーです.\nパレットの読み込みを中止します.";
@@ -38,9 +37,9 @@ void showMessage(const char* text) { AfxMessageBox(QString::fromUtf8(text)); }
 bool savesGimpPalette(const QString& path, int filterIndex)
 {
     const QString suffix = QFileInfo(path).suffix();
-    if (suffix.compare(QLatin1String(kGimpExt), Qt::CaseInsensitive) == 0)
+    if (suffix.compare(QLatin1String(extensions::kGimpPalette), Qt::CaseInsensitive) == 0)
         return true;
-    if (suffix.compare(QLatin1String(kPaletteExt), Qt::CaseInsensitive) == 0)
+    if (suffix.compare(QLatin1String(extensions::kPalette), Qt::CaseInsensitive) == 0)
         return false;
     return filterIndex == kSaveGimpType;
 }
@@ -49,7 +48,7 @@ bool savesGimpPalette(const QString& path, int filterIndex)
 
 void CMixerDlg::OnSave()
 {
-    CFileDialog dialog(false, QString::fromLatin1(kPaletteExt), QString::fromLatin1(kSaveFilter), this);
+    CFileDialog dialog(false, QString::fromLatin1(extensions::kPalette), QString::fromLatin1(kSaveFilter), this);
     if (dialog.DoModal() != IDOK)
         return;
     const QString path = dialog.GetPathName();
@@ -64,7 +63,7 @@ void CMixerDlg::OnSave()
 
 void CMixerDlg::OnLoad()
 {
-    CFileDialog dialog(true, QString::fromLatin1(kPaletteExt), QString::fromLatin1(kLoadFilter), this);
+    CFileDialog dialog(true, QString::fromLatin1(extensions::kPalette), QString::fromLatin1(kLoadFilter), this);
     if (dialog.DoModal() != IDOK)
         return;
     LoadPaletteFile(dialog.GetPathName());

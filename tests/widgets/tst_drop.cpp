@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSlider>
 #include <QTest>
@@ -51,6 +52,7 @@ struct Drag {
     Qt::DropActions actions = kCopyOrMove;
     bool shift = false; // held: the source proposes a move
     QString onto;       // a control, or the dialog's empty spot
+    QString template1;  // typed into the first template's edit first, if any
 };
 
 struct Result {
@@ -67,6 +69,17 @@ Drag files(const QStringList& names)
     return drag;
 }
 Drag file(const char* name) { return files({QString::fromUtf8(name)}); }
+Drag text(const QString& text)
+{
+    Drag drag;
+    drag.text = text;
+    return drag;
+}
+Drag withTemplate(Drag drag, const char* typed)
+{
+    drag.template1 = QString::fromUtf8(typed);
+    return drag;
+}
 Drag data(const char* format)
 {
     Drag drag;
@@ -95,6 +108,10 @@ Drag onto(Drag drag, const char* control)
 }
 
 Result loads(Outcome outcome) { return {true, outcome, outcome == Outcome::PaContents ? 255u : kColour, {}}; }
+Result setsColour(int red, int green, int blue)
+{
+    return {true, Outcome::Colour, huemix::packColorRef(red, green, blue), {}};
+}
 Result refused(const QString& message) { return {true, Outcome::Nothing, kColour, message}; }
 Result notTaken() { return {}; }
 
@@ -183,6 +200,32 @@ void TestDrop::dropped_data()
     QTest::newRow("missing file") << file("missing.gpl") << notTaken();
     QTest::newRow("remote palette") << file("https://example.com/p.gpl") << notTaken();
     QTest::newRow("move only") << only(file("p.gpl"), Qt::MoveAction) << notTaken();
+    // Text: a colour in any form the colour input reads, the templates
+    // included as their edits show them.
+    QTest::newRow("#rrggbb") << text(QStringLiteral("#3399ff")) << setsColour(0x33, 0x99, 0xff);
+    QTest::newRow("rgb() with blanks and a line end")
+        << text(QStringLiteral("  rgb(51, 153, 255)\r\n")) << setsColour(51, 153, 255);
+    QTest::newRow("colour name") << text(QStringLiteral("CornflowerBlue")) << setsColour(100, 149, 237);
+    QTest::newRow("default template 4") << text(QStringLiteral("RGB(51, 153, 255)")) << setsColour(51, 153, 255);
+    QTest::newRow("default template 5") << text(QStringLiteral("RGB(0x33, 0x99, 0xff)")) << setsColour(51, 153, 255);
+    QTest::newRow("template typed, not yet stored")
+        << withTemplate(text(QStringLiteral("色[1|2|3]")), "色[$r|$g|$b]") << setsColour(1, 2, 3);
+    QTest::newRow("text, Shift held: a copy all the same")
+        << shifted(text(QStringLiteral("#3399ff"))) << setsColour(0x33, 0x99, 0xff);
+    QTest::newRow("text onto a trackbar") << onto(text(QStringLiteral("#010203")), "IDC_SLIDER_GREEN")
+                                          << setsColour(1, 2, 3);
+    // Text that names none: its start is quoted, the colour stays.
+    QTest::newRow("words") << text(QStringLiteral("hello")) << refused(QStringLiteral("Not a colour: \"hello\""));
+    QTest::newRow("value out of range")
+        << text(QStringLiteral("rgb(256, 0, 0)")) << refused(QStringLiteral("Not a colour: \"rgb(256, 0, 0)\""));
+    QTest::newRow("empty text") << text(QStringLiteral("")) << refused(QStringLiteral("Not a colour: \"\""));
+    QTest::newRow("1 MB of text, cut to its start")
+        << text(QStringLiteral("0123456789").repeated(100000))
+        << refused(QStringLiteral("Not a colour: \"%1\u2026\"").arg(QStringLiteral("0123456789").repeated(4)));
+    QTest::newRow("a link from a browser")
+        << withText(file("https://example.com/#3399ff"), QStringLiteral("#3399ff")) << notTaken();
+    QTest::newRow("text, move only") << only(text(QStringLiteral("#3399ff")), Qt::MoveAction) << notTaken();
+    QTest::newRow("HTML without plain text") << data("text/html") << notTaken();
     QTest::newRow("an image") << data("image/png") << notTaken();
     QTest::newRow("nothing at all") << Drag() << notTaken();
 }
@@ -202,6 +245,9 @@ void TestDrop::dropped()
         before[i] = 0x010203u * COLORREF(i + 1);
     fx.dlg().m_aPalette = before;
     fx.dlg().OnPaint();
+    const QString storedTemplate = fx.dlg().m_strCopyFormat1;
+    if (!drag.template1.isEmpty())
+        fx.find<QLineEdit>("IDC_COPYFORMAT1")->setText(drag.template1);
 
     QWidget* target = drag.onto.isEmpty() ? &fx.dlg() : fx.dlg().findChild<QWidget*>(drag.onto);
     QVERIFY(target);
@@ -220,6 +266,7 @@ void TestDrop::dropped()
         QVERIFY(drop.isAccepted());
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
         QVERIFY(fx.dlg().m_aPalette == before);
+        QCOMPARE(trackbarColour(fx), kColour);
     }
     QCOMPARE(messageShownBy([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }), result.message);
 
@@ -234,6 +281,7 @@ void TestDrop::dropped()
     QCOMPARE(fx.cellFill(0), onScreen(cells[0]));
     QCOMPARE(trackbarColour(fx), result.colour);
     QCOMPARE(fx.previewFill(), onScreen(result.colour));
+    QCOMPARE(fx.dlg().m_strCopyFormat1, storedTemplate);
 }
 
 QTEST_MAIN(TestDrop)
