@@ -28,10 +28,12 @@ client_at()
 # moved_to WINDOW DX DY X Y: sends the held pointer to the press point plus
 # DX, DY and tells whether the client area is now at X, Y. The compositor's
 # move begins once it has the program's request, which may come after the
-# first motions: so the motion is sent again until the window is there.
+# first motions: so the motion is sent again until the window is there, by
+# way of a pixel beside it, since a pointer already in place makes no motion.
 moved_to()
 {
-    "$WL_POINTER_TOOL" "$WL_VNC_SOCKET" $((press[0] + $2)) $((press[1] + $3)) 1 || return 1
+    local x=$((press[0] + $2)) y=$((press[1] + $3))
+    "$WL_POINTER_TOOL" "$WL_VNC_SOCKET" $((x + 1)) "$y" 1 "$x" "$y" 1 || return 1
     client_at "$1" "$4" "$5"
 }
 
