@@ -500,6 +500,19 @@ e2e_thumb_point()
     echo "$x $((r[1] + r[3] / 2))"
 }
 
+# e2e_bare_point: "X Y" on the main dialog where no control lies, for the
+# window drag: between the code edit's right end and the palette frame, at the
+# frame's middle row.
+e2e_bare_point()
+{
+    local code frame
+    code=$(e2e_control_rect mixer IDC_EDIT_CODE) || exit 1
+    frame=$(e2e_control_rect mixer PaletteGroup) || exit 1
+    read -r -a code <<<"$code"
+    read -r -a frame <<<"$frame"
+    echo "$(( (code[0] + code[2] + frame[0]) / 2 )) $((frame[1] + frame[3] / 2))"
+}
+
 # e2e_click_control WINDOW DIALOG NAME: a click in the middle of the control.
 e2e_click_control()
 {
