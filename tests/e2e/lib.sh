@@ -426,6 +426,9 @@ E2E_PALETTE_COLUMNS=20
 E2E_COLLAPSED_CLIENT=(481 136)
 # shellcheck disable=SC2034
 E2E_EXPANDED_CLIENT=(481 277)
+# Client size of the options dialog, 162 x 168 units (app/OptionTemplate.cpp).
+# shellcheck disable=SC2034
+E2E_OPTION_CLIENT=(284 252)
 
 # e2e_control_units DIALOG NAME: "X Y CX CY" in dialog units, from the template
 # row whose object name is NAME; DIALOG is a key of E2E_TEMPLATES.
