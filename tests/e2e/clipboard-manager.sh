@@ -9,8 +9,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
 
-copy_x=443 copy_y=21                 # "&Copy", (238, 7, 30, 13) units
-exit_x=443 exit_y=117                # "E&xit"
 exit_bound=10                        # seconds; a bound, not a timing: Qt gives up waiting after 5
 manager=/usr/bin/csd-clipboard
 [ -x "$manager" ] || e2e_fail "$manager is missing: scripts/install-deps installs cinnamon-settings-daemon"
@@ -46,7 +44,7 @@ RGB=$1
 "
     e2e_start_app
     win=$(e2e_wait_window '^Huemix$')
-    e2e_click "$win" "$copy_x" "$copy_y"
+    e2e_click_control "$win" mixer IDC_COPY
     e2e_expect_clipboard "$2"
     # Off the window: a --sync move to the spot the pointer already has waits long.
     xdotool mousemove 0 0
@@ -68,7 +66,7 @@ expect_gone_within()
 # 1. No manager: Exit does not wait for one, and the text goes with the program.
 ! selection_owned CLIPBOARD_MANAGER || e2e_fail "a clipboard manager runs before one was started"
 copy_colour 688383 '#ff800a'
-e2e_click "$win" "$exit_x" "$exit_y"
+e2e_click_control "$win" mixer IDOK
 expect_gone_within "$exit_bound" "Exit with no manager"
 e2e_poll "$E2E_TIMEOUT" clipboard_empty || e2e_fail "clipboard still owned after the program ended"
 
@@ -82,7 +80,7 @@ e2e_poll "$E2E_TIMEOUT" selection_owned CLIPBOARD_MANAGER \
     || e2e_fail "$manager took no CLIPBOARD_MANAGER selection: $(cat "$E2E_DIR/manager.log")"
 
 copy_colour 688383 '#ff800a'
-e2e_click "$win" "$exit_x" "$exit_y"
+e2e_click_control "$win" mixer IDOK
 expect_gone_within "$exit_bound" "Exit with a manager"
 e2e_expect_clipboard '#ff800a'
 

@@ -426,6 +426,9 @@ E2E_PALETTE_COLUMNS=20
 E2E_COLLAPSED_CLIENT=(481 136)
 # shellcheck disable=SC2034
 E2E_EXPANDED_CLIENT=(481 277)
+# Client size of the options dialog, 162 x 168 units (app/OptionTemplate.cpp).
+# shellcheck disable=SC2034
+E2E_OPTION_CLIENT=(284 252)
 
 # e2e_control_units DIALOG NAME: "X Y CX CY" in dialog units, from the template
 # row whose object name is NAME; DIALOG is a key of E2E_TEMPLATES.
@@ -498,6 +501,19 @@ e2e_thumb_point()
     *) e2e_fail "e2e_thumb_point: end '$3' is neither min nor max" ;;
     esac
     echo "$x $((r[1] + r[3] / 2))"
+}
+
+# e2e_bare_point: "X Y" on the main dialog where no control lies, for the
+# window drag: between the code edit's right end and the palette frame, at the
+# frame's middle row.
+e2e_bare_point()
+{
+    local code frame
+    code=$(e2e_control_rect mixer IDC_EDIT_CODE) || exit 1
+    frame=$(e2e_control_rect mixer PaletteGroup) || exit 1
+    read -r -a code <<<"$code"
+    read -r -a frame <<<"$frame"
+    echo "$(( (code[0] + code[2] + frame[0]) / 2 )) $((frame[1] + frame[3] / 2))"
 }
 
 # e2e_click_control WINDOW DIALOG NAME: a click in the middle of the control.

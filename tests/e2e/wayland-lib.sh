@@ -10,12 +10,13 @@
 #   wl_start_app
 #   win=$(wl_wait_window '^Huemix$')
 #   wl_key "$win" Home alt+c
-#   wl_expect_pixel "$win" 14 13 00ffff
+#   wl_expect_preview "$win" 00ffff
 #
 # sway refuses to run as root, so as root the compositor and every client run
 # as the unprivileged user 65534 with a runtime folder of their own. The
 # settings, ini and exit helpers of lib.sh apply as they are (e2e_expect_ini,
-# e2e_wait_exit, ...); its X11 helpers do not. Exits 77 (skipped) only when
+# e2e_wait_exit, ...), and so do its points ("where things are": X Y printed,
+# nothing sent); its X11 helpers do not. Exits 77 (skipped) only when
 # sway is there but cannot start here.
 
 # shellcheck source-path=SCRIPTDIR
@@ -360,6 +361,23 @@ wl_click()
         || e2e_fail "rfb_pointer could not click at ($2,$3) of window $1"
 }
 
+# wl_click_control WINDOW DIALOG NAME: a click in the middle of the control.
+wl_click_control()
+{
+    local p
+    p=$(e2e_control_centre "$2" "$3") || exit 1
+    read -r -a p <<<"$p"
+    wl_click "$1" "${p[0]}" "${p[1]}"
+}
+
+# wl_click_cell WINDOW INDEX [BUTTONS]: a click in the middle of a palette cell.
+wl_click_cell()
+{
+    local p
+    read -r -a p <<<"$(e2e_cell_point "$2")"
+    wl_click "$1" "${p[0]}" "${p[1]}" "${3:-1}"
+}
+
 # ---- screen --------------------------------------------------------------------------
 
 # wl_pixel WINDOW X Y: the colour shown at a client point, e.g. ffffff.
@@ -381,6 +399,22 @@ wl_expect_pixel()
 }
 
 wl_pixel_is() { [ "$(wl_pixel "$1" "$2" "$3")" = "$4" ]; }
+
+# wl_expect_preview WINDOW COLOUR: waits until the preview shows the colour.
+wl_expect_preview()
+{
+    local p
+    read -r -a p <<<"$(e2e_preview_point)"
+    wl_expect_pixel "$1" "${p[0]}" "${p[1]}" "$2"
+}
+
+# wl_expect_cell WINDOW INDEX COLOUR: waits until the palette cell shows the colour.
+wl_expect_cell()
+{
+    local p
+    read -r -a p <<<"$(e2e_cell_point "$2")"
+    wl_expect_pixel "$1" "${p[0]}" "${p[1]}" "$3"
+}
 
 # wl_screenshot FILE.png [WINDOW]: the whole output, or only the window's client area.
 wl_screenshot()
