@@ -55,6 +55,9 @@ public:
     void OnHelpButton();
     void OnAbout();
 
+    // A colour from the clipboard's text (MixerColorInput.cpp).
+    void OnPasteColor();
+
     int m_nRed = 0;
     int m_nGreen = 0;
     int m_nBlue = 0;
