@@ -78,9 +78,9 @@ void TestCommandLine::endsBeforeAnyWindow_data()
         << "huemix: Unknown option 'x'.\n";
     QTest::newRow("--version with a value") << QStringList{"--version=2"} << offscreen << noFile << 2 << nothing
                                             << "huemix: Unexpected value after '--version'.\n";
-    QTest::newRow("--help taken by a Qt option") << QStringList{"-qwindowtitle", "--help"} << none << noFile << 2
-                                                 << nothing
-                                                 << "huemix: --help and --version cannot be the value of a Qt option.\n";
+    QTest::newRow("--help taken by a Qt option")
+        << QStringList{"-qwindowtitle", "--help"} << none << noFile << 2 << nothing
+        << "huemix: --help and --version cannot be the value of a Qt option.\n";
     QTest::newRow("no colour, no such file") << QStringList{"#3399fg"} << offscreen << noFile << 2 << nothing
                                              << "huemix: No colour and no file: \"#3399fg\".\n";
     QTest::newRow("no colour before a file") << QStringList{"RGB(1, 2)", "palette.pa"} << offscreen << noFile << 2
