@@ -8,6 +8,10 @@ inline constexpr char kCaption[] = "Huemix";
 inline constexpr char kCaptionPrefix[] = "Huemix - ";
 inline constexpr char kPanelOpen[] = "CopyStr >";
 inline constexpr char kPanelClose[] = "< CopyStr";
+// Ctrl+V outside the template edits: an empty or non-text clipboard, and a
+// text that names no colour (%1: its start, quoted).
+inline constexpr char kPasteNoText[] = "The clipboard holds no text.";
+inline constexpr char kPasteNoColour[] = "No colour in the clipboard text: \"%1\"";
 } // namespace texts
 
 // Outer window sizes in pixels of a classic frame.

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSlider>
 
 namespace {
@@ -44,13 +45,17 @@ CMixerDlg::CMixerDlg(QWidget* pParent)
 
 CMixerDlg::~CMixerDlg() = default;
 
-// Button clicks reach their handlers; Exit, the OK button, is the base dialog's.
+// Button clicks and keys reach their handlers; Exit, the OK button, is the
+// base dialog's.
 void CMixerDlg::ConnectMessageMap()
 {
     for (const ButtonCommand& command : kButtonCommands) {
         auto* button = GetDlgItemAs<QAbstractButton>(this, command.id);
         connect(button, &QAbstractButton::clicked, this, command.handler);
     }
+    // A template edit takes the paste keys itself and pastes text, as always.
+    auto* paste = new QShortcut(QKeySequence::Paste, this);
+    connect(paste, &QShortcut::activated, this, &CMixerDlg::OnPasteColor);
 }
 
 void CMixerDlg::DoDataExchange(CDataExchange& dx)

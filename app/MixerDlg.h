@@ -11,6 +11,8 @@
 
 #include <array>
 
+class QMenu;
+
 // The main dialog. Its members are the program's whole state. Each group of
 // routines below lives in one file of app/, named after it; pure rules
 // (packing, expansion, file formats, cell geometry) are free functions of the
@@ -54,6 +56,12 @@ public:
     void OnOption();
     void OnHelpButton();
     void OnAbout();
+
+    // A colour from the clipboard's text (MixerColorInput.cpp), from the
+    // screen (MixerPick.cpp); the menu of an empty spot (MixerContextMenu.cpp).
+    void OnPasteColor();
+    void OnPickColor();
+    void OnContextMenu(QPoint point);
 
     int m_nRed = 0;
     int m_nGreen = 0;
@@ -139,6 +147,10 @@ private:
     void ShowExpandedCaption();
     void SetCaptionText(const QString& text);
     void ShowPanel(bool expanded);
+
+    // The context menu (MixerContextMenu.cpp), built on first use.
+    bool IsEmptySpot(QPoint point) const;
+    QMenu* m_pContextMenu = nullptr;
 
     DrawingSurface m_surface;
 };

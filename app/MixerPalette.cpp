@@ -50,8 +50,13 @@ void CMixerDlg::OnLButtonDown(QPoint point)
         StartWindowDrag();
 }
 
+// An empty spot opens the menu in either palette mode: it answers no cell command.
 void CMixerDlg::OnRButtonDown(QPoint point)
 {
+    if (IsEmptySpot(point)) {
+        OnContextMenu(point);
+        return;
+    }
     if (m_nPaletteClick == 1)
         return;
     ActOnCell(point, commandFor(Qt::RightButton, m_nButtonChange));
