@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMetaObject>
 #include <QStyleFactory>
 
 namespace {
@@ -26,6 +27,15 @@ void requestClose(CMixerDlg& dlg)
     dlg.OnSysCommand(SC_CLOSE);
 }
 
+// The file first, so that the colour asked for wins over one the file holds.
+void applyStartRequest(CMixerDlg& dlg, const StartRequest& start)
+{
+    if (!start.paletteFile.isEmpty())
+        dlg.LoadPaletteFile(start.paletteFile);
+    if (start.colour)
+        dlg.SelectColor(*start.colour);
+}
+
 } // namespace
 
 bool CMixerApp::InitInstance()
@@ -33,6 +43,10 @@ bool CMixerApp::InitInstance()
     CMixerDlg dlg;
     SetMainWnd(&dlg);
     const SessionEnd sessionEnd([&dlg] { requestClose(dlg); });
+    // Queued, so it runs in the dialog's loop: after OnInitDialog read the
+    // settings, with the window shown to own Load's messages.
+    if (m_start.colour || !m_start.paletteFile.isEmpty())
+        QMetaObject::invokeMethod(&dlg, [&dlg, this] { applyStartRequest(dlg, m_start); }, Qt::QueuedConnection);
     dlg.DoModal();
     SetMainWnd(nullptr);
     // The dialog was the program: there is no message loop to run after it.

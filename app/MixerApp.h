@@ -1,11 +1,16 @@
 #pragma once
 
+#include "app/CommandLine.h"
+
 class QApplication;
 
 // The application object: runs the main dialog and ends when it closes.
 class CMixerApp final {
 public:
     bool InitInstance();
+
+    // The colour and palette file of the command line.
+    StartRequest m_start;
 };
 
 // The look every dialog of the program is drawn in.

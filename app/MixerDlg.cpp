@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSlider>
 
 namespace {
@@ -52,6 +53,9 @@ void CMixerDlg::ConnectMessageMap()
         auto* button = GetDlgItemAs<QAbstractButton>(this, command.id);
         connect(button, &QAbstractButton::clicked, this, command.handler);
     }
+    // A template edit takes the paste keys itself and pastes text, as always.
+    auto* paste = new QShortcut(QKeySequence::Paste, this);
+    connect(paste, &QShortcut::activated, this, &CMixerDlg::OnPasteColor);
     ConnectPickShortcut();
 }
 

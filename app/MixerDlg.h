@@ -12,6 +12,7 @@
 #include <array>
 
 class ColorPicker;
+class QMenu;
 
 // The main dialog. Its members are the program's whole state. Each group of
 // routines below lives in one file of app/, named after it; pure rules
@@ -57,8 +58,11 @@ public:
     void OnHelpButton();
     void OnAbout();
 
-    // Picking a colour from the screen (MixerPick.cpp).
+    // A colour from the clipboard's text (MixerColorInput.cpp), from the
+    // screen (MixerPick.cpp); the menu of an empty spot (MixerContextMenu.cpp).
+    void OnPasteColor();
     void OnPickColor();
+    void OnContextMenu(QPoint point);
 
     int m_nRed = 0;
     int m_nGreen = 0;
@@ -117,6 +121,10 @@ protected:
     void StopWindowDrag();
     int m_nDragTimer = 0;
 
+    // Palette files and colour text dropped on the dialog (MixerDrop.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     // Building and data exchange (MixerDlg.cpp).
     void ConnectMessageMap();
@@ -140,6 +148,10 @@ private:
     void ShowExpandedCaption();
     void SetCaptionText(const QString& text);
     void ShowPanel(bool expanded);
+
+    // The context menu (MixerContextMenu.cpp), built on first use.
+    bool IsEmptySpot(QPoint point) const;
+    QMenu* m_pContextMenu = nullptr;
 
     // Picking a colour from the screen (MixerPick.cpp).
     void ConnectPickShortcut();

@@ -50,8 +50,13 @@ void CMixerDlg::OnLButtonDown(QPoint point)
         StartWindowDrag();
 }
 
+// An empty spot opens the menu in either palette mode: it answers no cell command.
 void CMixerDlg::OnRButtonDown(QPoint point)
 {
+    if (IsEmptySpot(point)) {
+        OnContextMenu(point);
+        return;
+    }
     if (m_nPaletteClick == 1)
         return;
     ActOnCell(point, commandFor(Qt::RightButton, m_nButtonChange));
@@ -115,7 +120,7 @@ void CMixerDlg::RecallPaletteEntry(int index)
 void CMixerDlg::StartWindowDrag()
 {
     StopWindowDrag();
-    if (StartSystemMove(this))
+    if (startCompositorMove(this))
         return;
     m_nDragTimer = startTimer(kDragPeriodMs);
     if (m_nDragTimer == 0)

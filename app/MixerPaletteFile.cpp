@@ -1,6 +1,8 @@
 #include "app/MixerDlg.h"
 
+#include "app/MixerConstants.h"
 #include "mixer/ColorRef.h"
+#include "palette/GimpPalette.h"
 #include "palette/PaletteFormat.h"
 #include "platform/DialogTemplate.h"
 #include "platform/FileDialog.h"
@@ -10,32 +12,58 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
-const char kPaletteFilter[] = "Palette File(*.pa)|*.pa|All File(*.*)|*.*||";
-const char kPaletteExt[] = "pa";
+// The program's own file types keep their names; GIMP's comes between them
+// and all files in the save dialog, and the open dialog starts with both
+// palette types at once.
+const char kSaveFilter[] = "Palette File(*.pa)|*.pa|GIMP palette (*.gpl)|*.gpl|All File(*.*)|*.*||";
+const char kLoadFilter[] =
+    "Palettes (*.pa *.gpl)|*.pa;*.gpl|Palette File(*.pa)|*.pa|GIMP palette (*.gpl)|*.gpl|All File(*.*)|*.*||";
+constexpr int kSaveGimpType = 1; // place of the GIMP type in kSaveFilter
 const char kCannotOpen[] = "ファイルが開けません.";
 const char kCannotWrite[] = "ファイルに書き込めません.";
 const char kFormatError[] = "パレットデータのフォーマットエラーです.\nパレットの読み込みを中止します.";
 
+// Enough for either reader: which one runs is up to the content.
+static_assert(huemix::kGimpPaletteReadLimit >= huemix::kPaletteReadLimit);
+
 void showMessage(const char* text) { AfxMessageBox(QString::fromUtf8(text)); }
+
+// The typed extension says what the user meant: foo.gpl is GIMP's format
+// under any type, foo.pa ours; any other name follows the chosen type.
+bool savesGimpPalette(const QString& path, int filterIndex)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String(extensions::kGimpPalette), Qt::CaseInsensitive) == 0)
+        return true;
+    if (suffix.compare(QLatin1String(extensions::kPalette), Qt::CaseInsensitive) == 0)
+        return false;
+    return filterIndex == kSaveGimpType;
+}
 
 } // namespace
 
 void CMixerDlg::OnSave()
 {
-    CFileDialog dialog(false, QString::fromLatin1(kPaletteExt), QString::fromLatin1(kPaletteFilter), this);
+    CFileDialog dialog(false, QString::fromLatin1(extensions::kPalette), QString::fromLatin1(kSaveFilter), this);
     if (dialog.DoModal() != IDOK)
         return;
-    const QByteArray text = huemix::formatPaletteFile(huemix::packColorRef(m_nRed, m_nGreen, m_nBlue), m_aPalette);
-    const SaveResult result = saveFileContents(dialog.GetPathName(), text);
+    const QString path = dialog.GetPathName();
+    // A GIMP palette is named after its file, "my.colours.gpl" as "my.colours".
+    const QByteArray text = savesGimpPalette(path, dialog.GetFilterIndex())
+        ? huemix::formatGimpPalette(QFileInfo(path).completeBaseName(), m_aPalette)
+        : huemix::formatPaletteFile(huemix::packColorRef(m_nRed, m_nGreen, m_nBlue), m_aPalette);
+    const SaveResult result = saveFileContents(path, text);
     if (result != SaveResult::Saved)
         showMessage(result == SaveResult::CannotOpen ? kCannotOpen : kCannotWrite);
 }
 
 void CMixerDlg::OnLoad()
 {
-    CFileDialog dialog(true, QString::fromLatin1(kPaletteExt), QString::fromLatin1(kPaletteFilter), this);
+    CFileDialog dialog(true, QString::fromLatin1(extensions::kPalette), QString::fromLatin1(kLoadFilter), this);
     if (dialog.DoModal() != IDOK)
         return;
     LoadPaletteFile(dialog.GetPathName());
@@ -49,8 +77,21 @@ void CMixerDlg::LoadPaletteFile(QString path)
         showMessage(kCannotOpen);
         return;
     }
-    const auto contents = huemix::readPaletteFile(file.read(huemix::kPaletteReadLimit));
+    const QByteArray bytes = file.read(huemix::kGimpPaletteReadLimit);
     file.close();
+    if (huemix::isGimpPalette(bytes)) {
+        const auto colours = huemix::readGimpPalette(bytes);
+        if (!colours) {
+            showMessage(kFormatError);
+            return;
+        }
+        // Cells past the file's colours keep theirs; the file holds no
+        // current colour, so ColorMakerLoad has nothing to restore.
+        std::copy_n(colours->begin(), std::min(colours->size(), m_aPalette.size()), m_aPalette.begin());
+        OnPaint();
+        return;
+    }
+    const auto contents = huemix::readPaletteFile(bytes);
     if (!contents) {
         showMessage(kFormatError);
         return;

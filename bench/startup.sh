@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the time from starting a program to its window being
 # mapped (framed by openbox on a fresh Xvfb), and its peak resident memory,
-# the median of several runs, for Huemix and, when zenity is installed, for the
-# desktop's stock colour chooser (zenity --color-selection), run in turns.
+# the median of several runs, run in turns: Huemix; the floor, the smallest Qt
+# Widgets program showing a dialog of Huemix's size, style and font
+# (bench/floor/floor.cpp, built as build/bench/startup_floor); and, when zenity
+# is installed, the desktop's stock colour chooser (zenity --color-selection).
 #
-#   bench/startup.sh [path/to/huemix]       RUNS=9 bench/startup.sh
+#   bench/startup.sh [path/to/huemix [path/to/startup_floor]]    RUNS=15 bench/startup.sh
 #
-# Goal: Huemix opens in less than half the time of the chooser and uses less
+# Goals: Huemix takes at most 1.1 times the floor's time and 1.05 times its
+# peak memory, and opens in less than half the time of the chooser with less
 # memory. Not part of the test suite: timings belong here, not in tests.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/../tests/e2e/lib.sh"
@@ -15,6 +18,8 @@ huemix=${1:-$(dirname "$0")/../build/huemix}
 runs=${RUNS:-7}
 e2e_setup "$huemix"
 huemix=$E2E_APP
+floor=${2:-$(dirname "$huemix")/bench/startup_floor}
+[ -x "$floor" ] || e2e_fail "no floor program at $floor: build the target startup_floor or pass its path"
 
 # GTK looks for the accessibility bus on D-Bus, which this bare X server has
 # not got; without this it would wait for it, which is not its real start-up.
@@ -31,7 +36,8 @@ maps="$E2E_DIR/maps"
     esac
 done) &
 watcher=$!
-trap 'kill $watcher 2>/dev/null; e2e_cleanup' EXIT
+stop_watcher() { local status=$?; kill "$watcher" 2>/dev/null || true; (exit "$status"); e2e_cleanup; }
+trap stop_watcher EXIT
 
 map_count() { wc -l <"$maps"; }
 more_maps() { [ "$(map_count)" -gt "$1" ]; }
@@ -58,9 +64,9 @@ run_once()
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-programs=(huemix)
+programs=(huemix floor)
 command -v zenity >/dev/null && programs+=(zenity)
-declare -A cmd=([huemix]="$huemix" [zenity]="zenity --color-selection")
+declare -A cmd=([huemix]="$huemix" [floor]="$floor" [zenity]="zenity --color-selection")
 
 # One start each to warm the caches, then the measured runs in turns.
 for p in "${programs[@]}"; do
@@ -75,19 +81,32 @@ for ((i = 1; i <= runs; i++)); do
 done
 
 printf '%-28s %14s %16s\n' "median of $runs runs" "start-up (ms)" "peak RSS (MiB)"
-declare -A ms mib
+declare -A ms kib mib
 for p in "${programs[@]}"; do
     ms[$p]=$(cut -d' ' -f1 "$E2E_DIR/$p.runs" | median)
-    mib[$p]=$(cut -d' ' -f2 "$E2E_DIR/$p.runs" | median | awk '{ printf "%.1f", $1 / 1024 }')
+    kib[$p]=$(cut -d' ' -f2 "$E2E_DIR/$p.runs" | median)
+    mib[$p]=$(awk -v k="${kib[$p]}" 'BEGIN { printf "%.1f", k / 1024 }')
     printf '%-28s %14s %16s\n' "${cmd[$p]##*/}" "${ms[$p]}" "${mib[$p]}"
 done
+
+# ratio A B: "time memory" of program A to program B.
+ratio()
+{
+    awk -v a="${ms[$1]}" -v b="${ms[$2]}" -v c="${kib[$1]}" -v d="${kib[$2]}" \
+        'BEGIN { printf "%.2f %.2f", a / b, c / d }'
+}
+
+read -r time_ratio mem_ratio <<<"$(ratio huemix floor)"
+printf '%-28s %14s %16s\n' "ratio huemix / floor" "$time_ratio" "$mem_ratio"
+goal=met
+awk -v t="$time_ratio" -v m="$mem_ratio" 'BEGIN { exit !(t <= 1.1 && m <= 1.05) }' || goal="NOT met"
+echo "goal against the floor (time ratio <= 1.1, memory ratio <= 1.05): $goal"
 if [ -n "${ms[zenity]:-}" ]; then
-    time_ratio=$(awk -v a="${ms[huemix]}" -v b="${ms[zenity]}" 'BEGIN { printf "%.2f", a / b }')
-    mem_ratio=$(awk -v a="${mib[huemix]}" -v b="${mib[zenity]}" 'BEGIN { printf "%.2f", a / b }')
+    read -r time_ratio mem_ratio <<<"$(ratio huemix zenity)"
     printf '%-28s %14s %16s\n' "ratio huemix / zenity" "$time_ratio" "$mem_ratio"
     goal=met
     awk -v t="$time_ratio" -v m="$mem_ratio" 'BEGIN { exit !(t < 0.5 && m < 1) }' || goal="NOT met"
-    echo "goal (time ratio < 0.5, memory ratio < 1): $goal"
+    echo "goal against zenity (time ratio < 0.5, memory ratio < 1): $goal"
 else
     echo "zenity is not installed: no comparison"
 fi

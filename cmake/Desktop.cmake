@@ -6,9 +6,14 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(HUEMIX_RES ${PROJECT_SOURCE_DIR}/res)
 set(HUEMIX_ICON_SIZES 16 22 24 32 48 64 128 256)
+# Qt's X11 plugin hands the window manager the sizes up to 128 only: the
+# window icon leaves out larger ones, which would be decoded at start-up for
+# nothing shown.
+set(HUEMIX_WINDOW_ICON_SIZES 16 22 24 32 48 64 128)
 set(HUEMIX_ICON_SVG ${HUEMIX_RES}/huemix.svg)
 
 set(icon_pngs)
+set(window_icon_pngs)
 foreach(size IN LISTS HUEMIX_ICON_SIZES)
   set(png ${PROJECT_BINARY_DIR}/icons/huemix-${size}.png)
   add_custom_command(
@@ -20,16 +25,22 @@ foreach(size IN LISTS HUEMIX_ICON_SIZES)
     COMMENT "Rendering the ${size}x${size} icon"
     VERBATIM)
   list(APPEND icon_pngs ${png})
+  if(size IN_LIST HUEMIX_WINDOW_ICON_SIZES)
+    list(APPEND window_icon_pngs ${png})
+  endif()
   install(FILES ${png}
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME huemix.png)
 endforeach()
 
+# Every size is installed, so every size is built.
+add_custom_target(huemix_icon_pngs ALL DEPENDS ${icon_pngs})
+
 # The window icon: the same PNGs, compiled in as :/icons/huemix-SIZE.png.
 qt_add_resources(huemix_app huemix_icons
   PREFIX /
   BASE ${PROJECT_BINARY_DIR}
-  FILES ${icon_pngs})
+  FILES ${window_icon_pngs})
 
 install(FILES ${HUEMIX_RES}/huemix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${HUEMIX_RES}/huemix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

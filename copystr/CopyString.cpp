@@ -1,42 +1,27 @@
 #include "copystr/CopyString.h"
 
+#include "copystr/CopyTemplate.h"
+
 #include <cstdio>
 
 namespace huemix {
-namespace {
-
-int componentFor(char letter, int red, int green, int blue)
-{
-    switch (letter) {
-    case 'r': case 'R': return red;
-    case 'g': case 'G': return green;
-    case 'b': case 'B': return blue;
-    default: return -1;
-    }
-}
-
-} // namespace
 
 QByteArray expandCopyString(const QByteArray& tmpl, int red, int green, int blue)
 {
+    const int channels[] = {red, green, blue};
     QByteArray out;
     out.reserve(tmpl.size() + 16);
-    const int n = tmpl.size();
-    for (int i = 0; i < n; ++i) {
-        const char sign = tmpl[i];
-        // The byte after the last one is the terminator, which is no letter.
-        const char letter = i + 1 < n ? tmpl[i + 1] : '\0';
-        const int value = componentFor(letter, red, green, blue);
-        if ((sign != '%' && sign != '$') || value < 0) {
-            out += sign;
+    for (const TemplatePiece& piece : splitCopyTemplate(tmpl)) {
+        if (piece.kind == TemplatePiece::Kind::Literal) {
+            out.append(tmpl.constData() + piece.from, piece.length);
             continue;
         }
-        const bool upper = letter >= 'A' && letter <= 'Z';
-        const char* format = sign == '$' ? "%d" : (upper ? "%02X" : "%02x");
+        const char* format = piece.kind == TemplatePiece::Kind::Decimal ? "%d"
+                           : piece.kind == TemplatePiece::Kind::UpperHex ? "%02X"
+                                                                          : "%02x";
         char digits[16];
-        std::snprintf(digits, sizeof digits, format, value);
+        std::snprintf(digits, sizeof digits, format, channels[piece.channel]);
         out += digits;
-        ++i;
     }
     return out;
 }

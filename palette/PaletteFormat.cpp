@@ -1,6 +1,6 @@
 #include "palette/PaletteFormat.h"
 
-#include "numbers/Decimal.h"
+#include "numbers/NumberText.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,14 +1,30 @@
 #include "platform/AppIcon.h"
 
 #include <QDir>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <algorithm>
 #include <vector>
 
+namespace {
+
+// Named as PNG and never guessed: a guess asks, and so loads, every image
+// format plugin first, which start-up would pay for.
+QPixmap decodePng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
 QIcon LoadAppIcon()
 {
-    // The sizes are the build's (cmake/Desktop.cmake): whatever it compiled in,
-    // added smallest first, as the window system lists them.
+    // The sizes are the build's (cmake/Desktop.cmake, HUEMIX_WINDOW_ICON_SIZES):
+    // whatever it compiled in, added smallest first, as the window system
+    // lists them.
     const QDir icons(QStringLiteral(":/icons"), QStringLiteral("huemix-*.png"));
     std::vector<int> sizes;
     for (const QString& name : icons.entryList(QDir::Files)) {
@@ -20,6 +36,6 @@ QIcon LoadAppIcon()
     std::sort(sizes.begin(), sizes.end());
     QIcon icon;
     for (const int size : sizes)
-        icon.addFile(icons.filePath(QStringLiteral("huemix-%1.png").arg(size)), QSize(size, size));
+        icon.addPixmap(decodePng(icons.filePath(QStringLiteral("huemix-%1.png").arg(size))));
     return icon;
 }

@@ -171,6 +171,15 @@ QWidget* GetDlgItem(const QWidget* dialog, int id)
     return dialog->property(kIndexProperty).value<ControlIndex>().value(id).data();
 }
 
+QWidget* ControlAt(const QWidget* dialog, QPoint point)
+{
+    // Frames are transparent for the mouse already; labels ignore presses.
+    QWidget* child = dialog->childAt(point);
+    while (child && child->parentWidget() != dialog)
+        child = child->parentWidget();
+    return qobject_cast<QLabel*>(child) ? nullptr : child;
+}
+
 void SetDlgItemText(const QWidget* dialog, int id, const QString& text)
 {
     QWidget* control = GetDlgItem(dialog, id);

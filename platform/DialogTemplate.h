@@ -59,6 +59,10 @@ void createControls(QWidget* dialog, std::initializer_list<ControlTemplate> cont
 // The dialog's control with that identifier, or none.
 QWidget* GetDlgItem(const QWidget* dialog, int id);
 
+// The dialog's control under a point that takes the mouse itself; none where
+// a press reaches the dialog: its bare area, a label, a frame.
+QWidget* ControlAt(const QWidget* dialog, QPoint point);
+
 // Sets the text of a button, label or edit of the dialog.
 void SetDlgItemText(const QWidget* dialog, int id, const QString& text);
 

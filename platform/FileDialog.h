@@ -5,9 +5,11 @@
 
 class QWidget;
 
-// The common save and open dialogs. Filters come as "Name|patterns|...||";
-// a name typed without an extension gets the default one; saving over a file
-// asks nothing; the open dialog accepts only an existing file.
+// The common save and open dialogs. Filters come as "Name|patterns|...||",
+// the first type chosen at the start; a name typed without an extension gets
+// the chosen type's (that of its first pattern "*.ext"), or the default one
+// under a type of no single extension; saving over a file asks nothing; the
+// open dialog accepts only an existing file.
 class CFileDialog final {
 public:
     CFileDialog(bool openFileDialog, const QString& defaultExt, const QString& filter, QWidget* parent);
@@ -15,15 +17,23 @@ public:
     // IDOK with a chosen file, IDCANCEL otherwise.
     int DoModal();
     QString GetPathName() const;
+    // The type chosen when the dialog closed: its place in the filter, from 0.
+    int GetFilterIndex() const;
 
-    // For tests: the next dialog answers with this path without showing
-    // itself; an empty path answers Cancel.
-    static void SetNextAnswer(const QString& path);
+    // For tests: the next dialog answers with this path and type without
+    // showing itself; an empty path answers Cancel.
+    static void SetNextAnswer(const QString& path, int filterIndex = 0);
 
 private:
+    // The extension a name typed under the type gets.
+    QString ExtensionOf(int filterIndex) const;
+
     bool m_open;
     QString m_defaultExt;
-    QStringList m_nameFilters;
+    QStringList m_names;       // as the type list shows them
+    QStringList m_nameFilters; // as Qt takes them
+    QStringList m_firstPatterns;
     QWidget* m_parent;
     QString m_path;
+    int m_filterIndex = 0;
 };

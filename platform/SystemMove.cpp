@@ -12,7 +12,7 @@ bool usesSystemMove(const QString& platformName)
     return isWaylandPlatform(platformName);
 }
 
-bool StartSystemMove(QWidget* widget)
+bool startCompositorMove(QWidget* widget)
 {
     if (!widget || !usesSystemMove(QGuiApplication::platformName()))
         return false;

@@ -9,4 +9,4 @@ bool usesSystemMove(const QString& platformName);
 
 // Hands the move of the widget's window to the compositor where the platform
 // needs it. False where the program moves its window itself.
-bool StartSystemMove(QWidget* widget);
+bool startCompositorMove(QWidget* widget);

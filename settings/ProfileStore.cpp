@@ -1,6 +1,6 @@
 #include "settings/ProfileStore.h"
 
-#include "numbers/Decimal.h"
+#include "numbers/NumberText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "numbers/Decimal.h"
+#include "numbers/NumberText.h"
 
 #include <QTest>
 

@@ -6,8 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
 
-load_x=379 load_y=118        # "Load", (204, 73, 25, 9) units
-exit_x=443 exit_y=117        # "Exit", (238, 71, 30, 13) units
 files=$(e2e_files_dir)
 
 # xdotool matches titles ignoring case, and the main window is "Huemix":
@@ -32,7 +30,7 @@ e2e_start_app
 win=$(e2e_wait_window '^Huemix$')
 
 # 1. An empty palette file is refused by a message box captioned with the name.
-e2e_click "$win" "$load_x" "$load_y"
+e2e_click_control "$win" mixer IDC_LOAD
 dialog=$(e2e_wait_window '^Open$')
 e2e_type "$dialog" empty
 e2e_key "$dialog" Return
@@ -43,7 +41,7 @@ e2e_key "$box" Return
 e2e_poll "$E2E_TIMEOUT" no_exact_title_window huemix || e2e_fail "message box still shown"
 
 # 2. Exit saves into huemix.ini, and into no file named after the whole name.
-e2e_click "$win" "$exit_x" "$exit_y"
+e2e_click_control "$win" mixer IDOK
 e2e_wait_exit 0
 e2e_expect_ini_key Huemix ExWindow
 [ -z "$(find "$XDG_CONFIG_HOME" -name 'huemix.bin*')" ] \

@@ -51,9 +51,9 @@ expect_centred()
     e2e_wait_exit 0
 }
 
-expect_centred collapsed "" 481 136
+expect_centred collapsed "" "${E2E_COLLAPSED_CLIENT[@]}"
 expect_centred expanded "[Huemix]
 ExWindow=1
-" 481 277
+" "${E2E_EXPANDED_CLIENT[@]}"
 
 e2e_log "passed"

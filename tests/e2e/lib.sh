@@ -34,15 +34,18 @@ E2E_APP_STARTS=0
 
 e2e_log() { echo "[$E2E_NAME] $*" >&2; }
 
+# The screen at a failure, into the file given; wayland-lib.sh has its own.
+e2e_failure_screenshot()
+{
+    [ -n "${DISPLAY:-}" ] && [ -n "$E2E_XVFB_PID" ] && e2e_screenshot "$1"
+}
+
 # Prints the message, leaves a screenshot and the program's output behind, fails.
 e2e_fail()
 {
     echo "[$E2E_NAME] FAIL: $*" >&2
-    if [ -n "${DISPLAY:-}" ] && [ -n "$E2E_XVFB_PID" ]; then
-        local shot
-        shot="${E2E_ARTIFACTS:-$PWD}/$E2E_NAME-failure.png"
-        e2e_screenshot "$shot" 2>/dev/null && echo "[$E2E_NAME] screen at failure: $shot" >&2
-    fi
+    local shot="${E2E_ARTIFACTS:-$PWD}/$E2E_NAME-failure.png"
+    e2e_failure_screenshot "$shot" 2>/dev/null && echo "[$E2E_NAME] screen at failure: $shot" >&2
     if [ -n "$E2E_APP_LOG" ] && [ -s "$E2E_APP_LOG" ]; then
         echo "[$E2E_NAME] program output:" >&2
         sed 's/^/    /' "$E2E_APP_LOG" >&2
@@ -135,12 +138,14 @@ e2e_wm_running()
     wmctrl -m >/dev/null 2>&1
 }
 
-e2e_cleanup()
+# Ends the processes given (asked first, then killed), removes the test's
+# folder unless E2E_KEEP=1, and exits with the status given.
+e2e_end()
 {
-    local status=$?
-    trap - EXIT INT TERM
+    local status=$1
+    shift
     local pid
-    for pid in "$E2E_APP_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"; do
+    for pid in "$@"; do
         [ -n "$pid" ] || continue
         kill "$pid" 2>/dev/null || true
         e2e_poll 5 e2e_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
@@ -152,6 +157,13 @@ e2e_cleanup()
         rm -rf "$E2E_DIR"
     fi
     exit "$status"
+}
+
+e2e_cleanup()
+{
+    local status=$?
+    trap - EXIT INT TERM
+    e2e_end "$status" "$E2E_APP_PID" "$E2E_WM_PID" "$E2E_XVFB_PID"
 }
 
 e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
@@ -294,7 +306,7 @@ e2e_expect_client_size()
     e2e_poll "$E2E_TIMEOUT" e2e_client_size_is "$@" || {
         local g
         read -r -a g <<<"$(e2e_client_geometry "$1")"
-        e2e_fail "client size of window $1: expected ${2}x$3, saw ${g[2]}x${g[3]}"
+        e2e_fail "client size of window $1: expected ${2}x$3, saw ${g[2]:-?}x${g[3]:-?}"
     }
 }
 
@@ -302,7 +314,7 @@ e2e_client_size_is()
 {
     local g
     read -r -a g <<<"$(e2e_client_geometry "$1")"
-    [ "${g[2]}" = "$2" ] && [ "${g[3]}" = "$3" ]
+    [ "${g[2]:-}" = "$2" ] && [ "${g[3]:-}" = "$3" ]
 }
 
 # e2e_screen_point WINDOW X Y: screen coordinates of a client point.
@@ -419,6 +431,9 @@ E2E_LOUPE_SWATCH=(14 99)
 E2E_COLLAPSED_CLIENT=(481 136)
 # shellcheck disable=SC2034
 E2E_EXPANDED_CLIENT=(481 277)
+# Client size of the options dialog, 162 x 168 units (app/OptionTemplate.cpp).
+# shellcheck disable=SC2034
+E2E_OPTION_CLIENT=(284 252)
 
 # e2e_control_units DIALOG NAME: "X Y CX CY" in dialog units, from the template
 # row whose object name is NAME; DIALOG is a key of E2E_TEMPLATES.
@@ -491,6 +506,19 @@ e2e_thumb_point()
     *) e2e_fail "e2e_thumb_point: end '$3' is neither min nor max" ;;
     esac
     echo "$x $((r[1] + r[3] / 2))"
+}
+
+# e2e_bare_point: "X Y" on the main dialog where no control lies, for the
+# window drag: between the code edit's right end and the palette frame, at the
+# frame's middle row.
+e2e_bare_point()
+{
+    local code frame
+    code=$(e2e_control_rect mixer IDC_EDIT_CODE) || exit 1
+    frame=$(e2e_control_rect mixer PaletteGroup) || exit 1
+    read -r -a code <<<"$code"
+    read -r -a frame <<<"$frame"
+    echo "$(( (code[0] + code[2] + frame[0]) / 2 )) $((frame[1] + frame[3] / 2))"
 }
 
 # e2e_click_control WINDOW DIALOG NAME: a click in the middle of the control.

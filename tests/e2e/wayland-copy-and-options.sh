@@ -25,7 +25,7 @@ wl_expect_clipboard "$expanded"
 #    the page size), then Enter for OK.
 wl_key "$win" alt+o
 opt=$(wl_wait_window "$options_title")
-wl_expect_client_size "$opt" 284 252
+e2e_expect_client_size "$opt" "${E2E_OPTION_CLIENT[@]}"
 e2e_log "options dialog placed at $(wl_client_geometry "$opt"), main window at $(wl_client_geometry "$win")"
 wl_key "$opt" Tab space Tab ctrl+a
 wl_type "$opt" 20

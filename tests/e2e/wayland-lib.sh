@@ -10,12 +10,13 @@
 #   wl_start_app
 #   win=$(wl_wait_window '^Huemix$')
 #   wl_key "$win" Home alt+c
-#   wl_expect_pixel "$win" 14 13 00ffff
+#   wl_expect_preview "$win" 00ffff
 #
 # sway refuses to run as root, so as root the compositor and every client run
 # as the unprivileged user 65534 with a runtime folder of their own. The
 # settings, ini and exit helpers of lib.sh apply as they are (e2e_expect_ini,
-# e2e_wait_exit, ...); its X11 helpers do not. Exits 77 (skipped) only when
+# e2e_wait_exit, ...), and so do its points ("where things are": X Y printed,
+# nothing sent); its X11 helpers do not. Exits 77 (skipped) only when
 # sway is there but cannot start here.
 
 # shellcheck source-path=SCRIPTDIR
@@ -41,20 +42,10 @@ WL_KEY_LEAD_MS=${WL_KEY_LEAD_MS:-100}
 WL_KEY_PAUSE_MS=${WL_KEY_PAUSE_MS:-50}
 WL_KEY_TAIL_MS=${WL_KEY_TAIL_MS:-150}
 
-# Screenshot of the whole output and the program's output, then fail.
-e2e_fail()
+# lib.sh's e2e_fail takes the screen at a failure through this.
+e2e_failure_screenshot()
 {
-    echo "[$E2E_NAME] FAIL: $*" >&2
-    if [ -n "$WL_SWAY_PID" ] && kill -0 "$WL_SWAY_PID" 2>/dev/null; then
-        local shot
-        shot="${E2E_ARTIFACTS:-$PWD}/$E2E_NAME-failure.png"
-        wl_screenshot "$shot" 2>/dev/null && echo "[$E2E_NAME] screen at failure: $shot" >&2
-    fi
-    if [ -n "$E2E_APP_LOG" ] && [ -s "$E2E_APP_LOG" ]; then
-        echo "[$E2E_NAME] program output:" >&2
-        sed 's/^/    /' "$E2E_APP_LOG" >&2
-    fi
-    exit 1
+    [ -n "$WL_SWAY_PID" ] && kill -0 "$WL_SWAY_PID" 2>/dev/null && wl_screenshot "$1"
 }
 
 wl_skip()
@@ -185,19 +176,7 @@ wl_cleanup()
 {
     local status=$?
     trap - EXIT INT TERM
-    local pid
-    for pid in "$E2E_APP_PID" "$WL_VNC_PID" "$WL_BUS_PID" "$WL_SWAY_PID"; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null || true
-        e2e_poll 5 e2e_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    if [ -n "$E2E_DIR" ] && [ "${E2E_KEEP:-0}" = 1 ]; then
-        echo "[$E2E_NAME] kept $E2E_DIR" >&2
-    elif [ -n "$E2E_DIR" ]; then
-        rm -rf "$E2E_DIR"
-    fi
-    exit "$status"
+    e2e_end "$status" "$E2E_APP_PID" "$WL_VNC_PID" "$WL_BUS_PID" "$WL_SWAY_PID"
 }
 
 # wl_start_session_bus: a session bus for the programs started after it, as a
@@ -313,6 +292,9 @@ wl_title() { wl_window_field "$1" 7; }
 # wl_client_geometry WINDOW: "X Y WIDTH HEIGHT" of the client area on the output.
 wl_client_geometry() { wl_windows | awk -v id="$1" '$1 == id { print $2, $3, $4, $5 }'; }
 
+# lib.sh's size checks read this: sway's rectangles stand for xwininfo's.
+e2e_client_geometry() { wl_client_geometry "$@"; }
+
 # wl_expect_title WINDOW TITLE: waits until the window has exactly that title.
 wl_expect_title()
 {
@@ -321,23 +303,6 @@ wl_expect_title()
 }
 
 wl_title_is() { [ "$(wl_title "$1")" = "$2" ]; }
-
-# wl_expect_client_size WINDOW WIDTH HEIGHT (polls: a resize may be under way).
-wl_expect_client_size()
-{
-    e2e_poll "$E2E_TIMEOUT" wl_client_size_is "$@" || {
-        local g
-        read -r -a g <<<"$(wl_client_geometry "$1")"
-        e2e_fail "client size of window $1: expected ${2}x$3, saw ${g[2]:-?}x${g[3]:-?}"
-    }
-}
-
-wl_client_size_is()
-{
-    local g
-    read -r -a g <<<"$(wl_client_geometry "$1")"
-    [ "${g[2]:-}" = "$2" ] && [ "${g[3]:-}" = "$3" ]
-}
 
 # wl_focus WINDOW: gives it the keyboard focus and waits until sway reports it.
 wl_focus()
@@ -436,6 +401,23 @@ wl_click()
         || e2e_fail "rfb_pointer could not click at ($2,$3) of window $1"
 }
 
+# wl_click_control WINDOW DIALOG NAME: a click in the middle of the control.
+wl_click_control()
+{
+    local p
+    p=$(e2e_control_centre "$2" "$3") || exit 1
+    read -r -a p <<<"$p"
+    wl_click "$1" "${p[0]}" "${p[1]}"
+}
+
+# wl_click_cell WINDOW INDEX [BUTTONS]: a click in the middle of a palette cell.
+wl_click_cell()
+{
+    local p
+    read -r -a p <<<"$(e2e_cell_point "$2")"
+    wl_click "$1" "${p[0]}" "${p[1]}" "${3:-1}"
+}
+
 # ---- screen --------------------------------------------------------------------------
 
 # wl_pixel WINDOW X Y: the colour shown at a client point, e.g. ffffff.
@@ -457,6 +439,22 @@ wl_expect_pixel()
 }
 
 wl_pixel_is() { [ "$(wl_pixel "$1" "$2" "$3")" = "$4" ]; }
+
+# wl_expect_preview WINDOW COLOUR: waits until the preview shows the colour.
+wl_expect_preview()
+{
+    local p
+    read -r -a p <<<"$(e2e_preview_point)"
+    wl_expect_pixel "$1" "${p[0]}" "${p[1]}" "$2"
+}
+
+# wl_expect_cell WINDOW INDEX COLOUR: waits until the palette cell shows the colour.
+wl_expect_cell()
+{
+    local p
+    read -r -a p <<<"$(e2e_cell_point "$2")"
+    wl_expect_pixel "$1" "${p[0]}" "${p[1]}" "$3"
+}
 
 # wl_screenshot FILE.png [WINDOW]: the whole output, or only the window's client area.
 wl_screenshot()

@@ -13,15 +13,15 @@ expanded='<b>ff800a</b> 赤=255'
 e2e_write_settings $'[Huemix]\nExWindow=1\n[Color]\nRGB=688383\n'
 wl_start_app
 win=$(wl_wait_window '^Huemix$')
-wl_expect_client_size "$win" 481 277
+e2e_expect_client_size "$win" "${E2E_EXPANDED_CLIENT[@]}"
 
 # 1. From the red trackbar, Shift+Tab reaches "CopyStr >" (the last tab stop);
 #    Space folds the panel away and brings it back.
 wl_key "$win" shift+Tab space
-wl_expect_client_size "$win" 481 136
+e2e_expect_client_size "$win" "${E2E_COLLAPSED_CLIENT[@]}"
 e2e_log "folded: $(wl_client_geometry "$win")"
 wl_key "$win" space
-wl_expect_client_size "$win" 481 277
+e2e_expect_client_size "$win" "${E2E_EXPANDED_CLIENT[@]}"
 e2e_log "expanded: $(wl_client_geometry "$win")"
 
 # 2. Five tab stops back is the first template's edit: replace its text.
@@ -30,7 +30,7 @@ wl_type "$win" "$typed"
 
 # 3. Five forward is the button again: folded, Alt+C copies the new template.
 wl_key "$win" Tab Tab Tab Tab Tab space
-wl_expect_client_size "$win" 481 136
+e2e_expect_client_size "$win" "${E2E_COLLAPSED_CLIENT[@]}"
 wl_key "$win" alt+c
 wl_expect_clipboard "$expanded"
 

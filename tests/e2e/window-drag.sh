@@ -6,13 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
 
-# Bare dialog: between the code edit's right end and the palette frame, at the frame's middle row.
-code=$(e2e_control_rect mixer IDC_EDIT_CODE)
-frame=$(e2e_control_rect mixer PaletteGroup)
-read -r -a code <<<"$code"
-read -r -a frame <<<"$frame"
-spot_x=$(( (code[0] + code[2] + frame[0]) / 2 ))
-spot_y=$((frame[1] + frame[3] / 2))
+read -r spot_x spot_y <<<"$(e2e_bare_point)"
 
 # client_at WINDOW X Y: the client area's top-left corner is at X, Y.
 client_at()

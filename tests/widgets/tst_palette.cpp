@@ -406,14 +406,16 @@ void TestPalette::saveDialogShowsAllFilesAndAddsTheExtension()
     answerModal<QFileDialog>([&fx] { fx.find<QPushButton>("IDC_SAVE")->click(); }, [&](QFileDialog* dialog) {
         QCOMPARE(dialog->parentWidget(), &fx.dlg());
         auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-        QCOMPARE(types->count(), 2);
+        QCOMPARE(types->count(), 3);
         QCOMPARE(types->itemText(0), QStringLiteral("Palette File(*.pa)"));
-        QCOMPARE(types->itemText(1), QStringLiteral("All File(*.*)"));
+        QCOMPARE(types->itemText(1), QStringLiteral("GIMP palette (*.gpl)"));
+        QCOMPARE(types->itemText(2), QStringLiteral("All File(*.*)"));
         QCOMPARE(types->currentIndex(), 0);
         dialog->setDirectory(dir.path());
         QTRY_VERIFY(listedNames(dialog).contains(QStringLiteral("old.pa")));
         QVERIFY(!listedNames(dialog).contains(QStringLiteral("noext")));
-        QTest::keyClick(types, Qt::Key_Down);
+        QTest::keyClick(types, Qt::Key_End);
+        QCOMPARE(types->currentIndex(), 2);
         QTRY_VERIFY(listedNames(dialog).contains(QStringLiteral("noext")));
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QTest::keyClicks(name, QStringLiteral("mine"));

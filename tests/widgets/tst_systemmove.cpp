@@ -44,8 +44,8 @@ void TestSystemMove::offscreenMovesTheWindowItself()
     QWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!StartSystemMove(&window));
-    QVERIFY(!StartSystemMove(nullptr));
+    QVERIFY(!startCompositorMove(&window));
+    QVERIFY(!startCompositorMove(nullptr));
 }
 
 QTEST_MAIN(TestSystemMove)

@@ -1,4 +1,4 @@
-#include "numbers/Decimal.h"
+#include "numbers/NumberText.h"
 
 namespace huemix {
 
@@ -18,6 +18,17 @@ qint64 readClampedDecimal(QByteArrayView text, qint64 min, qint64 max)
             magnitude = limit;
     }
     return negative ? -magnitude : magnitude;
+}
+
+int hexDigitValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
 }
 
 } // namespace huemix

@@ -10,4 +10,8 @@ namespace huemix {
 // many digits follow.
 qint64 readClampedDecimal(QByteArrayView text, qint64 min, qint64 max);
 
+// The value of one hexadecimal digit of either case, or -1 for any other
+// character.
+int hexDigitValue(char16_t c);
+
 } // namespace huemix

@@ -1,0 +1,49 @@
+#include "app/MixerDlg.h"
+
+#include "app/CopyFormatTable.h"
+#include "app/MixerConstants.h"
+#include "app/QuotedColorText.h"
+#include "copystr/ColorInput.h"
+#include "platform/DialogTemplate.h"
+#include "platform/MessageBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+
+namespace {
+
+// The five templates as their edits show them now, typed changes included.
+std::array<QString, 5> shownCopyFormats(const CMixerDlg& dlg)
+{
+    std::array<QString, 5> templates;
+    for (std::size_t i = 0; i < templates.size(); ++i)
+        templates[i] = GetDlgItemAs<QLineEdit>(&dlg, kCopyFormats[i].editId)->text();
+    return templates;
+}
+
+QString clipboardText()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    return data && data->hasText() ? data->text() : QString();
+}
+
+} // namespace
+
+// The clipboard's text as a colour, made current as a cell recall does;
+// anything else leaves the colour and says why.
+void CMixerDlg::OnPasteColor()
+{
+    const QString text = clipboardText();
+    if (text.isEmpty()) {
+        AfxMessageBox(QString::fromLatin1(texts::kPasteNoText), this);
+        return;
+    }
+    const std::optional<COLORREF> colour = huemix::parseColorInput(text, shownCopyFormats(*this));
+    if (!colour) {
+        AfxMessageBox(QString::fromLatin1(texts::kPasteNoColour).arg(quotedColorText(text)), this);
+        return;
+    }
+    SelectColor(*colour);
+}

@@ -1,0 +1,133 @@
+#include "copystr/ColorInput.h"
+#include "copystr/CopyString.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kRefused = QStringLiteral("refused");
+
+// The templates a fresh settings file holds.
+const std::array<QString, 5> kDefaultTemplates = {
+    QStringLiteral("#%r%g%b"),
+    QStringLiteral("<font color=#%r%g%b>"),
+    QStringLiteral("<font color=#%r%g%b></font>"),
+    QStringLiteral("RGB($r, $g, $b)"),
+    QStringLiteral("RGB(0x%r, 0x%g, 0x%b)"),
+};
+
+QString shown(std::optional<huemix::PackedColor> colour)
+{
+    if (!colour)
+        return kRefused;
+    return huemix::formatColorCode(huemix::redOf(*colour), huemix::greenOf(*colour), huemix::blueOf(*colour), 0);
+}
+
+} // namespace
+
+class TestColorInput final : public QObject {
+    Q_OBJECT
+private slots:
+    void input_data();
+    void input();
+    void inputReadsWhatEachDefaultTemplateCopies();
+    void quotedStart_data();
+    void quotedStart();
+};
+
+void TestColorInput::input_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("templates");
+    QTest::addColumn<QString>("expected");
+
+    const QStringList defaults(kDefaultTemplates.begin(), kDefaultTemplates.end());
+    QTest::newRow("code") << "#3399ff" << defaults << "#3399ff";
+    QTest::newRow("css") << "rgb(51, 153, 255)" << defaults << "#3399ff";
+    QTest::newRow("template 2") << "<font color=#3399ff>" << defaults << "#3399ff";
+    QTest::newRow("template 3, upper-case digits") << "<font color=#3399FF></font>" << defaults << "#3399ff";
+    QTest::newRow("template 4") << "RGB(51, 153, 255)" << defaults << "#3399ff";
+    QTest::newRow("template 5") << "RGB(0x33, 0x99, 0xff)" << defaults << "#3399ff";
+    QTest::newRow("template 4 with blanks around") << "\n  RGB(51, 153, 255) \r\n" << defaults << "#3399ff";
+    QTest::newRow("ideographic spaces around") << QString::fromUtf8("\xe3\x80\x80RGB(51, 153, 255)\xe3\x80\x80")
+                                               << defaults << "#3399ff";
+    QTest::newRow("template 4 out of range") << "RGB(51, 153, 256)" << defaults << kRefused;
+    QTest::newRow("template 4 missing a channel") << "RGB(51, 153)" << defaults << kRefused;
+    QTest::newRow("template 2 with trailing junk") << "<font color=#3399ff>x" << defaults << kRefused;
+    QTest::newRow("empty") << "" << defaults << kRefused;
+    QTest::newRow("names no colour") << "hello" << defaults << kRefused;
+
+    QTest::newRow("colour text before templates") << "3399ff" << QStringList{"%b%g%r"} << "#3399ff";
+    QTest::newRow("templates in order")
+        << "(3399ff)" << QStringList{"(%r%g%b)", "(%b%g%r)"} << "#3399ff";
+    QTest::newRow("a later template when an earlier cannot read")
+        << "(3399ff)" << QStringList{"[%r%g%b]", "(%b%g%r)"} << "#ff9933";
+    QTest::newRow("empty templates skipped")
+        << "R=51 G=153 B=255" << QStringList{"", "", "", "", "R=$r G=$g B=$b"} << "#3399ff";
+    QTest::newRow("a template missing a channel is passed over")
+        << "R=51 G=153 B=255" << QStringList{"R=$r G=$g", "R=$r G=$g B=$b"} << "#3399ff";
+    QTest::newRow("Japanese template")
+        << QString::fromUtf8("\xe8\xb5\xa4" "51 \xe7\xb7\x91" "153 \xe9\x9d\x92" "255")
+        << QStringList{QString::fromUtf8("\xe8\xb5\xa4$r \xe7\xb7\x91$g \xe9\x9d\x92$b")} << "#3399ff";
+    QTest::newRow("ideographic spaces around a template")
+        << "R=51 G=153 B=255" << QStringList{QString::fromUtf8("\xe3\x80\x80R=$r G=$g B=$b\xe3\x80\x80")}
+        << "#3399ff";
+    QTest::newRow("no templates") << "<font color=#3399ff>" << QStringList{} << kRefused;
+}
+
+void TestColorInput::input()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, templates);
+    QFETCH(QString, expected);
+    std::array<QString, 5> five;
+    std::copy(templates.begin(), templates.end(), five.begin());
+    QCOMPARE(shown(huemix::parseColorInput(text, five)), expected);
+}
+
+// What a copy with the default templates puts on the clipboard comes back as
+// the colour it was copied from.
+void TestColorInput::inputReadsWhatEachDefaultTemplateCopies()
+{
+    const int levels[] = {0, 1, 9, 10, 15, 16, 99, 100, 128, 200, 254, 255};
+    for (const QString& tmpl : kDefaultTemplates) {
+        for (int red : levels) {
+            for (int green : levels) {
+                for (int blue : levels) {
+                    const QString copied = QString::fromUtf8(huemix::expandCopyString(tmpl.toUtf8(), red, green, blue));
+                    const std::optional<huemix::PackedColor> read = huemix::parseColorInput(copied, kDefaultTemplates);
+                    QVERIFY2(read == huemix::packColorRef(red, green, blue), qPrintable(copied));
+                }
+            }
+        }
+    }
+}
+
+void TestColorInput::quotedStart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quoted");
+
+    const QString forty(40, QLatin1Char('x'));
+    const QString grin = QString::fromUtf8("\xf0\x9f\x98\x80"); // outside the BMP: two UTF-16 units
+    const QString japanese = QString::fromUtf8("\xe8\x89\xb2");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("short") << "#3399fg" << "#3399fg";
+    QTest::newRow("forty") << forty << forty;
+    QTest::newRow("forty-one") << forty + "y" << forty;
+    QTest::newRow("100 KB") << forty + QString(100 * 1024, QLatin1Char('y')) << forty;
+    QTest::newRow("pair across the end stays whole")
+        << QString(39, QLatin1Char('x')) + grin + "yz" << QString(39, QLatin1Char('x')) + grin;
+    QTest::newRow("pairs count as one each") << grin.repeated(50) << grin.repeated(40);
+    QTest::newRow("Japanese") << japanese.repeated(50) << japanese.repeated(40);
+}
+
+void TestColorInput::quotedStart()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, quoted);
+    QCOMPARE(huemix::quotedStart(text), quoted);
+}
+
+QTEST_APPLESS_MAIN(TestColorInput)
+#include "tst_colorinput.moc"

@@ -1,0 +1,214 @@
+#include "copystr/CopyString.h"
+#include "copystr/CopyStringReader.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kRefused = QStringLiteral("refused");
+
+QString shown(std::optional<huemix::PackedColor> colour)
+{
+    if (!colour)
+        return kRefused;
+    return huemix::formatColorCode(huemix::redOf(*colour), huemix::greenOf(*colour), huemix::blueOf(*colour), 0);
+}
+
+// Channel levels where decimal text changes length and hex text changes digit.
+const int kLevels[] = {0, 1, 9, 10, 15, 16, 99, 100, 127, 128, 200, 254, 255};
+
+} // namespace
+
+class TestCopyStringReader final : public QObject {
+    Q_OBJECT
+private slots:
+    void reads_data();
+    void reads();
+    void readsBackWhatItExpands_data();
+    void readsBackWhatItExpands();
+    void neverMisreadsAnAmbiguousTemplate_data();
+    void neverMisreadsAnAmbiguousTemplate();
+};
+
+void TestCopyStringReader::reads_data()
+{
+    QTest::addColumn<QByteArray>("tmpl");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("expected");
+
+    const struct {
+        const char* name;
+        const char* tmpl;
+        const char* text;
+        const char* expected;
+    } rows[] = {
+        {"default 1", "#%r%g%b", "#3399ff", "#3399ff"},
+        {"default 2", "<font color=#%r%g%b>", "<font color=#3399ff>", "#3399ff"},
+        {"default 3", "<font color=#%r%g%b></font>", "<font color=#3399ff></font>", "#3399ff"},
+        {"default 4", "RGB($r, $g, $b)", "RGB(51, 153, 255)", "#3399ff"},
+        {"default 5", "RGB(0x%r, 0x%g, 0x%b)", "RGB(0x33, 0x99, 0xff)", "#3399ff"},
+        {"default 4 black", "RGB($r, $g, $b)", "RGB(0, 0, 0)", "#000000"},
+        {"default 4 white", "RGB($r, $g, $b)", "RGB(255, 255, 255)", "#ffffff"},
+
+        {"%r reads upper-case digits", "#%r%g%b", "#3399FF", "#3399ff"},
+        {"%R reads lower-case digits", "#%R%G%B", "#3399ff", "#3399ff"},
+        {"digits of mixed case", "#%r%g%b", "#3399fF", "#3399ff"},
+        {"$R is decimal too", "$R,$G,$B", "51,153,255", "#3399ff"},
+        {"channels in any order", "$b/$g/$r", "255/153/51", "#3399ff"},
+        {"blanks around the text", "#%r%g%b", " \t#3399ff\r\n", "#3399ff"},
+        {"blanks around the template", " #%r%g%b\n", "#3399ff", "#3399ff"},
+        {"blanks inside count", "%r %g %b", "33 99  ff", "refused"},
+
+        {"decimal 256", "RGB($r, $g, $b)", "RGB(51, 153, 256)", "refused"},
+        {"decimal four digits", "RGB($r, $g, $b)", "RGB(51, 153, 2555)", "refused"},
+        {"decimal leading zero", "RGB($r, $g, $b)", "RGB(51, 153, 055)", "refused"},
+        {"decimal zero zero", "RGB($r, $g, $b)", "RGB(51, 153, 00)", "refused"},
+        {"decimal sign", "RGB($r, $g, $b)", "RGB(51, 153, +55)", "refused"},
+        {"decimal with a blank before", "RGB($r, $g, $b)", "RGB(51, 153,  255)", "refused"},
+        {"decimal empty", "RGB($r, $g, $b)", "RGB(51, 153, )", "refused"},
+        {"literal case counts", "RGB($r, $g, $b)", "rgb(51, 153, 255)", "refused"},
+        {"trailing junk", "RGB($r, $g, $b)", "RGB(51, 153, 255);", "refused"},
+        {"leading junk", "#%r%g%b", "x#3399ff", "refused"},
+        {"hex one digit", "RGB(0x%r, 0x%g, 0x%b)", "RGB(0x33, 0x99, 0xf)", "refused"},
+        {"hex not a digit", "RGB(0x%r, 0x%g, 0x%b)", "RGB(0x33, 0x99, 0xfg)", "refused"},
+        {"hex three digits", "#%r%g%b", "#3399fff", "refused"},
+        {"text cut short", "<font color=#%r%g%b></font>", "<font color=#3399ff></fon", "refused"},
+        {"empty text", "#%r%g%b", "", "refused"},
+
+        {"blue missing", "#%r%g", "#3399", "refused"},
+        {"red missing", "$g $b", "153 255", "refused"},
+        {"no token", "no tokens", "no tokens", "refused"},
+        {"empty template", "", "", "refused"},
+        {"a sign without a letter is no token", "%r%g%x", "3399%x", "refused"},
+
+        {"hex and decimal agree", "%r%g%b / $r $g $b", "3399ff / 51 153 255", "#3399ff"},
+        {"hex and decimal disagree", "%r%g%b / $r $g $b", "3399ff / 51 153 254", "refused"},
+        {"upper and lower agree", "%r-%R-%g-%b", "33-33-99-ff", "#3399ff"},
+        {"upper and lower disagree", "%r-%R-%g-%b", "33-34-99-ff", "refused"},
+        {"decimal repeated agrees", "$r,$r,$g,$b", "5,5,1,2", "#050102"},
+        {"decimal repeated disagrees", "$r,$r,$g,$b", "5,6,1,2", "refused"},
+        {"repeat decides the split", "$r$r$g,$b", "12127,3", "#0c0703"},
+        {"repeat written with a leading zero", "$r,$r,$g,$b", "5,05,1,2", "refused"},
+
+        {"adjacent decimals, one reading", "$r$g$b", "255255255", "#ffffff"},
+        {"adjacent decimals, zeros", "$r$g$b", "000", "#000000"},
+        {"adjacent decimals, zeros settle it", "$r$g$b", "100100100", "#646464"},
+        {"adjacent decimals, two readings", "$r$g$b", "1234", "refused"},
+        {"decimal before hex, shortest", "$r%g%b", "1ff00", "#01ff00"},
+        {"decimal before hex, middle", "$r%g%b", "123456", "#0c3456"},
+        {"decimal before hex, longest", "$r%g%b", "1234567", "#7b4567"},
+        {"decimal before a literal digit", "$r0,$g,$b", "100,1,2", "#0a0102"},
+
+        {"Japanese literal", "色は%r%g%b、赤$rです", "色は3399ff、赤51です", "#3399ff"},
+        {"Japanese literal, red disagrees", "色は%r%g%b、赤$rです", "色は3399ff、赤52です", "refused"},
+        {"Japanese around decimals", "赤$r 緑$g 青$b", "赤51 緑153 青255", "#3399ff"},
+        {"Japanese literal differs", "色は%r%g%b", "色わ3399ff", "refused"},
+        {"Japanese cut inside a character", "%r%g%b色", "3399ff\xe8\x89", "refused"},
+
+        {"%% then a token", "%%r%g%b", "%3399ff", "#3399ff"},
+        {"$$ then a token", "$$r $g $b", "$51 153 255", "#3399ff"},
+        {"letter after a token", "%rr%g%b", "33r99ff", "#3399ff"},
+        {"percent sign in text", "100% %r%g%b", "100% 3399ff", "#3399ff"},
+        {"sign at the end", "%r%g%b%", "3399ff%", "#3399ff"},
+        {"dollar at the end", "%r%g%b$", "3399ff$", "#3399ff"},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << QByteArray(row.tmpl) << QByteArray(row.text) << QString::fromLatin1(row.expected);
+
+    const int hundredKilobytes = 100 * 1024;
+    const QByteArray japanese = QByteArray("色は").repeated(hundredKilobytes / 6);
+    QTest::newRow("100 KB Japanese template")
+        << japanese + "%r%g%b" + japanese << japanese + "3399ff" + japanese << "#3399ff";
+    QTest::newRow("100 KB text, short template")
+        << QByteArray("#%r%g%b") << "#3399ff" + QByteArray(hundredKilobytes, 'f') << kRefused;
+    QTest::newRow("100 KB of blanks around")
+        << QByteArray("#%r%g%b") << QByteArray(hundredKilobytes, ' ') + "#3399ff" + QByteArray(hundredKilobytes, '\n')
+        << "#3399ff";
+    // Every split of the first three decimals is tried, each to the text's end.
+    QTest::newRow("100 KB of digits after adjacent decimals")
+        << "$r$g$b" + QByteArray(hundredKilobytes, '1') << QByteArray(hundredKilobytes + 3, '1') << "#010101";
+    QTest::newRow("100 KB of repeats, one reading")
+        << "$r$g$b" + QByteArray(",$r$g$b").repeated(hundredKilobytes / 7)
+        << "255255255" + QByteArray(",255255255").repeated(hundredKilobytes / 7) << "#ffffff";
+    QTest::newRow("100 KB of repeats, two readings")
+        << "$r$g$b" + QByteArray(",$r$g$b").repeated(hundredKilobytes / 7)
+        << "1234" + QByteArray(",1234").repeated(hundredKilobytes / 7) << kRefused;
+    QTest::newRow("100 KB of tokens, one wrong at the end")
+        << "%r%g%b" + QByteArray("%r%g%b").repeated(hundredKilobytes / 6)
+        << "3399ff" + QByteArray("3399ff").repeated(hundredKilobytes / 6 - 1) + "3399fe" << kRefused;
+    QTest::newRow("100 KB of signs") << QByteArray(hundredKilobytes, '%') + "%r%g%b"
+                                     << QByteArray(hundredKilobytes, '%') + "3399ff" << "#3399ff";
+}
+
+void TestCopyStringReader::reads()
+{
+    QFETCH(QByteArray, tmpl);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, expected);
+    QCOMPARE(shown(huemix::readCopyString(tmpl, text)), expected);
+}
+
+void TestCopyStringReader::readsBackWhatItExpands_data()
+{
+    QTest::addColumn<QByteArray>("tmpl");
+    const char* templates[] = {
+        "#%r%g%b",
+        "<font color=#%r%g%b>",
+        "<font color=#%r%g%b></font>",
+        "RGB($r, $g, $b)",
+        "RGB(0x%r, 0x%g, 0x%b)",
+        "#%R%G%B",
+        "$b/$g/$r",
+        "%r%g%b %R%G%B $r $g $b",
+        "色は%r%g%b、赤$rです",
+        "$r%g%b",
+        "%%r%g%b 100% $$b",
+    };
+    for (const char* tmpl : templates)
+        QTest::newRow(tmpl) << QByteArray(tmpl);
+}
+
+void TestCopyStringReader::readsBackWhatItExpands()
+{
+    QFETCH(QByteArray, tmpl);
+    for (int red : kLevels) {
+        for (int green : kLevels) {
+            for (int blue : kLevels) {
+                const QByteArray text = huemix::expandCopyString(tmpl, red, green, blue);
+                QVERIFY2(huemix::readCopyString(tmpl, text) == huemix::packColorRef(red, green, blue), text.constData());
+            }
+        }
+    }
+}
+
+void TestCopyStringReader::neverMisreadsAnAmbiguousTemplate_data()
+{
+    QTest::addColumn<QByteArray>("tmpl");
+    for (const char* tmpl : {"$r$g$b", "$b$r1$g", "$r$g %b", "%g$r$b"})
+        QTest::newRow(tmpl) << QByteArray(tmpl);
+}
+
+// Text that two colours expand to must be refused; any colour read must be the
+// one expanded.
+void TestCopyStringReader::neverMisreadsAnAmbiguousTemplate()
+{
+    QFETCH(QByteArray, tmpl);
+    int read = 0;
+    int refused = 0;
+    for (int red : kLevels) {
+        for (int green : kLevels) {
+            for (int blue : kLevels) {
+                const QByteArray text = huemix::expandCopyString(tmpl, red, green, blue);
+                const std::optional<huemix::PackedColor> colour = huemix::readCopyString(tmpl, text);
+                QVERIFY2(!colour || *colour == huemix::packColorRef(red, green, blue), text.constData());
+                ++(colour ? read : refused);
+            }
+        }
+    }
+    // Both happen: the template is ambiguous for some colours only.
+    QVERIFY(read > 0);
+    QVERIFY(refused > 0);
+}
+
+QTEST_GUILESS_MAIN(TestCopyStringReader)
+#include "tst_copystringreader.moc"

@@ -1,0 +1,201 @@
+#include "MixerFixture.h"
+#include "ModalAnswer.h"
+
+#include "mixer/ColorRef.h"
+#include "palette/CellGeometry.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QSlider>
+#include <QTest>
+
+// The menu of a right click on an empty spot of the main dialog.
+class TestContextMenu final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void rightPressOpensTheMenuOnlyOnAnEmptySpot_data();
+    void rightPressOpensTheMenuOnlyOnAnEmptySpot();
+    void menuIsBuiltOnFirstUseWithTheThreeCommands();
+    void menuItemsRunTheirCommands_data();
+    void menuItemsRunTheirCommands();
+};
+
+namespace {
+
+// Red 0x56, green 0x34, blue 0x12; cell 0 holds another colour.
+constexpr COLORREF kColour = 0x123456;
+constexpr COLORREF kCell0 = 0x102030;
+constexpr QPoint kEmptySpot(90, 100);
+
+QByteArray settingsWith(const QByteArray& options)
+{
+    return "[Huemix]\nExWindow=1\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour)
+        + "\nPalette00=" + QByteArray::number(kCell0) + "\n";
+}
+
+COLORREF trackbarColour(MixerFixture& fx)
+{
+    return huemix::packColorRef(fx.find<QSlider>(kTrackbars[0])->value(), fx.find<QSlider>(kTrackbars[1])->value(),
+                                fx.find<QSlider>(kTrackbars[2])->value());
+}
+
+QMenu* shownMenu(MixerFixture& fx)
+{
+    auto* menu = fx.find<QMenu>("ContextMenu");
+    return menu && menu->isVisible() ? menu : nullptr;
+}
+
+QMenu* openMenu(MixerFixture& fx, QPoint point = kEmptySpot)
+{
+    QTest::mouseClick(fx.dlg().windowHandle(), Qt::RightButton, {}, point);
+    return shownMenu(fx);
+}
+
+QStringList itemTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    return texts;
+}
+
+void choose(QMenu* menu, int item)
+{
+    QAction* action = menu->actions().at(item);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+// What a right press does: open the menu, run a cell command, or nothing.
+enum class Outcome { Menu, Recalls, Stores, Nothing };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+void TestContextMenu::initTestCase() { initMixerTestCase(); }
+
+// A menu a test left open (an edit's own one) would take the next test's mouse.
+void TestContextMenu::cleanup()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+void TestContextMenu::rightPressOpensTheMenuOnlyOnAnEmptySpot_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<QString>("control"); // pressed in its middle; none: at the point
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<Outcome>("outcome");
+
+    const QByteArray none;
+    const QByteArray doubled = "PaletteClick=1";
+    const QByteArray swapped = "ButtonChange=1";
+    const QPoint cell = huemix::paletteCellBox(0).center();
+    const QPoint preview = huemix::previewBox().center();
+    const QPoint insideFrame(93, 125); // in the palette's group box, off the cells
+    QTest::newRow("empty spot") << none << QString() << kEmptySpot << Outcome::Menu;
+    QTest::newRow("label") << none << "LabelRed" << QPoint() << Outcome::Menu;
+    QTest::newRow("inside the palette frame") << none << QString() << insideFrame << Outcome::Menu;
+    QTest::newRow("empty spot, double-click mode") << doubled << QString() << kEmptySpot << Outcome::Menu;
+    QTest::newRow("empty spot, buttons swapped") << swapped << QString() << kEmptySpot << Outcome::Menu;
+    QTest::newRow("empty spot, window drag off") << QByteArray("DragMode=0") << QString() << kEmptySpot
+                                                 << Outcome::Menu;
+    QTest::newRow("cell") << none << QString() << cell << Outcome::Recalls;
+    QTest::newRow("cell, buttons swapped") << swapped << QString() << cell << Outcome::Stores;
+    QTest::newRow("cell, double-click mode") << doubled << QString() << cell << Outcome::Nothing;
+    QTest::newRow("preview") << none << QString() << preview << Outcome::Nothing;
+    QTest::newRow("button") << none << "IDC_SAVE" << QPoint() << Outcome::Nothing;
+    QTest::newRow("trackbar") << none << "IDC_SLIDER_GREEN" << QPoint() << Outcome::Nothing;
+    QTest::newRow("radio button") << none << "IDC_SELECT2" << QPoint() << Outcome::Nothing;
+    // The edits keep their own text menus.
+    QTest::newRow("value display") << none << "IDC_EDIT_CODE" << QPoint() << Outcome::Nothing;
+    QTest::newRow("template edit") << none << "IDC_COPYFORMAT1" << QPoint() << Outcome::Nothing;
+}
+
+// The menu opens where no cell, preview or control is, whatever the palette
+// options say; the cells keep their commands, and no window drag starts.
+void TestContextMenu::rightPressOpensTheMenuOnlyOnAnEmptySpot()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(QString, control);
+    QFETCH(QPoint, point);
+    QFETCH(Outcome, outcome);
+
+    MixerFixture fx(settingsWith(options));
+    fx.open();
+    if (!control.isEmpty())
+        point = fx.dlg().findChild<QWidget*>(control)->geometry().center();
+
+    const QString message = messageShownBy([&] { openMenu(fx, point); });
+
+    QCOMPARE(message, QString());
+    QCOMPARE(shownMenu(fx) != nullptr, outcome == Outcome::Menu);
+    QCOMPARE(trackbarColour(fx), outcome == Outcome::Recalls ? kCell0 : kColour);
+    QCOMPARE(fx.dlg().m_aPalette[0], outcome == Outcome::Stores ? kColour : kCell0);
+    QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(&fx.dlg()).isEmpty());
+}
+
+// Nothing of the menu exists before the first right click; it opens at the
+// pointer, and the next click opens the same menu again.
+void TestContextMenu::menuIsBuiltOnFirstUseWithTheThreeCommands()
+{
+    MixerFixture fx(settingsWith(QByteArray()));
+    fx.open();
+    QVERIFY(!fx.dlg().findChild<QMenu*>());
+
+    QMenu* menu = openMenu(fx);
+
+    QVERIFY(menu);
+    QCOMPARE(itemTexts(menu), QStringList({QStringLiteral("Pick from screen\tCtrl+P"),
+                                           QStringLiteral("Paste colour\tCtrl+V"), QStringLiteral("Copy\tAlt+C")}));
+    QCOMPARE(menu->geometry().topLeft(), fx.dlg().mapToGlobal(kEmptySpot));
+    menu->close();
+    const QPoint elsewhere = kEmptySpot + QPoint(0, 20);
+    QCOMPARE(openMenu(fx, elsewhere), menu);
+    QCOMPARE(menu->geometry().topLeft(), fx.dlg().mapToGlobal(elsewhere));
+    QCOMPARE(fx.dlg().findChildren<QMenu*>().size(), 1);
+}
+
+void TestContextMenu::menuItemsRunTheirCommands_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<COLORREF>("colour");
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("paste a colour") << 1 << "rgb(51, 153, 255)" << huemix::packColorRef(51, 153, 255)
+                                    << "rgb(51, 153, 255)" << "";
+    QTest::newRow("paste no text") << 1 << "" << kColour << "" << "The clipboard holds no text.";
+    QTest::newRow("copy") << 2 << "old" << kColour << "#563412" << "";
+}
+
+// A chosen item runs the same command as its key.
+void TestContextMenu::menuItemsRunTheirCommands()
+{
+    QFETCH(int, item);
+    QFETCH(QString, clipboard);
+    QFETCH(COLORREF, colour);
+    QFETCH(QString, clipboardAfter);
+    QFETCH(QString, message);
+
+    MixerFixture fx(settingsWith(QByteArray()));
+    fx.open();
+    QGuiApplication::clipboard()->setText(clipboard);
+    QMenu* menu = openMenu(fx);
+    QVERIFY(menu);
+
+    QCOMPARE(messageShownBy([&] { choose(menu, item); }), message);
+
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(trackbarColour(fx), colour);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+}
+
+QTEST_MAIN(TestContextMenu)
+#include "tst_contextmenu.moc"

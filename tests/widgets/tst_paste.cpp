@@ -1,0 +1,237 @@
+#include "MixerFixture.h"
+#include "ModalAnswer.h"
+
+#include "mixer/ColorRef.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+// Ctrl+V outside the template edits: the clipboard's text as the colour.
+class TestPaste final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pasteKeyMakesTheColourCurrent_data();
+    void pasteKeyMakesTheColourCurrent();
+    void refusedPasteSaysWhyAndKeepsTheColour_data();
+    void refusedPasteSaysWhyAndKeepsTheColour();
+    void pasteKeyInATemplateEditPastesText_data();
+    void pasteKeyInATemplateEditPastesText();
+};
+
+namespace {
+
+// Red 0x12, green 0x34, blue 0x56, with the panel open; template 2 is Japanese.
+const QByteArray kSettings = "[Huemix]\nExWindow=1\nCopyFormat2=色は$r、$g、$b\n[Color]\nRGB=5649426\n";
+constexpr QRgb kStartColour = 0x123456;
+
+QRgb currentColour(MixerFixture& fx)
+{
+    return qRgb(fx.find<QSlider>(kTrackbars[0])->value(), fx.find<QSlider>(kTrackbars[1])->value(),
+                fx.find<QSlider>(kTrackbars[2])->value())
+        & 0xFFFFFF;
+}
+
+QStringList templateTexts(MixerFixture& fx)
+{
+    QStringList texts;
+    for (const char* name : kTemplateEdits)
+        texts << fx.textOf(name);
+    return texts;
+}
+
+// What the clipboard holds before the key.
+enum class Clipboard { Text, Cleared, Image };
+
+void fillClipboard(Clipboard kind, const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    switch (kind) {
+    case Clipboard::Text:
+        clipboard->setText(text);
+        break;
+    case Clipboard::Cleared:
+        clipboard->clear();
+        break;
+    case Clipboard::Image: {
+        auto* data = new QMimeData;
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        data->setImageData(image);
+        clipboard->setMimeData(data);
+        break;
+    }
+    }
+}
+
+void pressOn(MixerFixture& fx, const char* focus, QKeyCombination key)
+{
+    QWidget* widget = fx.find<QWidget>(focus);
+    QVERIFY2(widget, focus);
+    widget->setFocus();
+    QCOMPARE(QApplication::focusWidget(), widget);
+    QTest::keyClick(widget, key.key(), key.keyboardModifiers());
+}
+
+const QKeyCombination kCtrlV = Qt::ControlModifier | Qt::Key_V;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Clipboard)
+
+void TestPaste::initTestCase() { initMixerTestCase(); }
+
+void TestPaste::pasteKeyMakesTheColourCurrent_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("typedEdit"); // -1: no template typed before the key
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QRgb>("colour");
+
+    const QKeyCombination shiftInsert = Qt::ShiftModifier | Qt::Key_Insert;
+    QTest::newRow("code on a trackbar") << kTrackbars[0] << kCtrlV << -1 << "" << "#3399ff" << 0x3399ffu;
+    QTest::newRow("Shift+Insert on a trackbar") << kTrackbars[2] << shiftInsert << -1 << "" << "#3399ff" << 0x3399ffu;
+    QTest::newRow("css on a button") << "IDC_COPY" << kCtrlV << -1 << "" << "rgb(51, 153, 255)" << 0x3399ffu;
+    QTest::newRow("name on the code display") << "IDC_EDIT_CODE" << kCtrlV << -1 << "" << "CornflowerBlue"
+                                              << 0x6495edu;
+    QTest::newRow("numbers on a value display") << "IDC_EDIT_RED" << kCtrlV << -1 << "" << "51 153 255"
+                                                << 0x3399ffu;
+    QTest::newRow("template 4 on a radio button") << kTemplateRadios[0] << kCtrlV << -1 << ""
+                                                  << "\r\n RGB(51, 153, 255) \r\n" << 0x3399ffu;
+    QTest::newRow("template 5") << kTrackbars[1] << kCtrlV << -1 << "" << "RGB(0x33, 0x99, 0xFF)" << 0x3399ffu;
+    QTest::newRow("Japanese template from the settings")
+        << kTrackbars[0] << kCtrlV << -1 << "" << "色は51、153、255" << 0x3399ffu;
+    QTest::newRow("template typed and not yet saved")
+        << kTrackbars[0] << kCtrlV << 2 << "c=$r/$g/$b;" << "c=1/2/3;" << 0x010203u;
+}
+
+// The colour becomes current as a cell recall makes it: trackbars, value
+// fields, code and preview. The templates, the palette and the clipboard stay.
+void TestPaste::pasteKeyMakesTheColourCurrent()
+{
+    QFETCH(QString, focus);
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, typedEdit);
+    QFETCH(QString, typed);
+    QFETCH(QString, clipboard);
+    QFETCH(QRgb, colour);
+
+    MixerFixture fx(kSettings);
+    fx.open();
+    if (typedEdit >= 0)
+        fx.find<QLineEdit>(kTemplateEdits[typedEdit])->setText(typed);
+    const QStringList templates = templateTexts(fx);
+    const auto palette = fx.dlg().m_aPalette;
+    fillClipboard(Clipboard::Text, clipboard);
+
+    const QString message = messageShownBy([&] { pressOn(fx, focus.toLatin1().constData(), key); });
+
+    QCOMPARE(message, QString());
+    QCOMPARE(currentColour(fx), colour);
+    QCOMPARE(fx.textOf("IDC_EDIT_RED"), QString::number(qRed(colour)));
+    QCOMPARE(fx.textOf("IDC_EDIT_BLUE"), QString::number(qBlue(colour)));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#%1").arg(colour, 6, 16, QLatin1Char('0')).toUpper());
+    QCOMPARE(fx.previewFill(), colour);
+    QCOMPARE(templateTexts(fx), templates);
+    QCOMPARE(fx.dlg().m_aPalette, palette);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+void TestPaste::refusedPasteSaysWhyAndKeepsTheColour_data()
+{
+    QTest::addColumn<Clipboard>("kind");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("message");
+
+    const QString noText = QStringLiteral("The clipboard holds no text.");
+    const QString noColour = QStringLiteral("No colour in the clipboard text: \"%1\"");
+    const QString forty = QStringLiteral("0123456789").repeated(4);
+    QTest::newRow("one digit wrong") << Clipboard::Text << "#3399fg" << noColour.arg("#3399fg");
+    QTest::newRow("out of range") << Clipboard::Text << "RGB(51, 153, 256)" << noColour.arg("RGB(51, 153, 256)");
+    QTest::newRow("template with a channel missing")
+        << Clipboard::Text << "RGB(51, 153)" << noColour.arg("RGB(51, 153)");
+    QTest::newRow("lines on one line, blanks around dropped")
+        << Clipboard::Text << "\n  no\r\ncolour\rhere\n\n" << noColour.arg("no colour here");
+    QTest::newRow("100 KB quoted by its first 40 characters")
+        << Clipboard::Text << forty + QString(100 * 1024, QLatin1Char('x')) << noColour.arg(forty);
+    QTest::newRow("markup quoted as typed") << Clipboard::Text << "<b>bold</b>" << noColour.arg("<b>bold</b>");
+    QTest::newRow("blanks only") << Clipboard::Text << " \t " << noColour.arg("");
+    QTest::newRow("empty text") << Clipboard::Text << "" << noText;
+    QTest::newRow("cleared") << Clipboard::Cleared << "" << noText;
+    QTest::newRow("an image, no text") << Clipboard::Image << "" << noText;
+}
+
+// A message captioned with the program's name, its text shown as plain text;
+// the colour stays as it was.
+void TestPaste::refusedPasteSaysWhyAndKeepsTheColour()
+{
+    QFETCH(Clipboard, kind);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, message);
+
+    MixerFixture fx(kSettings);
+    fx.open();
+    fillClipboard(kind, clipboard);
+
+    QString text;
+    QString caption;
+    Qt::TextFormat format = Qt::AutoText;
+    answerModal<QMessageBox>([&] { pressOn(fx, kTrackbars[0], kCtrlV); },
+                             [&](QMessageBox* box) {
+                                 text = box->text();
+                                 caption = box->windowTitle();
+                                 format = box->textFormat();
+                                 box->button(QMessageBox::Ok)->click();
+                             });
+
+    QCOMPARE(text, message);
+    QCOMPARE(caption, QStringLiteral("huemix"));
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(currentColour(fx), kStartColour);
+    QCOMPARE(fx.previewFill(), kStartColour);
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#123456"));
+}
+
+void TestPaste::pasteKeyInATemplateEditPastesText_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("clipboard");
+
+    QTest::newRow("a colour") << kCtrlV << "#3399ff";
+    QTest::newRow("Shift+Insert") << QKeyCombination(Qt::ShiftModifier | Qt::Key_Insert) << "#3399ff";
+    QTest::newRow("no colour") << kCtrlV << "not a colour";
+}
+
+// In a template edit the key pastes the text at the cursor, whatever it says;
+// the colour stays and no message shows.
+void TestPaste::pasteKeyInATemplateEditPastesText()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, clipboard);
+
+    MixerFixture fx(kSettings);
+    fx.open();
+    auto* edit = fx.find<QLineEdit>(kTemplateEdits[3]);
+    edit->setText(QStringLiteral("ab"));
+    edit->setCursorPosition(1);
+    fillClipboard(Clipboard::Text, clipboard);
+
+    const QString message = messageShownBy([&] { pressOn(fx, kTemplateEdits[3], key); });
+
+    QCOMPARE(message, QString());
+    QCOMPARE(edit->text(), QStringLiteral("a") + clipboard + QStringLiteral("b"));
+    QCOMPARE(currentColour(fx), kStartColour);
+    QCOMPARE(fx.previewFill(), kStartColour);
+}
+
+QTEST_MAIN(TestPaste)
+#include "tst_paste.moc"
