@@ -3,7 +3,8 @@
 # template edit, a left click on the desktop or on a window takes the pixel
 # under it; Escape and a right click leave the colour as it was, and while
 # picking no key reaches the dialog. Afterwards the mouse works on the
-# dialog as before. The same on a screen scaled by 2.
+# dialog as before. The context menu's item starts a pick too. The same on a
+# screen scaled by 2.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
@@ -103,12 +104,27 @@ e2e_expect_preview "$win" 2424ff
 e2e_click_cell "$win" 11 3
 e2e_expect_preview "$win" 8484ff
 
-# 6. Exit keeps the colour the last recall made.
+# 6. The context menu of an empty spot, Pick from screen (the first item): the
+#    next click, on the desktop, is the pick's.
+read -r spot_x spot_y <<<"$(e2e_bare_point)"
+e2e_click "$win" "$spot_x" "$spot_y" 3
+# The menu holds the keyboard while it is open.
+xdotool key Down Return
+loupe=$(e2e_wait_loupe)
+xdotool mousemove --sync "$desk_x" "$desk_y"
+e2e_expect_loupe "$loupe" "$desktop"
+xdotool click 1
+e2e_wait_loupe_gone
+e2e_expect_preview "$win" "$desktop"
+e2e_click_cell "$win" 11 3
+e2e_expect_preview "$win" 8484ff
+
+# 7. Exit keeps the colour the last recall made.
 e2e_click_control "$win" mixer IDOK
 e2e_wait_exit 0
 e2e_expect_ini Color RGB $((0x84 + 0x84 * 256 + 0xff * 65536))
 
-# 7. Scale 2: the loupe, twice its size, shows the desktop; a click takes the
+# 8. Scale 2: the loupe, twice its size, shows the desktop; a click takes the
 #    desktop's colour, then that of cell 12 under the scaled pointer.
 QT_SCALE_FACTOR=2 e2e_start_app
 win=$(e2e_wait_window '^Huemix$')

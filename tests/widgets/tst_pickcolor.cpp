@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -28,6 +29,7 @@ private slots:
     void nothingIsBuiltBeforeTheFirstPick();
     void ctrlPStartsAPickFromAnyControl_data();
     void ctrlPStartsAPickFromAnyControl();
+    void contextMenuStartsAPick();
     void pickMakesTheColourCurrentAsARecall_data();
     void pickMakesTheColourCurrentAsARecall();
     void cancelChangesNothing_data();
@@ -204,6 +206,28 @@ void TestPickColor::ctrlPStartsAPickFromAnyControl()
     QVERIFY(pickEnded(fx));
     QCOMPARE(QApplication::focusWidget(), focused);
     QVERIFY(fx.dlg().isVisible());
+}
+
+// The mouse user's way: the first item of an empty spot's menu. Its click
+// ends the menu's own grab; the next click is the pick's, and stores nothing.
+void TestPickColor::contextMenuStartsAPick()
+{
+    MixerFixture fx(kColours);
+    fx.open();
+    const QPoint emptySpot(90, 100); // between the code field and the palette's frame
+    clickOnDialog(fx, Qt::RightButton, emptySpot);
+    auto* menu = fx.find<QMenu>("ContextMenu");
+    QVERIFY(menu && menu->isVisible());
+    QAction* pick = menu->actions().first();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(pick).center());
+
+    QTRY_VERIFY(isPicking(fx));
+    QVERIFY(!menu->isVisible());
+    const QList<QRgb> cells = shown(fx).cells;
+    clickOnDialog(fx, Qt::LeftButton, cellCentre(3));
+    QTRY_VERIFY(pickEnded(fx));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#0C0B0A"));
+    QCOMPARE(shown(fx).cells, cells);
 }
 
 void TestPickColor::pickMakesTheColourCurrentAsARecall_data()
