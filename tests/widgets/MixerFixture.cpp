@@ -1,4 +1,8 @@
 #include "MixerFixture.h"
+#include "mixer/ColorRef.h"
+#include <QSlider>
+#include <QListView>
+#include <QFileDialog>
 
 #include "TestFiles.h"
 #include "app/MixerApp.h"
@@ -84,3 +88,23 @@ QRgb MixerFixture::pixel(QPoint point) { return pixel(point.x(), point.y()); }
 QRgb MixerFixture::previewFill() { return pixel(huemix::previewBox().adjusted(1, 1, -1, -1).topLeft()); }
 
 QRgb MixerFixture::cellFill(int index) { return pixel(huemix::paletteCellBox(index).center()); }
+
+COLORREF MixerFixture::trackbarColour()
+{
+    return huemix::packColorRef(find<QSlider>("IDC_SLIDER_RED")->value(), find<QSlider>("IDC_SLIDER_GREEN")->value(),
+                                find<QSlider>("IDC_SLIDER_BLUE")->value());
+}
+
+QRgb onScreen(COLORREF colour)
+{
+    return qRgb(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour)) & 0xFFFFFF;
+}
+
+QStringList listedNames(QFileDialog* dialog)
+{
+    auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    QStringList names;
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+        names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    return names;
+}

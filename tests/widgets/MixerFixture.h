@@ -5,9 +5,12 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
+
+class QFileDialog;
 
 // A fresh settings folder and a real main dialog, shown and active, as the
 // program runs it. One per test function.
@@ -38,6 +41,9 @@ public:
     QRgb previewFill();
     QRgb cellFill(int index);
 
+    // The colour the trackbars hold.
+    COLORREF trackbarColour();
+
     // Clicks Exit as the mouse does.
     void clickExit();
     // The text a line edit of the dialog shows.
@@ -53,6 +59,12 @@ private:
     QTemporaryDir m_config;
     std::unique_ptr<CMixerDlg> m_dlg;
 };
+
+// How a colour reads back from the screen: 0xRRGGBB.
+QRgb onScreen(COLORREF colour);
+
+// The names a file dialog lists, in its order.
+QStringList listedNames(QFileDialog* dialog);
 
 // The controls that come in rows, by object name: red, green, blue; the five
 // template edits and their radio buttons.

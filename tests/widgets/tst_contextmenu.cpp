@@ -37,12 +37,6 @@ QByteArray settingsWith(const QByteArray& options)
         + "\nPalette00=" + QByteArray::number(kCell0) + "\n";
 }
 
-COLORREF trackbarColour(MixerFixture& fx)
-{
-    return huemix::packColorRef(fx.find<QSlider>(kTrackbars[0])->value(), fx.find<QSlider>(kTrackbars[1])->value(),
-                                fx.find<QSlider>(kTrackbars[2])->value());
-}
-
 QMenu* shownMenu(MixerFixture& fx)
 {
     auto* menu = fx.find<QMenu>("ContextMenu");
@@ -135,7 +129,7 @@ void TestContextMenu::rightPressOpensTheMenuOnlyOnAnEmptySpot()
 
     QCOMPARE(message, QString());
     QCOMPARE(shownMenu(fx) != nullptr, outcome == Outcome::Menu);
-    QCOMPARE(trackbarColour(fx), outcome == Outcome::Recalls ? kCell0 : kColour);
+    QCOMPARE(fx.trackbarColour(), outcome == Outcome::Recalls ? kCell0 : kColour);
     QCOMPARE(fx.dlg().m_aPalette[0], outcome == Outcome::Stores ? kColour : kCell0);
     QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(&fx.dlg()).isEmpty());
 }
@@ -193,7 +187,7 @@ void TestContextMenu::menuItemsRunTheirCommands()
     QCOMPARE(messageShownBy([&] { choose(menu, item); }), message);
 
     QVERIFY(!menu->isVisible());
-    QCOMPARE(trackbarColour(fx), colour);
+    QCOMPARE(fx.trackbarColour(), colour);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
 }
 

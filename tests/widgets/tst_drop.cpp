@@ -151,18 +151,6 @@ std::unique_ptr<QMimeData> mimeData(const QTemporaryDir& dir, const Drag& drag)
     return data;
 }
 
-COLORREF trackbarColour(MixerFixture& fx)
-{
-    return huemix::packColorRef(fx.find<QSlider>("IDC_SLIDER_RED")->value(),
-                                fx.find<QSlider>("IDC_SLIDER_GREEN")->value(),
-                                fx.find<QSlider>("IDC_SLIDER_BLUE")->value());
-}
-
-QRgb onScreen(COLORREF colour)
-{
-    return qRgb(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour)) & 0xFFFFFF;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Drag)
@@ -266,7 +254,7 @@ void TestDrop::dropped()
         QVERIFY(drop.isAccepted());
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
         QVERIFY(fx.dlg().m_aPalette == before);
-        QCOMPARE(trackbarColour(fx), kColour);
+        QCOMPARE(fx.trackbarColour(), kColour);
     }
     QCOMPARE(messageShownBy([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }), result.message);
 
@@ -279,7 +267,7 @@ void TestDrop::dropped()
     }
     QVERIFY(fx.dlg().m_aPalette == cells);
     QCOMPARE(fx.cellFill(0), onScreen(cells[0]));
-    QCOMPARE(trackbarColour(fx), result.colour);
+    QCOMPARE(fx.trackbarColour(), result.colour);
     QCOMPARE(fx.previewFill(), onScreen(result.colour));
     QCOMPARE(fx.dlg().m_strCopyFormat1, storedTemplate);
 }

@@ -53,24 +53,9 @@ QByteArray settingsWith(const QByteArray& options)
     return "[Huemix]\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour) + "\n";
 }
 
-COLORREF trackbarColour(MixerFixture& fx)
+QStringList sortedNames(QFileDialog* dialog)
 {
-    return huemix::packColorRef(fx.find<QSlider>("IDC_SLIDER_RED")->value(),
-                                fx.find<QSlider>("IDC_SLIDER_GREEN")->value(),
-                                fx.find<QSlider>("IDC_SLIDER_BLUE")->value());
-}
-
-QRgb onScreen(COLORREF colour)
-{
-    return qRgb(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour)) & 0xFFFFFF;
-}
-
-QStringList listedNames(QFileDialog* dialog)
-{
-    auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
-    QStringList names;
-    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
-        names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    QStringList names = listedNames(dialog);
     names.sort();
     return names;
 }
@@ -233,7 +218,7 @@ void TestGimpPaletteFiles::openDialogTypes()
         QCOMPARE(types->itemText(OpenAll), QStringLiteral("All File(*.*)"));
         dialog->setDirectory(dir.path());
         chooseType(dialog, type);
-        QTRY_COMPARE(listedNames(dialog), listed);
+        QTRY_COMPARE(sortedNames(dialog), listed);
         typeName(dialog, typed);
         QTest::keyClick(nameEdit(dialog), Qt::Key_Return);
     });
@@ -328,7 +313,7 @@ void TestGimpPaletteFiles::loadFillsCellsInOrder()
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD")->click(); }), message);
     QVERIFY(fx.dlg().m_aPalette == cells);
-    QCOMPARE(trackbarColour(fx), colour);
+    QCOMPARE(fx.trackbarColour(), colour);
     // Shown at once, as a .pa load is.
     for (int i : {0, 1, 2, 39})
         QCOMPARE(fx.cellFill(i), onScreen(cells[i]));
@@ -361,7 +346,7 @@ void TestGimpPaletteFiles::roundTripKeepsAllFortyCells()
     // A GIMP palette holds the colours only: top bytes are gone.
     for (int i = 0; i < 40; ++i)
         QCOMPARE(fx.dlg().m_aPalette[i], saved[i] & 0xFFFFFFu);
-    QCOMPARE(trackbarColour(fx), 0u);
+    QCOMPARE(fx.trackbarColour(), 0u);
     QCOMPARE(fx.cellFill(39), onScreen(saved[39]));
 }
 

@@ -65,27 +65,6 @@ QByteArray settingsWith(const QByteArray& options)
         + QByteArray::number(kCell0) + "\nPalette20=" + QByteArray::number(kCell20) + "\nPalette39=-1\n";
 }
 
-COLORREF trackbarColour(MixerFixture& fx)
-{
-    return huemix::packColorRef(fx.find<QSlider>("IDC_SLIDER_RED")->value(),
-                                fx.find<QSlider>("IDC_SLIDER_GREEN")->value(),
-                                fx.find<QSlider>("IDC_SLIDER_BLUE")->value());
-}
-
-QRgb onScreen(COLORREF colour)
-{
-    return qRgb(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour)) & 0xFFFFFF;
-}
-
-QStringList listedNames(QFileDialog* dialog)
-{
-    auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
-    QStringList names;
-    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
-        names << view->model()->index(row, 0, view->rootIndex()).data().toString();
-    return names;
-}
-
 enum class Gesture { Click, DoubleClick };
 // What a gesture on the palette does: store the colour in the cell, recall
 // the cell's colour, or nothing.
@@ -250,7 +229,7 @@ void TestPalette::cellCommands()
     else if (outcome == Outcome::Recalls)
         colourExpected = cellsBefore[cell] & 0xFFFFFF;
     QVERIFY(fx.dlg().m_aPalette == cellsExpected);
-    QCOMPARE(trackbarColour(fx), colourExpected);
+    QCOMPARE(fx.trackbarColour(), colourExpected);
     QCOMPARE(fx.previewFill(), onScreen(colourExpected));
 }
 
@@ -306,7 +285,7 @@ void TestPalette::saveThenLoadRestores()
 
     QVERIFY(fx.dlg().m_aPalette == cells);
     QCOMPARE(fx.cellFill(0), onScreen(cells[0]));
-    QCOMPARE(trackbarColour(fx), restoresColour ? kColour : 0u);
+    QCOMPARE(fx.trackbarColour(), restoresColour ? kColour : 0u);
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"),
              restoresColour ? QStringLiteral("#563412") : QStringLiteral("#000000"));
     QCOMPARE(fx.previewFill(), onScreen(restoresColour ? kColour : 0));
@@ -339,7 +318,7 @@ void TestPalette::refusedLoadChangesNothing()
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD")->click(); }), message);
     QVERIFY(fx.dlg().m_aPalette == cellsBefore);
-    QCOMPARE(trackbarColour(fx), kColour);
+    QCOMPARE(fx.trackbarColour(), kColour);
 }
 
 void TestPalette::hugeFileLoadsItsFirstLines()
@@ -354,7 +333,7 @@ void TestPalette::hugeFileLoadsItsFirstLines()
     // Reads of 62 sevens, each beyond the 32-bit range.
     for (const COLORREF cell : fx.dlg().m_aPalette)
         QCOMPARE(cell, 0x7FFFFFFFu);
-    QCOMPARE(trackbarColour(fx), 0xFFFFFFu);
+    QCOMPARE(fx.trackbarColour(), 0xFFFFFFu);
 }
 
 void TestPalette::failedSaveKeepsWhatWasThere_data()
