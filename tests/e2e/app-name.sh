@@ -8,19 +8,6 @@ e2e_setup "$@"
 
 files=$(e2e_files_dir)
 
-# xdotool matches titles ignoring case, and the main window is "Huemix":
-# these compare the exact title.
-exact_title_window()
-{
-    local id
-    for id in $(e2e_find_window "^$1\$"); do
-        [ "$(e2e_title "$id" 2>/dev/null)" = "$1" ] && echo "$id"
-    done
-    return 0
-}
-has_exact_title_window() { [ -n "$(exact_title_window "$1")" ]; }
-no_exact_title_window() { [ -z "$(exact_title_window "$1")" ]; }
-
 mkdir "$E2E_DIR/bin"
 cp "$E2E_APP" "$E2E_DIR/bin/huemix.bin"
 E2E_APP="$E2E_DIR/bin/huemix.bin"
@@ -34,11 +21,11 @@ e2e_click_control "$win" mixer IDC_LOAD
 dialog=$(e2e_wait_window '^Open$')
 e2e_type "$dialog" empty
 e2e_key "$dialog" Return
-e2e_poll "$E2E_TIMEOUT" has_exact_title_window huemix \
+e2e_poll "$E2E_TIMEOUT" e2e_has_exact_title_window huemix \
     || e2e_fail "no message box titled 'huemix'; windows seen: $(e2e_window_list)"
-box=$(exact_title_window huemix | tail -n1)
+box=$(e2e_exact_title_window huemix | tail -n1)
 e2e_key "$box" Return
-e2e_poll "$E2E_TIMEOUT" no_exact_title_window huemix || e2e_fail "message box still shown"
+e2e_poll "$E2E_TIMEOUT" e2e_no_exact_title_window huemix || e2e_fail "message box still shown"
 
 # 2. Exit saves into huemix.ini, and into no file named after the whole name.
 e2e_click_control "$win" mixer IDOK

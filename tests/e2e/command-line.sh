@@ -9,16 +9,6 @@ e2e_setup "$@"
 
 files=$(e2e_files_dir)
 
-# xdotool matches titles ignoring case, and the message boxes are captioned
-# "huemix" under the main window "Huemix": these compare the exact title.
-exact_title_window()
-{
-    local id
-    for id in $(e2e_find_window "^$1\$"); do
-        [ "$(e2e_title "$id" 2>/dev/null)" = "$1" ] && echo "$id"
-    done
-    return 0
-}
 # Exit by its key: the pointer stays where the last run's Exit was, and a
 # click there would wait for a pointer motion that never comes.
 exit_with_key()
@@ -27,8 +17,6 @@ exit_with_key()
     e2e_wait_exit 0
 }
 
-has_exact_title_window() { [ -n "$(exact_title_window "$1")" ]; }
-no_exact_title_window() { [ -z "$(exact_title_window "$1")" ]; }
 # shellcheck disable=SC2016 # a template, not an expansion
 custom_template='c=$r/$g/$b;'
 
@@ -80,13 +68,13 @@ exit_with_key "$win"
 for arguments in "CornflowerBlue missing.pa" "a-folder"; do
     # shellcheck disable=SC2086 # two words, two arguments
     e2e_start_app $arguments
-    e2e_poll "$E2E_TIMEOUT" has_exact_title_window huemix \
+    e2e_poll "$E2E_TIMEOUT" e2e_has_exact_title_window huemix \
         || e2e_fail "no message box for '$arguments'; windows seen: $(e2e_window_list)"
-    box=$(exact_title_window huemix | tail -n1)
-    has_exact_title_window Huemix || e2e_fail "no main window under the message box"
-    win=$(exact_title_window Huemix | tail -n1)
+    box=$(e2e_exact_title_window huemix | tail -n1)
+    e2e_has_exact_title_window Huemix || e2e_fail "no main window under the message box"
+    win=$(e2e_exact_title_window Huemix | tail -n1)
     e2e_key "$box" Return
-    e2e_poll "$E2E_TIMEOUT" no_exact_title_window huemix || e2e_fail "message box still shown"
+    e2e_poll "$E2E_TIMEOUT" e2e_no_exact_title_window huemix || e2e_fail "message box still shown"
     [ "$arguments" = a-folder ] || e2e_expect_preview "$win" 6495ed
     e2e_expect_running
     exit_with_key "$win"

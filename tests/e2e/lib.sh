@@ -289,6 +289,20 @@ e2e_window_list()
 # e2e_title WINDOW: the window's title.
 e2e_title() { xdotool getwindowname "$1"; }
 
+# e2e_exact_title_window TITLE: the windows whose title is exactly TITLE.
+# xdotool matches titles ignoring case, so a message box "huemix" would also
+# find the main window "Huemix".
+e2e_exact_title_window()
+{
+    local id
+    for id in $(e2e_find_window "^$1\$"); do
+        [ "$(e2e_title "$id" 2>/dev/null)" = "$1" ] && echo "$id"
+    done
+    return 0
+}
+e2e_has_exact_title_window() { [ -n "$(e2e_exact_title_window "$1")" ]; }
+e2e_no_exact_title_window() { [ -z "$(e2e_exact_title_window "$1")" ]; }
+
 # e2e_client_geometry WINDOW: "X Y WIDTH HEIGHT" of the client area on the screen.
 e2e_client_geometry()
 {
