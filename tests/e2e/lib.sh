@@ -364,6 +364,9 @@ e2e_mouse_move()
 {
     local p
     read -r -a p <<<"$(e2e_screen_point "$1" "$2" "$3")"
+    # --sync waits for the pointer to move, which it never does when it is
+    # already there: then no move is needed.
+    [ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | tr '\n' ' ')" = "${p[0]} ${p[1]} " ] && return 0
     xdotool mousemove --sync "${p[0]}" "${p[1]}"
 }
 
