@@ -1,4 +1,5 @@
 #include "MixerFixture.h"
+#include "PaletteMessages.h"
 #include "ModalAnswer.h"
 #include "TestFiles.h"
 
@@ -30,9 +31,6 @@ private slots:
 };
 
 namespace {
-
-const QString kCannotOpen = QStringLiteral("ファイルが開けません.");
-const QString kFormatError = QStringLiteral("パレットデータのフォーマットエラーです.\nパレットの読み込みを中止します.");
 
 constexpr COLORREF kColour = 0x123456; // red 0x56, green 0x34, blue 0x12
 constexpr COLORREF kWhite = 0xFFFFFF;

@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "MixerFixture.h"
+#include "PaletteMessages.h"
 #include "ModalAnswer.h"
 #include "TestFiles.h"
 
@@ -35,10 +36,6 @@ private slots:
 };
 
 namespace {
-
-const QString kCannotOpen = QStringLiteral("ファイルが開けません.");
-const QString kCannotWrite = QStringLiteral("ファイルに書き込めません.");
-const QString kFormatError = QStringLiteral("パレットデータのフォーマットエラーです.\nパレットの読み込みを中止します.");
 
 // Save dialog types, in the order shown.
 enum SaveType { SavePa, SaveGimp, SaveAll };

@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "MixerFixture.h"
+#include "PaletteMessages.h"
 #include "ModalAnswer.h"
 #include "PaintWatch.h"
 #include "TestFiles.h"
@@ -48,10 +49,6 @@ private slots:
 };
 
 namespace {
-
-const QString kCannotOpen = QStringLiteral("ファイルが開けません.");
-const QString kCannotWrite = QStringLiteral("ファイルに書き込めません.");
-const QString kFormatError = QStringLiteral("パレットデータのフォーマットエラーです.\nパレットの読み込みを中止します.");
 
 // The colour is red 0x56, green 0x34, blue 0x12; three cells hold known values.
 constexpr COLORREF kColour = 0x123456;
