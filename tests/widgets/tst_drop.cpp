@@ -1,6 +1,6 @@
 #include "MixerFixture.h"
-#include "PaletteMessages.h"
 #include "ModalAnswer.h"
+#include "PaletteMessages.h"
 #include "TestFiles.h"
 
 #include "palette/PaletteFormat.h"

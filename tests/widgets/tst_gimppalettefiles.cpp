@@ -1,7 +1,7 @@
 #include "FileSizeLimit.h"
 #include "MixerFixture.h"
-#include "PaletteMessages.h"
 #include "ModalAnswer.h"
+#include "PaletteMessages.h"
 #include "TestFiles.h"
 
 #include "palette/GimpPalette.h"

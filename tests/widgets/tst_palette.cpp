@@ -1,8 +1,8 @@
 #include "FileSizeLimit.h"
 #include "MixerFixture.h"
-#include "PaletteMessages.h"
 #include "ModalAnswer.h"
 #include "PaintWatch.h"
+#include "PaletteMessages.h"
 #include "TestFiles.h"
 
 #include "palette/CellGeometry.h"
