@@ -1,18 +1,20 @@
 #include "MixerFixture.h"
-#include "mixer/ColorRef.h"
-#include <QSlider>
-#include <QListView>
-#include <QFileDialog>
 
+#include "FileSizeLimit.h"
+#include "ModalAnswer.h"
 #include "TestFiles.h"
 #include "app/MixerApp.h"
+#include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
-#include "settings/IniDocument.h"
 #include "platform/MainWindow.h"
+#include "settings/IniDocument.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 
 const char* const kTrackbars[3] = {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"};
@@ -107,4 +109,15 @@ QStringList listedNames(QFileDialog* dialog)
     for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
         names << view->model()->index(row, 0, view->rootIndex()).data().toString();
     return names;
+}
+
+QString MixerFixture::clickSave(std::optional<long> fileSizeLimit)
+{
+    std::optional<FileSizeLimit> limit;
+    if (fileSizeLimit) {
+        limit.emplace(static_cast<rlim_t>(*fileSizeLimit));
+        if (!limit->isSet())
+            QTest::qFail("the file size limit could not be set", __FILE__, __LINE__);
+    }
+    return messageShownBy([this] { find<QPushButton>("IDC_SAVE")->click(); });
 }

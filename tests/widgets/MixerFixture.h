@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 class QFileDialog;
 
@@ -43,6 +44,10 @@ public:
 
     // The colour the trackbars hold.
     COLORREF trackbarColour();
+
+    // Clicks Save and gives the message it shows, empty for none. With a
+    // limit, files may grow only to that many bytes meanwhile, as on a full disk.
+    QString clickSave(std::optional<long> fileSizeLimit = std::nullopt);
 
     // Clicks Exit as the mouse does.
     void clickExit();

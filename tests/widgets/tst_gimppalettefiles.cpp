@@ -1,4 +1,3 @@
-#include "FileSizeLimit.h"
 #include "MixerFixture.h"
 #include "ModalAnswer.h"
 #include "PaletteMessages.h"
@@ -368,15 +367,7 @@ void TestGimpPaletteFiles::failedGimpSaveKeepsTheOldFile()
     MixerFixture fx;
     fx.open();
     CFileDialog::SetNextAnswer(dir.filePath(target), SaveGimp);
-    QString shown;
-    {
-        std::optional<FileSizeLimit> limit;
-        if (diskFull) {
-            limit.emplace(old.size());
-            QVERIFY(limit->isSet());
-        }
-        shown = messageShownBy([&] { fx.find<QPushButton>("IDC_SAVE")->click(); });
-    }
+    const QString shown = fx.clickSave(diskFull ? std::optional<long>(old.size()) : std::nullopt);
     QCOMPARE(shown, message);
     QCOMPARE(readFile(dir.filePath(QStringLiteral("old.gpl"))), old);
     QCOMPARE(folderEntries(dir.path()), before);

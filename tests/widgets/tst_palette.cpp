@@ -1,4 +1,3 @@
-#include "FileSizeLimit.h"
 #include "MixerFixture.h"
 #include "ModalAnswer.h"
 #include "PaintWatch.h"
@@ -357,15 +356,7 @@ void TestPalette::failedSaveKeepsWhatWasThere()
     MixerFixture fx;
     fx.open();
     CFileDialog::SetNextAnswer(made.target);
-    QString shown;
-    {
-        std::optional<FileSizeLimit> limit;
-        if (diskFull) {
-            limit.emplace(old.size());
-            QVERIFY(limit->isSet());
-        }
-        shown = messageShownBy([&] { fx.find<QPushButton>("IDC_SAVE")->click(); });
-    }
+    const QString shown = fx.clickSave(diskFull ? std::optional<long>(old.size()) : std::nullopt);
     QCOMPARE(shown, message);
     for (const QString& file : made.files)
         QCOMPARE(readFile(file), old);
