@@ -1,8 +1,12 @@
 # End-to-end tests on Wayland: the program as a native Wayland client of a
 # headless sway (wayland-lib.sh). Skipped (77) only where sway cannot start.
+# One at a time: run together, several software-rendering compositors slowed
+# each other enough that a window drag or an exit now and then missed its
+# deadline.
 function(huemix_add_wayland_test name script)
   huemix_add_e2e_test(${name} ${script})
-  set_tests_properties(${name} PROPERTIES LABELS "e2e;wayland" SKIP_RETURN_CODE 77 TIMEOUT 60)
+  set_tests_properties(${name} PROPERTIES LABELS "e2e;wayland" SKIP_RETURN_CODE 77 TIMEOUT 60
+                       RESOURCE_LOCK wayland)
 endfunction()
 
 huemix_add_wayland_test(e2e_wayland_startup wayland-startup.sh)
@@ -18,6 +22,6 @@ function(huemix_add_wayland_pointer_test name script)
   add_test(NAME ${name}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${script} $<TARGET_FILE:huemix> $<TARGET_FILE:rfb_pointer>)
   set_tests_properties(${name} PROPERTIES TIMEOUT 60 LABELS "e2e;wayland" SKIP_RETURN_CODE 77
-                       ENVIRONMENT "${HUEMIX_TEST_ENVIRONMENT}")
+                       RESOURCE_LOCK wayland ENVIRONMENT "${HUEMIX_TEST_ENVIRONMENT}")
 endfunction()
 huemix_add_wayland_pointer_test(e2e_wayland_window_drag wayland-window-drag.sh)
