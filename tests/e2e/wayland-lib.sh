@@ -10,13 +10,14 @@
 #   wl_start_app
 #   win=$(wl_wait_window '^Huemix$')
 #   wl_key "$win" Home alt+c
-#   wl_expect_preview "$win" 00ffff
+#   e2e_expect_preview "$win" 00ffff
 #
 # sway refuses to run as root, so as root the compositor and every client run
 # as the unprivileged user 65534 with a runtime folder of their own. The
 # settings, ini and exit helpers of lib.sh apply as they are (e2e_expect_ini,
-# e2e_wait_exit, ...), and so do its points ("where things are": X Y printed,
-# nothing sent); its X11 helpers do not. Exits 77 (skipped) only when
+# e2e_wait_exit, ...), and so do its points and the clicks and pixel checks
+# built on them (e2e_click_control, e2e_expect_cell, ...: see the overrides of
+# e2e_click and e2e_pixel below); its other X11 helpers do not. Exits 77 (skipped) only when
 # sway is there but cannot start here.
 
 # shellcheck source-path=SCRIPTDIR
@@ -292,8 +293,12 @@ wl_title() { wl_window_field "$1" 7; }
 # wl_client_geometry WINDOW: "X Y WIDTH HEIGHT" of the client area on the output.
 wl_client_geometry() { wl_windows | awk -v id="$1" '$1 == id { print $2, $3, $4, $5 }'; }
 
-# lib.sh's size checks read this: sway's rectangles stand for xwininfo's.
+# lib.sh's helpers act through these, so its clicks on controls and cells and
+# its pixel checks work here as on X11: sway's rectangles stand for
+# xwininfo's, rfb_pointer for xdotool, grim for ImageMagick.
 e2e_client_geometry() { wl_client_geometry "$@"; }
+e2e_click() { wl_click "$@"; }
+e2e_pixel() { wl_pixel "$@"; }
 
 # wl_expect_title WINDOW TITLE: waits until the window has exactly that title.
 wl_expect_title()
@@ -401,23 +406,6 @@ wl_click()
         || e2e_fail "rfb_pointer could not click at ($2,$3) of window $1"
 }
 
-# wl_click_control WINDOW DIALOG NAME: a click in the middle of the control.
-wl_click_control()
-{
-    local p
-    p=$(e2e_control_centre "$2" "$3") || exit 1
-    read -r -a p <<<"$p"
-    wl_click "$1" "${p[0]}" "${p[1]}"
-}
-
-# wl_click_cell WINDOW INDEX [BUTTONS]: a click in the middle of a palette cell.
-wl_click_cell()
-{
-    local p
-    read -r -a p <<<"$(e2e_cell_point "$2")"
-    wl_click "$1" "${p[0]}" "${p[1]}" "${3:-1}"
-}
-
 # ---- screen --------------------------------------------------------------------------
 
 # wl_pixel WINDOW X Y: the colour shown at a client point, e.g. ffffff.
@@ -429,31 +417,6 @@ wl_pixel()
     # A 1x1 binary PPM ends in the pixel's three bytes.
     wl_as_user grim -g "$((g[0] + $2)),$((g[1] + $3)) 1x1" -t ppm - 2>/dev/null \
         | tail -c 3 | od -An -tx1 | tr -d ' \n'
-}
-
-# wl_expect_pixel WINDOW X Y COLOUR: waits until the point shows the colour.
-wl_expect_pixel()
-{
-    e2e_poll "$E2E_TIMEOUT" wl_pixel_is "$@" \
-        || e2e_fail "pixel ($2,$3) of window $1: expected $4, saw $(wl_pixel "$1" "$2" "$3")"
-}
-
-wl_pixel_is() { [ "$(wl_pixel "$1" "$2" "$3")" = "$4" ]; }
-
-# wl_expect_preview WINDOW COLOUR: waits until the preview shows the colour.
-wl_expect_preview()
-{
-    local p
-    read -r -a p <<<"$(e2e_preview_point)"
-    wl_expect_pixel "$1" "${p[0]}" "${p[1]}" "$2"
-}
-
-# wl_expect_cell WINDOW INDEX COLOUR: waits until the palette cell shows the colour.
-wl_expect_cell()
-{
-    local p
-    read -r -a p <<<"$(e2e_cell_point "$2")"
-    wl_expect_pixel "$1" "${p[0]}" "${p[1]}" "$3"
 }
 
 # wl_screenshot FILE.png [WINDOW]: the whole output, or only the window's client area.

@@ -18,7 +18,7 @@ expect_refusal()
     box=$(wl_wait_window '^huemix$')
     wl_key "$box" Return
     wl_wait_window_gone '^huemix$'
-    wl_expect_pixel "$1" "$preview_x" "$preview_y" 563412
+    e2e_expect_pixel "$1" "$preview_x" "$preview_y" 563412
     e2e_expect_running
 }
 
@@ -30,7 +30,7 @@ RGB=$colour
 "
     wl_start_app
     win=$(wl_wait_window '^Huemix$')
-    wl_expect_pixel "$win" "$preview_x" "$preview_y" 563412
+    e2e_expect_pixel "$win" "$preview_x" "$preview_y" 563412
     expect_refusal "$win"
     # Again: the first question left nothing open.
     expect_refusal "$win"

@@ -12,18 +12,18 @@ wl_start_app
 win=$(wl_wait_window '^Huemix$')
 e2e_expect_client_size "$win" "${E2E_COLLAPSED_CLIENT[@]}"
 read -r outline_x outline_y <<<"$(e2e_preview_outline_point)"
-wl_expect_pixel "$win" "$outline_x" "$outline_y" 000000
-wl_expect_preview "$win" ffffff
-wl_expect_cell "$win" 0 0000ff
+e2e_expect_pixel "$win" "$outline_x" "$outline_y" 000000
+e2e_expect_preview "$win" ffffff
+e2e_expect_cell "$win" 0 0000ff
 e2e_log "placed by the compositor at $(wl_client_geometry "$win")"
 
 # 2. Escape on the focused red trackbar leaves the dialog open; Home then takes
 #    red to 0; Tab and Page Down take green down a page (10).
 wl_key "$win" Escape Home
-wl_expect_preview "$win" 00ffff
+e2e_expect_preview "$win" 00ffff
 e2e_expect_running
 wl_key "$win" Tab Next
-wl_expect_preview "$win" 00f5ff
+e2e_expect_preview "$win" 00f5ff
 
 # 3. Alt+E closes as Exit does, saving the colour and the templates.
 wl_key "$win" alt+e
@@ -42,11 +42,11 @@ rm -f "$(e2e_settings_file)"
 e2e_write_settings $'[Huemix]\nTitleChange=1\n[Color]\nRGB=688383\n'
 wl_start_app
 win=$(wl_wait_window '^Huemix - #ff800a$')
-wl_expect_preview "$win" ff800a
+e2e_expect_preview "$win" ff800a
 
 # 5. Blue to 255 (third trackbar, End); SIGTERM closes and saves.
 wl_key "$win" Tab Tab End
-wl_expect_preview "$win" ff80ff
+e2e_expect_preview "$win" ff80ff
 kill -s TERM "$E2E_APP_PID"
 e2e_wait_exit 0
 e2e_expect_ini Color RGB 16744703
@@ -56,7 +56,7 @@ e2e_expect_ini Huemix TitleChange 1
 wl_start_app
 win=$(wl_wait_window '^Huemix - #ff80ff$')
 wl_key "$win" Home
-wl_expect_preview "$win" 0080ff
+e2e_expect_preview "$win" 0080ff
 wl_close_request "$win"
 e2e_wait_exit 0
 e2e_expect_ini Color RGB 16744448

@@ -40,7 +40,7 @@ moved_to()
 # 1. Press on the empty spot and move twice: the window follows each move.
 wl_start_app
 win=$(wl_wait_window '^Huemix$')
-wl_expect_cell "$win" 0 0000ff
+e2e_expect_cell "$win" 0 0000ff
 read -r -a start <<<"$(wl_client_geometry "$win")"
 press=($((start[0] + spot_x)) $((start[1] + spot_y)))
 wl_pointer "$win" "$spot_x" "$spot_y" 0
@@ -56,8 +56,8 @@ e2e_expect_client_size "$win" "${E2E_COLLAPSED_CLIENT[@]}"
 "$WL_POINTER_TOOL" "$WL_VNC_SOCKET" $((press[0] - 30)) $((press[1] + 90)) 0 \
     $((press[0] + 200)) $((press[1] + 200)) 0
 [ "$(wl_pixel "$win" "${cell19[0]}" "${cell19[1]}")" != ffffff ] || e2e_fail "cell 19 is white before the click"
-wl_click_cell "$win" 19
-wl_expect_cell "$win" 19 ffffff
+e2e_click_cell "$win" 19
+e2e_expect_cell "$win" 19 ffffff
 client_at "$win" $((start[0] - 30)) $((start[1] + 90)) \
     || e2e_fail "window followed the pointer after the release: $(wl_client_geometry "$win")"
 
@@ -69,12 +69,12 @@ wl_pointer "$win" $(( (red_max[0] + red_min[0]) / 2 )) "${red_max[1]}" 1
 wl_pointer "$win" "${red_min[0]}" "${red_min[1]}" 1
 wl_pointer "$win" "${red_min[0]}" "${red_min[1]}" 0
 "$WL_POINTER_TOOL" "$WL_VNC_SOCKET" 0 0 0
-wl_expect_preview "$win" 00ffff
+e2e_expect_preview "$win" 00ffff
 client_at "$win" $((start[0] - 30)) $((start[1] + 90)) \
     || e2e_fail "the trackbar drag moved the window: $(wl_client_geometry "$win")"
 
 # 4. A click on Exit closes and saves what the mouse did.
-wl_click_control "$win" mixer IDOK
+e2e_click_control "$win" mixer IDOK
 e2e_wait_exit 0
 e2e_expect_ini Color RGB 16776960
 e2e_expect_ini Color Palette19 16777215
@@ -84,14 +84,14 @@ rm -f "$(e2e_settings_file)"
 e2e_write_settings $'[Huemix]\nDragMode=0\n[Color]\nRGB=16776960\n'
 wl_start_app
 win=$(wl_wait_window '^Huemix$')
-wl_expect_cell "$win" 0 0000ff
+e2e_expect_cell "$win" 0 0000ff
 read -r -a start <<<"$(wl_client_geometry "$win")"
 wl_pointer "$win" "$spot_x" "$spot_y" 0
 wl_pointer "$win" "$spot_x" "$spot_y" 1
 wl_pointer "$win" $((spot_x + 60)) $((spot_y + 40)) 1
 wl_pointer "$win" $((spot_x + 60)) $((spot_y + 40)) 0
-wl_click_cell "$win" 19
-wl_expect_cell "$win" 19 00ffff
+e2e_click_cell "$win" 19
+e2e_expect_cell "$win" 19 00ffff
 client_at "$win" "${start[0]}" "${start[1]}" \
     || e2e_fail "with the option off the window moved: $(wl_client_geometry "$win"), started at ${start[*]}"
 wl_close_request "$win"
