@@ -1,7 +1,10 @@
 #include "app/CopyFormatTable.h"
 
 #include "app/MixerDlg.h"
+#include "platform/DialogTemplate.h"
 #include "res/Resource.h"
+
+#include <QLineEdit>
 
 const std::array<CopyFormatRow, 5> kCopyFormats = {{
     {{"CopyFormat", "#%r%g%b"}, &CMixerDlg::m_strCopyFormat1, IDC_COPYFORMAT1},
@@ -10,3 +13,13 @@ const std::array<CopyFormatRow, 5> kCopyFormats = {{
     {{"CopyFormat4", "RGB($r, $g, $b)"}, &CMixerDlg::m_strCopyFormat4, IDC_COPYFORMAT4},
     {{"CopyFormat5", "RGB(0x%r, 0x%g, 0x%b)"}, &CMixerDlg::m_strCopyFormat5, IDC_COPYFORMAT5},
 }};
+
+std::array<QString, 5> shownCopyFormats(const CMixerDlg& dlg)
+{
+    std::array<QString, 5> templates;
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        if (const auto* edit = GetDlgItemAs<QLineEdit>(&dlg, kCopyFormats[i].editId))
+            templates[i] = edit->text();
+    }
+    return templates;
+}

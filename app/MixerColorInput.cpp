@@ -4,24 +4,13 @@
 #include "app/MixerConstants.h"
 #include "app/QuotedColorText.h"
 #include "copystr/ColorInput.h"
-#include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMimeData>
 
 namespace {
-
-// The five templates as their edits show them now, typed changes included.
-std::array<QString, 5> shownCopyFormats(const CMixerDlg& dlg)
-{
-    std::array<QString, 5> templates;
-    for (std::size_t i = 0; i < templates.size(); ++i)
-        templates[i] = GetDlgItemAs<QLineEdit>(&dlg, kCopyFormats[i].editId)->text();
-    return templates;
-}
 
 QString clipboardText()
 {

@@ -4,14 +4,12 @@
 #include "app/MixerConstants.h"
 #include "copystr/ColorInput.h"
 #include "palette/GimpPalette.h"
-#include "platform/DialogTemplate.h"
 #include "platform/MessageBox.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 
@@ -62,22 +60,10 @@ Dropped whatIsDropped(const QMimeData* data)
     return {};
 }
 
-// The templates as their edits show them, typed text included, without
-// reading them into the members: what a close stores stays as it was.
-std::array<QString, 5> shownTemplates(const CMixerDlg& dlg)
-{
-    std::array<QString, 5> templates;
-    for (std::size_t i = 0; i < templates.size(); ++i) {
-        if (const auto* edit = GetDlgItemAs<QLineEdit>(&dlg, kCopyFormats[i].editId))
-            templates[i] = edit->text();
-    }
-    return templates;
-}
-
 // Text that names a colour makes it the current one, as a cell recall does.
 void takeColourText(CMixerDlg& dlg, const QString& text)
 {
-    if (const auto colour = huemix::parseColorInput(text, shownTemplates(dlg))) {
+    if (const auto colour = huemix::parseColorInput(text, shownCopyFormats(dlg))) {
         dlg.SelectColor(*colour);
         return;
     }
