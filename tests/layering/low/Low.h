@@ -1,0 +1,3 @@
+#pragma once
+// Links the folder that links it: a circle.
+#include "high/High.h"
