@@ -79,18 +79,33 @@ ColorTriple reduceChroma(const ColorTriple& origin)
     return clip;
 }
 
+// CSS's lightness tests first: white at 1 or more, black at 0 or less. The
+// OKLab forms give their lightness as written; a conversion would leave it a
+// hair under 1 and the search a colour off white.
+std::optional<ColorTriple> whiteOrBlack(double lightness)
+{
+    if (lightness >= 1)
+        return ColorTriple{1, 1, 1};
+    if (lightness <= 0)
+        return ColorTriple{0, 0, 0};
+    return std::nullopt;
+}
+
 // The gamut mapping of values, whose sRGB the caller has converted already.
-// The gamut is tested first, CSS's lightness tests after: inside the gamut
-// only white and black have those lightnesses, so the colour is the same.
+// Other spaces test the gamut first and the converted lightness after:
+// inside the gamut only white and black have those lightnesses, so the
+// colour is the same.
 ColorTriple mapToSrgb(ColorSpace space, const ColorTriple& values, const ColorTriple& srgb)
 {
+    if (space == ColorSpace::Oklab || space == ColorSpace::Oklch) {
+        if (const auto extreme = whiteOrBlack(values[0]))
+            return *extreme;
+    }
     if (inSrgbGamut(srgb))
         return clipped(srgb);
     const ColorTriple origin = convertColor(space, ColorSpace::Oklch, values);
-    if (origin[0] >= 1)
-        return {1, 1, 1};
-    if (origin[0] <= 0)
-        return {0, 0, 0};
+    if (const auto extreme = whiteOrBlack(origin[0]))
+        return *extreme;
     return reduceChroma(origin);
 }
 

@@ -110,6 +110,7 @@ private slots:
     void gamutMapping_data();
     void gamutMapping();
     void gamutMappingKeepsWhatIsInside();
+    void lightnessAtTheEndsIsWhiteOrBlack();
 };
 
 void TestColorSpaces::macbeth_data()
@@ -332,6 +333,25 @@ void TestColorSpaces::gamutMapping()
     // Lightness and hue stay where they were, as far as clipping the last step allows.
     const ColorTriple after = huemix::convertColor(ColorSpace::Srgb, ColorSpace::Oklch, srgb);
     QVERIFY2(std::fabs(after[0] - oklch[0]) < 0.02, shown(after));
+}
+
+// Whatever the chroma and hue, as CSS Color 4's mapping says, including the
+// colours whose converted lightness lands a hair under 1.
+void TestColorSpaces::lightnessAtTheEndsIsWhiteOrBlack()
+{
+    const ColorTriple white = {1, 1, 1};
+    const ColorTriple black = {0, 0, 0};
+    for (const double lightness : {1.0, 1.0001, 1.2, 4.0, 0.0, -0.1}) {
+        const ColorTriple expected = lightness >= 1 ? white : black;
+        for (int i = -20; i <= 20; ++i) {
+            for (int j = -20; j <= 20; ++j) {
+                const ColorTriple oklab = {lightness, i * 0.02, j * 0.02};
+                COMPARE_TRIPLE(huemix::gamutMapToSrgb(ColorSpace::Oklab, oklab), expected, 0);
+                const ColorTriple oklch = {lightness, (i + 20) * 0.01, (j + 20) * 9.0};
+                COMPARE_TRIPLE(huemix::gamutMapToSrgb(ColorSpace::Oklch, oklch), expected, 0);
+            }
+        }
+    }
 }
 
 void TestColorSpaces::gamutMappingKeepsWhatIsInside()

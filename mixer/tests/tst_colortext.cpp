@@ -187,6 +187,12 @@ void TestColorText::parses_data()
         {"oklch()", "oklch(51.975% 0.17686 142.495)", "#008000"},
         {"oklch() chroma as a percentage of 0.4", "oklch(0.51975 44.215% 142.495)", "#008000"},
         {"oklch() outside sRGB is gamut mapped", "oklch(90% 0.35 0)", "#ffc8dc"},
+        {"oklab() lightness 1 is white whatever a and b", "oklab(1 0 -0.096)", "#ffffff"},
+        {"oklab() lightness above 1 is white", "oklab(1.2 -0.0506 0.1581)", "#ffffff"},
+        {"oklab() lightness 100% is white", "oklab(100% 0.1 0.1)", "#ffffff"},
+        {"oklab() lightness 0 is black", "oklab(0 0.1 -0.1)", "#000000"},
+        {"oklch() lightness 1 is white whatever the chroma", "oklch(1 0.1 200)", "#ffffff"},
+        {"oklch() lightness 0 is black", "oklch(0% 0.2 30)", "#000000"},
 
         {"color() srgb", "color(srgb 0.2 0.6 1)", "#3399ff"},
         {"color() srgb percentages", "color(srgb 20% 60% 100%)", "#3399ff"},
