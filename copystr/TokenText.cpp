@@ -10,9 +10,12 @@ namespace huemix {
 namespace {
 
 constexpr std::int64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-// Far below the last decimal a token can show; lets an exact decimal half
-// that a conversion left a hair short of it still round away from zero.
-constexpr double kHalfNudge = 1e-9;
+// Relative to the value, far below the last decimal a token can show: lets
+// an exact decimal half that a conversion left a hair short of it still
+// round away from zero. An 8-bit colour's rational values (hues, HSL, HSV,
+// HWB and CMYK percentages, fractions) that are no half lie at least 1/510
+// of a unit from one, even at six decimals of a hue of 360.
+constexpr double kHalfNudge = 1e-12;
 // Sign, three digits, point and six decimals.
 constexpr int kLongestNumber = 11;
 constexpr int kMaxTokenText = kMaxTokenWidth + kLongestNumber + 1;
@@ -131,8 +134,10 @@ std::optional<TokenFormat> parseTokenFormat(QByteArrayView text, int channel)
 
 std::int64_t tokenUnits(double value, const TokenFormat& format)
 {
-    const double scaled = value / format.scale * static_cast<double>(kPowersOfTen[format.decimals]);
-    const double nudge = (scaled < 0 ? -kHalfNudge : kHalfNudge) * std::max(1.0, std::fabs(scaled));
+    const double fraction = value / format.scale;
+    const auto unit = static_cast<double>(kPowersOfTen[format.decimals]);
+    const double scaled = fraction * unit;
+    const double nudge = (scaled < 0 ? -kHalfNudge : kHalfNudge) * std::max(1.0, std::fabs(fraction)) * unit;
     return static_cast<std::int64_t>(std::round(scaled + nudge));
 }
 

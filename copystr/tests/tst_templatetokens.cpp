@@ -7,6 +7,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 class TestTemplateTokens final : public QObject {
     Q_OBJECT
 private slots:
@@ -15,7 +19,66 @@ private slots:
     void rounds_data();
     void rounds();
     void namesEveryChannel();
+    void roundsExactValues_data();
+    void roundsExactValues();
 };
+
+namespace {
+
+// A channel's exact value for an 8-bit colour, as a fraction.
+struct Exact {
+    std::int64_t num;
+    std::int64_t den;
+};
+
+// CSS Color 4's hue, HSL, HSV, HWB and CMYK written with integers alone.
+Exact hueOf(int r, int g, int b)
+{
+    const int max = std::max({r, g, b});
+    const int d = max - std::min({r, g, b});
+    if (d == 0)
+        return {0, 1};
+    if (max == r)
+        return {60 * (g - b) + (g < b ? 360 * d : 0), d};
+    if (max == g)
+        return {60 * (b - r) + 120 * d, d};
+    return {60 * (r - g) + 240 * d, d};
+}
+
+Exact exactValue(const QByteArray& name, int r, int g, int b)
+{
+    const int max = std::max({r, g, b});
+    const int min = std::min({r, g, b});
+    const int d = max - min;
+    if (name.endsWith(".h"))
+        return hueOf(r, g, b);
+    if (name == "hsl.s")
+        return d == 0 ? Exact{0, 1} : Exact{100 * d, 255 - std::abs(max + min - 255)};
+    if (name == "hsl.l")
+        return {100 * (max + min), 510};
+    if (name == "hsv.s")
+        return max == 0 ? Exact{0, 1} : Exact{100 * d, max};
+    if (name == "hsv.v")
+        return {100 * max, 255};
+    if (name == "hwb.w")
+        return {100 * min, 255};
+    if (name == "hwb.b" || name == "cmyk.k")
+        return {100 * (255 - max), 255};
+    if (name == "cmyk.c")
+        return max == 0 ? Exact{0, 1} : Exact{100 * (max - r), max};
+    return {r, 255}; // rgb.r as a fraction
+}
+
+// Half away from zero, for the values here, which are never negative.
+std::int64_t roundedUnits(const Exact& value, int decimals)
+{
+    std::int64_t unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    return (2 * value.num * unit + value.den) / (2 * value.den);
+}
+
+} // namespace
 
 void TestTemplateTokens::expands_data()
 {
@@ -159,6 +222,44 @@ void TestTemplateTokens::namesEveryChannel()
         const QByteArray tmpl = "%{" + QByteArray(name) + "}";
         QVERIFY2(huemix::expandCopyString(tmpl, 51, 153, 255) != tmpl, name);
     }
+}
+
+void TestTemplateTokens::roundsExactValues_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("format"); // without its precision
+    for (const char* name :
+         {"hsl.h", "hsl.s", "hsl.l", "hsv.h", "hsv.s", "hsv.v", "hwb.w", "hwb.b", "cmyk.c", "cmyk.k"})
+        QTest::newRow(name) << QByteArray(name) << QByteArray();
+    QTest::newRow("rgb.r fraction") << QByteArray("rgb.r") << QByteArray("u");
+}
+
+// The rational channels of a sample of every colour at every precision,
+// against their values worked out with integers: #ff000b's hue at five
+// decimals is 357.41176, not 357.41177.
+void TestTemplateTokens::roundsExactValues()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, format);
+    const int channel = *huemix::templateChannelNamed(name);
+    for (int decimals = 0; decimals <= huemix::kMaxTokenPrecision; ++decimals) {
+        const auto parsed = huemix::parseTokenFormat("." + QByteArray::number(decimals) + format, channel);
+        QVERIFY(parsed);
+        for (int colour = 0; colour < 0x1000000; colour += 97) {
+            const int r = colour >> 16, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
+            huemix::ChannelValues values(r, g, b);
+            const std::int64_t units = huemix::tokenUnits(values.value(channel), *parsed);
+            const std::int64_t exact = roundedUnits(exactValue(name, r, g, b), decimals);
+            if (units != exact)
+                QFAIL(qPrintable(QStringLiteral("%1 of #%2 at %3 decimals: %4 units, exactly %5")
+                                     .arg(QString::fromLatin1(name))
+                                     .arg(colour, 6, 16, QLatin1Char('0'))
+                                     .arg(decimals)
+                                     .arg(units)
+                                     .arg(exact)));
+        }
+    }
+    QCOMPARE(huemix::expandCopyString("%{hsl.h:.5}", 0xff, 0x00, 0x0b), QByteArray("357.41176"));
 }
 
 QTEST_APPLESS_MAIN(TestTemplateTokens)
