@@ -98,8 +98,10 @@ constexpr ColorTriple kD50White = {0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585)
 constexpr double kLabEpsilon = 216.0 / 24389;
 constexpr double kLabKappa = 24389.0 / 27;
 
-constexpr double kRec2020Alpha = 1.09929682680944;
-constexpr double kRec2020Beta = 0.018053968510807;
+// rec2020 is display-referred: BT.1886's curve with no black lift, a pure
+// 2.4 gamma (CSS Color 4, csswg-drafts issue 12574, resolved 2025-08-19),
+// no longer BT.2020's camera curve.
+constexpr double kRec2020Gamma = 2.4;
 
 ColorTriple multiply(const Matrix& m, const ColorTriple& v)
 {
@@ -157,16 +159,12 @@ double linearToProphoto(double value)
 
 double rec2020ToLinear(double value)
 {
-    return reflected(value, [](double v) {
-        return v < kRec2020Beta * 4.5 ? v / 4.5 : std::pow((v + kRec2020Alpha - 1) / kRec2020Alpha, 1 / 0.45);
-    });
+    return reflected(value, [](double v) { return std::pow(v, kRec2020Gamma); });
 }
 
 double linearToRec2020(double value)
 {
-    return reflected(value, [](double v) {
-        return v > kRec2020Beta ? kRec2020Alpha * std::pow(v, 0.45) - (kRec2020Alpha - 1) : 4.5 * v;
-    });
+    return reflected(value, [](double v) { return std::pow(v, 1 / kRec2020Gamma); });
 }
 
 double srgbChannelToLinear(int channel)

@@ -198,6 +198,7 @@ void TestColorText::parses_data()
         {"color() srgb percentages", "color(srgb 20% 60% 100%)", "#3399ff"},
         {"color() srgb-linear", "color(srgb-linear 0.0331048 0.3185468 1)", "#3399ff"},
         {"color() xyz is D65", "color(xyz 0.9505 1 1.089)", "#ffffff"},
+        {"color() rec2020 is a 2.4 gamma", "color(rec2020 0.5 0.5 0.5)", "#787878"},
         {"color() unknown space", "color(cmyk 0 0 0)", "refused"},
         {"color() without a space", "color(0.2 0.6 1)", "refused"},
         {"color() with commas", "color(srgb, 0.2, 0.6, 1)", "refused"},
