@@ -36,7 +36,10 @@ QString onOneLine(QStringView text)
     return line;
 }
 
-QString hex(char16_t code, int digits) { return QString::number(code, 16).rightJustified(digits, QLatin1Char('0')); }
+QString hex(char32_t code, int digits)
+{
+    return QString::number(static_cast<uint>(code), 16).rightJustified(digits, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -44,14 +47,20 @@ QString escapedControls(QStringView text)
 {
     QString escaped;
     escaped.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t code = text[i].unicode();
+        qsizetype units = 1;
+        if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            units = 2;
+        }
         if (code < 0x20 || code == 0x7f)
             escaped += QStringLiteral("\\x") + hex(code, 2);
-        else if (code >= 0x80 && code < 0xa0)
-            escaped += QStringLiteral("\\u") + hex(code, 4);
+        else if ((code >= 0x80 && code < 0xa0) || QChar::category(code) == QChar::Other_Format)
+            escaped += code > 0xffff ? QStringLiteral("\\U") + hex(code, 8) : QStringLiteral("\\u") + hex(code, 4);
         else
-            escaped += c;
+            escaped += text.mid(i, units);
+        i += units - 1;
     }
     return escaped;
 }

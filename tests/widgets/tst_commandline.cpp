@@ -133,6 +133,8 @@ void TestCommandLine::endsBeforeAnyWindow_data()
                + kTry);
     addRun("control characters written out", {"\x1b]0;T\x07"}, 2, nothing,
            "huemix: No such file, and not a colour: \"\\x1b]0;T\\x07\"." + kTry);
+    addRun("direction and invisible characters written out", {"#\u202e3399ff\u200b"}, 2, nothing,
+           "huemix: No such file, and not a colour: \"#\\u202e3399ff\\u200b\"." + kTry);
     addRun("an option's control characters written out", {"--\x1b[2J"}, 2, nothing, unknownOption("--\\x1b[2J"));
     addRun("a stored template, a channel missing", {"c=1/2;"}, Where::Both, "[Huemix]\nCopyFormat=c=$r/$g/$b;\n", 2,
            nothing, "huemix: No such file, and not a colour: \"c=1/2;\"." + kTry);

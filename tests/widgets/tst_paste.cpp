@@ -176,6 +176,9 @@ void TestPaste::refusedPasteSaysWhyAndKeepsTheColour_data()
     QTest::newRow("40 characters whole, no ellipsis") << Clipboard::Text << forty + "\n" << noColour.arg(forty);
     QTest::newRow("control characters written out, a tab a blank")
         << Clipboard::Text << "\x1b]0;T\x07 no\tcolour\x7f" << noColour.arg("\\x1b]0;T\\x07 no colour\\x7f");
+    QTest::newRow("direction and invisible characters written out")
+        << Clipboard::Text << QStringLiteral("a\u202eb\u061cc\u200bd\U000E0001")
+        << noColour.arg("a\\u202eb\\u061cc\\u200bd\\U000e0001");
     QTest::newRow("markup quoted as typed") << Clipboard::Text << "<b>bold</b>" << noColour.arg("<b>bold</b>");
     QTest::newRow("blanks only") << Clipboard::Text << " \t " << noColour.arg("");
     QTest::newRow("empty text") << Clipboard::Text << "" << noText;
