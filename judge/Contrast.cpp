@@ -85,7 +85,18 @@ double requiredRatio(ContrastLevel level)
 
 bool passes(double ratio, ContrastLevel level) { return ratio >= requiredRatio(level); }
 
-QString formatContrastRatio(double ratio) { return QString::number(ratio, 'f', 2) + QLatin1String(":1"); }
+// Cut, not rounded, as the common checkers show it, so that a ratio just
+// under a mark never reads as reaching it; the hair of slack keeps an exact
+// 21:1 or 7:1 that the arithmetic left a little short.
+QString formatContrastRatio(double ratio)
+{
+    double shown = std::floor(ratio * 100 + 1e-9) / 100;
+    for (const ContrastLevel level : kContrastLevels) {
+        if (ratio < requiredRatio(level) && shown >= requiredRatio(level))
+            shown = requiredRatio(level) - 0.01;
+    }
+    return QString::number(shown, 'f', 2) + QLatin1String(":1");
+}
 
 double apcaContrast(PackedColor text, PackedColor background)
 {

@@ -19,7 +19,7 @@ double requiredRatio(ContrastLevel level);
 // Judged on the ratio as computed, never on its rounded text: 4.499 fails AA.
 bool passes(double ratio, ContrastLevel level);
 
-// "4.54:1", two decimals.
+// "4.54:1", cut to two decimals: 4.4999 is "4.49:1", never "4.50:1".
 QString formatContrastRatio(double ratio);
 
 // APCA-W3 0.0.98G-4g: the lightness contrast Lc of text on a background,

@@ -31,7 +31,9 @@ void TestContrast::wcagRatio_data()
     QTest::addColumn<uint>("background");
     QTest::addColumn<QString>("text");
     QTest::newRow("#767676 on white") << 0x767676u << 0xFFFFFFu << QStringLiteral("4.54:1");
-    QTest::newRow("#777777 on white") << 0x777777u << 0xFFFFFFu << QStringLiteral("4.48:1");
+    QTest::newRow("#777777 on white, 4.478 cut") << 0x777777u << 0xFFFFFFu << QStringLiteral("4.47:1");
+    QTest::newRow("4.4998 never shown as 4.50") << 0xEA0003u << 0x000000u << QStringLiteral("4.49:1");
+    QTest::newRow("4.499999 never shown as 4.50") << 0xA76744u << 0xFFFFFFu << QStringLiteral("4.49:1");
     QTest::newRow("#595959 on white") << 0x595959u << 0xFFFFFFu << QStringLiteral("7.00:1");
     QTest::newRow("#949494 on white") << 0x949494u << 0xFFFFFFu << QStringLiteral("3.03:1");
     QTest::newRow("either way round") << 0xFFFFFFu << 0x767676u << QStringLiteral("4.54:1");
@@ -47,8 +49,8 @@ void TestContrast::wcagRatio()
     QCOMPARE(huemix::formatContrastRatio(huemix::contrastRatio(rgb(colour), rgb(background))), text);
 }
 
-// Each mark on the ratio itself: the rows just below a threshold show it
-// rounded up, and still fail.
+// Each mark on the ratio itself: the rows just below a threshold show the
+// ratio cut below it, and fail.
 void TestContrast::passMarks_data()
 {
     QTest::addColumn<uint>("colour");
@@ -58,10 +60,10 @@ void TestContrast::passMarks_data()
     QTest::addColumn<bool>("aaaNormal");
     QTest::addColumn<bool>("aaaLarge");
     QTest::newRow("#767676 passes AA") << 0x767676u << QStringLiteral("4.54:1") << true << true << false << true;
-    QTest::newRow("#777777 fails AA") << 0x777777u << QStringLiteral("4.48:1") << false << true << false << false;
-    QTest::newRow("just under 4.5") << 0xA76744u << QStringLiteral("4.50:1") << false << true << false << false;
-    QTest::newRow("just under 3") << 0xB178FFu << QStringLiteral("3.00:1") << false << false << false << false;
-    QTest::newRow("just under 7") << 0x8C03CCu << QStringLiteral("7.00:1") << true << true << false << true;
+    QTest::newRow("#777777 fails AA") << 0x777777u << QStringLiteral("4.47:1") << false << true << false << false;
+    QTest::newRow("just under 4.5") << 0xA76744u << QStringLiteral("4.49:1") << false << true << false << false;
+    QTest::newRow("just under 3") << 0xB178FFu << QStringLiteral("2.99:1") << false << false << false << false;
+    QTest::newRow("just under 7") << 0x8C03CCu << QStringLiteral("6.99:1") << true << true << false << true;
     QTest::newRow("#595959 passes AAA") << 0x595959u << QStringLiteral("7.00:1") << true << true << true << true;
     QTest::newRow("white fails all") << 0xFFFFFFu << QStringLiteral("1.00:1") << false << false << false << false;
 }

@@ -228,14 +228,14 @@ void TestDetails::followsTheColourLive_data()
         auto& red = fx.find<QSlider>("IDC_SLIDER_RED");
         red.setFocus();
         QTest::keyClick(&red, Qt::Key_Right);
-    }) << QStringLiteral("#3499ff") << QStringLiteral("2.94:1");
+    }) << QStringLiteral("#3499ff") << QStringLiteral("2.93:1");
     QTest::newRow("a drag, step by step") << Change([](MixerFixture& fx) {
         auto& blue = fx.find<QSlider>("IDC_SLIDER_BLUE");
         for (int value = 254; value >= 200; --value)
             blue.triggerAction(QAbstractSlider::SliderSingleStepSub);
-    }) << QStringLiteral("#3399c8") << QStringLiteral("3.22:1");
+    }) << QStringLiteral("#3399c8") << QStringLiteral("3.21:1");
     QTest::newRow("a recall") << Change([](MixerFixture& fx) { recallCell(fx, 0); }) << QStringLiteral("#800000")
-                              << QStringLiteral("10.95:1");
+                              << QStringLiteral("10.94:1");
     QTest::newRow("a paste") << Change([](MixerFixture& fx) { paste(fx, QStringLiteral("#767676")); })
                              << QStringLiteral("#767676") << QStringLiteral("4.54:1");
     QTest::newRow("a colour given") << Change([](MixerFixture& fx) { fx.dlg().SelectColor(0x000000); })
@@ -358,7 +358,7 @@ void TestDetails::nearestPassingIsOfferedAndApplied()
     QCOMPARE(level.currentText(), QStringLiteral("AAA normal text"));
     QCOMPARE(fix.text(), QStringLiteral("Use #595959 (7.00:1)"));
 
-    // On #777777 neither black (4.68:1) nor white (4.48:1) reaches 7.
+    // On #777777 neither black (4.68:1) nor white (4.47:1) reaches 7.
     clickSwatch(in<QListWidget>(details, "DetailsBackgroundCells"), 6);
     QCOMPARE(fix.text(), QStringLiteral("No lightness passes"));
     QVERIFY(!fix.isEnabled());
@@ -409,10 +409,10 @@ void TestDetails::passMarksOnTheRatio_data()
     const QString fail = QStringLiteral("fail");
     QTest::newRow("#767676") << QStringLiteral("#767676") << QStringLiteral("4.54:1")
                              << QStringList({pass, pass, fail, pass});
-    QTest::newRow("#777777") << QStringLiteral("#777777") << QStringLiteral("4.48:1")
+    QTest::newRow("#777777") << QStringLiteral("#777777") << QStringLiteral("4.47:1")
                              << QStringList({fail, pass, fail, fail});
-    QTest::newRow("4.4999 shown as 4.50")
-        << QStringLiteral("#a76744") << QStringLiteral("4.50:1") << QStringList({fail, pass, fail, fail});
+    QTest::newRow("4.4999 shown as 4.49")
+        << QStringLiteral("#a76744") << QStringLiteral("4.49:1") << QStringList({fail, pass, fail, fail});
     QTest::newRow("#595959") << QStringLiteral("#595959") << QStringLiteral("7.00:1")
                              << QStringList({pass, pass, pass, pass});
 }
