@@ -1,6 +1,7 @@
 // A long session through the real main dialog on the offscreen platform:
 // 100 000 trackbar events and 10 000 palette stores by mouse, with the peak
-// memory before and after. The goal is no growth beyond a few hundred KiB.
+// memory before and after, then as many with the colour details window open.
+// The goal is no growth beyond a few hundred KiB.
 
 #include "BenchEnvironment.h"
 #include "app/MixerDlg.h"
@@ -53,14 +54,14 @@ void click(QWidget* target, QPoint point)
 
 // Moves the three trackbars through every value, as a drag would, and stores
 // the colour into the cells in turn.
-void session(CMixerDlg& dlg, int trackbarEvents, int stores)
+void session(CMixerDlg& dlg, int trackbarEvents, int stores, int stride = 1)
 {
     QSlider* sliders[] = {dlg.findChild<QSlider*>(QStringLiteral("IDC_SLIDER_RED")),
                           dlg.findChild<QSlider*>(QStringLiteral("IDC_SLIDER_GREEN")),
                           dlg.findChild<QSlider*>(QStringLiteral("IDC_SLIDER_BLUE"))};
     const int storeEvery = trackbarEvents / stores;
     for (int i = 0; i < trackbarEvents; ++i) {
-        sliders[i % 3]->setValue((i / 3) % 256);
+        sliders[i % 3]->setValue((i / 3 * stride) % 256);
         if (i % storeEvery == 0)
             click(&dlg, huemix::paletteCellBox((i / storeEvery) % huemix::kPaletteCells).center());
         if (i % 64 == 0)
@@ -95,5 +96,18 @@ int main(int argc, char* argv[])
     std::printf("peak memory at the start: %ld KiB, at the end: %ld KiB, growth %ld KiB (goal at most %ld: %s)\n",
                 before, after, after - before, kGoalGrowthKiB, after - before <= kGoalGrowthKiB ? "met" : "missed");
     std::printf("resident now, at the start: %ld KiB, at the end: %ld KiB\n", residentBefore, residentAfter);
+
+    // Again with the colour details window open, which follows every change,
+    // in big steps, so that the nearest passing colour changes nearly every time.
+    constexpr int kStride = 97;
+    dlg.OnColorDetails();
+    session(dlg, 3000, 300, kStride);
+    const long detailsBefore = residentKiB();
+    session(dlg, kTrackbarEvents, kPaletteStores, kStride);
+    const long detailsAfter = residentKiB();
+    const long growth = detailsAfter - detailsBefore;
+    std::printf("with the colour details window open, resident at the start: %ld KiB, at the end: %ld KiB, "
+                "growth %ld KiB (goal at most %ld: %s)\n",
+                detailsBefore, detailsAfter, growth, kGoalGrowthKiB, growth <= kGoalGrowthKiB ? "met" : "missed");
     return 0;
 }

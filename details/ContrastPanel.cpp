@@ -64,9 +64,9 @@ QPushButton* choiceButton(const char* objectName, const QString& text, QWidget* 
 }
 
 // As large as the largest of the texts with a swatch beside them makes it.
-void fixButtonSize(QPushButton* button, const QStringList& texts)
+void fixButtonSize(QPushButton* button, const QIcon& swatch, const QStringList& texts)
 {
-    button->setIcon(swatchIcon(0));
+    button->setIcon(swatch);
     QSize largest;
     for (const QString& text : texts) {
         button->setText(text);
@@ -163,8 +163,9 @@ void ContrastPanel::buildFix(QVBoxLayout* column)
     m_apply->setObjectName(QStringLiteral("DetailsNearestPassing"));
     // A fixed size and a background of its own: a new text moves nothing
     // around the button and repaints nothing beneath it.
-    fixButtonSize(m_apply, {tr(kApply).arg(QStringLiteral("#DDDDDD"), QStringLiteral("21.00:1")), tr(kNonePasses),
-                            tr(kPassesAsItIs)});
+    fixButtonSize(
+        m_apply, m_swatch.icon(),
+        {tr(kApply).arg(QStringLiteral("#DDDDDD"), QStringLiteral("21.00:1")), tr(kNonePasses), tr(kPassesAsItIs)});
     m_apply->setAutoFillBackground(true);
     row->addWidget(label);
     row->addWidget(m_level);
@@ -264,7 +265,9 @@ void ContrastPanel::showFix(std::optional<COLORREF> fix, const QString& text)
 {
     if (fix != m_fix) {
         m_fix = fix;
-        m_apply->setIcon(fix ? swatchIcon(*fix) : QIcon());
+        if (fix)
+            m_swatch.setColor(*fix);
+        m_apply->setIcon(fix ? m_swatch.icon() : QIcon());
         m_apply->setEnabled(fix.has_value());
     }
     m_apply->setText(text);

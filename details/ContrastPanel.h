@@ -1,5 +1,6 @@
 #pragma once
 
+#include "details/SwatchIcon.h"
 #include "judge/Contrast.h"
 #include "palette/CellGeometry.h"
 #include "platform/ColorRef.h"
@@ -47,6 +48,7 @@ private:
     COLORREF m_colour = 0xFFFFFF;
     COLORREF m_background = 0xFFFFFF;
     std::optional<COLORREF> m_fix;
+    SwatchIcon m_swatch;
     int m_codeStyle = 0;
     QPushButton* m_white = nullptr;
     QPushButton* m_black = nullptr;

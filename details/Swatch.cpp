@@ -3,12 +3,9 @@
 #include "mixer/ColorRef.h"
 
 #include <QCoreApplication>
-#include <QPainter>
-#include <QPixmap>
 
 namespace {
 
-constexpr int kIconSide = 16;
 // %1: the cell's number, 1 to 40; %2: its colour's code.
 constexpr char kCell[] = QT_TRANSLATE_NOOP("CDetailsDlg", "Cell %1, %2");
 
@@ -22,16 +19,6 @@ QColor qColorOf(COLORREF colour)
 QString codeOf(COLORREF colour, int codeStyle)
 {
     return huemix::formatColorCode(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour), codeStyle);
-}
-
-QIcon swatchIcon(COLORREF colour)
-{
-    QPixmap square(kIconSide, kIconSide);
-    square.fill(qColorOf(colour));
-    QPainter painter(&square);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, kIconSide - 1, kIconSide - 1);
-    return QIcon(square);
 }
 
 QString cellName(int index, COLORREF colour, int codeStyle)
