@@ -7,7 +7,6 @@
 #include "details/HistoryFile.h"
 #include "mixer/ColorRef.h"
 
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
@@ -16,12 +15,12 @@ using namespace settings;
 
 namespace {
 
-// Where the window last stood, when that is still on a screen; Wayland
-// places windows itself.
+// Where the window last stood (the window takes it only when it is still
+// wholly on a screen); Wayland places windows itself.
 std::optional<QPoint> storedPlace()
 {
     const QPoint place(GetProfileInt(kSectionDetails, kDetailsLeft), GetProfileInt(kSectionDetails, kDetailsTop));
-    if (isWayland() || place.x() == kNoPlace || place.y() == kNoPlace || !QGuiApplication::screenAt(place))
+    if (isWayland() || place.x() == kNoPlace || place.y() == kNoPlace)
         return std::nullopt;
     return place;
 }

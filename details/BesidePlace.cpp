@@ -1,5 +1,7 @@
 #include "details/BesidePlace.h"
 
+#include <QList>
+
 #include <algorithm>
 
 namespace {
@@ -23,12 +25,18 @@ qint64 coveredArea(const QRect& owner, const QRect& window)
 
 QPoint besidePlace(const QRect& owner, QSize size, const QRect& screen)
 {
-    const QPoint candidates[] = {
-        {owner.right() + 1 + kGap, owner.top()},
-        {owner.left() - kGap - size.width(), owner.top()},
-        {owner.left(), owner.bottom() + 1 + kGap},
-        {owner.left(), owner.top() - kGap - size.height()},
-    };
+    // Beside the owner first, in this order; then, where nothing beside it
+    // fits, every mix of the edges of the owner and of the screen, one of
+    // which covers the least.
+    const int xs[] = {owner.right() + 1 + kGap, owner.left() - kGap - size.width(), owner.left(), screen.left(),
+                      screen.right() + 1 - size.width()};
+    const int ys[] = {owner.top(), owner.bottom() + 1 + kGap, owner.top() - kGap - size.height(), screen.top(),
+                      screen.bottom() + 1 - size.height()};
+    QList<QPoint> candidates = {{xs[0], ys[0]}, {xs[1], ys[0]}, {xs[2], ys[1]}, {xs[2], ys[2]}};
+    for (const int y : ys) {
+        for (const int x : xs)
+            candidates.append({x, y});
+    }
     QPoint best;
     qint64 bestArea = -1;
     for (const QPoint& candidate : candidates) {

@@ -9,9 +9,12 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,10 @@ CDetailsDlg::CDetailsDlg(QWidget* owner)
     // see it on the right; the tab order follows.
     auto* columns = new QHBoxLayout(this);
     columns->setSizeConstraint(QLayout::SetFixedSize);
+    // The panels keep margins of their own; none beside them, so that the
+    // window fits an 800 x 600 screen with its frame in every language.
+    const QMargins margins = columns->contentsMargins();
+    columns->setContentsMargins(0, margins.top(), 0, margins.bottom());
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     columns->addLayout(left);
@@ -113,12 +120,40 @@ void CDetailsDlg::Open(std::optional<QPoint> place)
     // Opened again, it shows where it was when it was closed.
     if (!m_placed) {
         m_placed = true;
-        if (place)
-            move(*place);
+        adjustSize();
+        if (place && wholeOnAScreen(*place))
+            moveFrameTo(*place);
         else
             placeBesideOwner();
     }
     show();
+}
+
+// The frame's width on each side. The window manager gives a window its
+// frame when it first shows it: until then the owner's stands in.
+QMargins CDetailsDlg::frameMargins() const
+{
+    const QWidget* framed = isVisible() || !parentWidget() ? this : parentWidget();
+    const QRect frame = framed->frameGeometry();
+    const QRect client = framed->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+bool CDetailsDlg::wholeOnAScreen(QPoint frameCorner) const
+{
+    const QRect framed(frameCorner, size().grownBy(frameMargins()));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&framed](const QScreen* screen) { return screen->availableGeometry().contains(framed); });
+}
+
+// Through the client area: move() takes the frame's corner once the frame
+// is known and the client's before, so a place stored from pos() crept.
+void CDetailsDlg::moveFrameTo(QPoint frameCorner)
+{
+    const QMargins frame = frameMargins();
+    setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), size()));
 }
 
 void CDetailsDlg::placeBesideOwner()
@@ -126,10 +161,9 @@ void CDetailsDlg::placeBesideOwner()
     const QWidget* owner = parentWidget();
     if (!owner)
         return;
-    adjustSize();
     const QScreen* screen = owner->screen();
     const QRect room = screen ? screen->availableGeometry() : owner->frameGeometry();
-    move(besidePlace(owner->frameGeometry(), frameGeometry().size(), room));
+    moveFrameTo(besidePlace(owner->frameGeometry(), size().grownBy(frameMargins()), room));
 }
 
 void CDetailsDlg::showEvent(QShowEvent* event)

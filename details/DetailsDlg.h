@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QTimer>
 
@@ -32,7 +33,8 @@ public:
     void ShowHistory(const QList<COLORREF>& colours);
 
     // Shows the window without activating it: the first time at the place
-    // given (its frame's top left), or beside its owner; then where it was.
+    // given (its frame's top left) when the whole window fits on a screen
+    // there, else beside its owner; then where it was.
     void Open(std::optional<QPoint> place);
 
 signals:
@@ -46,6 +48,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QMargins frameMargins() const;
+    bool wholeOnAScreen(QPoint frameCorner) const;
+    void moveFrameTo(QPoint frameCorner);
     void placeBesideOwner();
     void refreshStale();
     void refreshColour();

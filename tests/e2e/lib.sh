@@ -121,10 +121,11 @@ e2e_setup()
 }
 
 # Xvfb picks a free display itself and writes its number: parallel tests never collide.
+# E2E_SCREEN gives another size than 1280x1024.
 e2e_start_xvfb()
 {
     local numberfile="$E2E_DIR/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset \
         3>"$numberfile" >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     e2e_poll "$E2E_TIMEOUT" e2e_display_written "$numberfile" \

@@ -46,6 +46,7 @@ private slots:
     void escapeAndTheCloseButtonHideIt_data();
     void escapeAndTheCloseButtonHideIt();
     void closesWithTheMainDialogAndOpensWhereItStood();
+    void aPlacePartlyOffTheScreenIsNotTaken();
     void otherSettingsStayAsTheyWere();
     void historyHoldsColoursMadeCurrentFromOutside();
     void historyClickMakesAColourCurrent();
@@ -170,6 +171,12 @@ void TestDetails::placedBesideTheMainDialog_data()
     QTest::newRow("kept on the screen") << QRect(100, 700, 487, 180) << QSize(500, 400) << screen << QPoint(595, 624);
     QTest::newRow("no room at all: inside the screen")
         << QRect(160, 160, 480, 280) << QSize(740, 480) << QRect(0, 0, 800, 600) << QPoint(60, 120);
+    // Centred on 1366 x 768, nothing fits beside it: the bottom left corner
+    // covers 359 x 111 pixels of it, the clamped place on the right 364 x 158.
+    QTest::newRow("no room beside: the corner that covers least")
+        << QRect(442, 303, 487, 158) << QSize(801, 418) << QRect(0, 0, 1366, 768) << QPoint(0, 350);
+    QTest::newRow("no room beside, the owner high: below, a little over it")
+        << QRect(442, 200, 487, 158) << QSize(801, 418) << QRect(0, 0, 1366, 768) << QPoint(0, 350);
 }
 
 void TestDetails::placedBesideTheMainDialog()
@@ -473,13 +480,28 @@ void TestDetails::closesWithTheMainDialogAndOpensWhereItStood()
     MixerFixture fx(settingsWith());
     fx.open();
     QDialog& details = openDetails(fx);
-    details.move(123, 234);
+    // Wholly on the offscreen platform's 800 x 600 screen.
+    details.move(12, 34);
     fx.clickExit();
     QVERIFY(!details.isVisible());
-    QCOMPARE(fx.storedValue(QStringLiteral("Details"), QStringLiteral("Left")), QStringLiteral("123"));
-    QCOMPARE(fx.storedValue(QStringLiteral("Details"), QStringLiteral("Top")), QStringLiteral("234"));
+    QCOMPARE(fx.storedValue(QStringLiteral("Details"), QStringLiteral("Left")), QStringLiteral("12"));
+    QCOMPARE(fx.storedValue(QStringLiteral("Details"), QStringLiteral("Top")), QStringLiteral("34"));
     fx.restart();
-    QCOMPARE(openDetails(fx).pos(), QPoint(123, 234));
+    QCOMPARE(openDetails(fx).pos(), QPoint(12, 34));
+}
+
+// A place where part of the window would leave the screen is not taken: it
+// opens where a first opening puts it.
+void TestDetails::aPlacePartlyOffTheScreenIsNotTaken()
+{
+    MixerFixture first(settingsWith());
+    first.open();
+    const QPoint beside = openDetails(first).pos();
+    MixerFixture fx(settingsWith("[Details]\nLeft=123\nTop=234\n"));
+    fx.open();
+    QDialog& details = openDetails(fx);
+    QCOMPARE(details.pos(), beside);
+    QVERIFY(details.screen()->availableGeometry().contains(details.frameGeometry()));
 }
 
 // The window's section comes last; every line before it stays, in its place.
