@@ -68,6 +68,8 @@ void CMixerDlg::ConnectMessageMap()
     ConnectPickShortcut();
     ConnectMenuKeys();
     ConnectDetailsShortcut();
+    for (const CopyFormatRow& row : kCopyFormats)
+        connect(GetDlgItemAs<QLineEdit>(this, row.editId), &QLineEdit::inputRejected, this, &CMixerDlg::OnTemplateCut);
 }
 
 void CMixerDlg::DoDataExchange(CDataExchange& dx)

@@ -65,6 +65,8 @@ public:
     // Copy, panel, options, help and About (MixerDlg_Commands.cpp).
     void OnCopy();
     void OnCopyStr();
+    // A paste or typing into a template edit that its limit cut.
+    void OnTemplateCut();
     void OnOption();
     void OnHelpButton();
     void OnAbout();

@@ -10,7 +10,18 @@
 #include "platform/ClipboardWrite.h"
 #include "platform/DialogTemplate.h"
 #include "platform/MainWindow.h"
+#include "platform/MessageBox.h"
 #include "res/Resource.h"
+
+#include <QLocale>
+
+namespace {
+
+// %1: the most characters a template holds.
+const char kTemplateCut[] =
+    QT_TRANSLATE_NOOP("CMixerDlg", "A template holds at most %1 characters: the text was cut there.");
+
+} // namespace
 
 // The selected template as the controls hold it, expanded for the current
 // colour. The text has no length limit.
@@ -72,3 +83,5 @@ void CMixerDlg::OnAbout()
     CAboutDlg dlg;
     dlg.DoModal();
 }
+
+void CMixerDlg::OnTemplateCut() { AfxMessageBox(tr(kTemplateCut).arg(QLocale().toString(kEditTextLimit)), this); }

@@ -33,9 +33,14 @@ void DDX_Text(CDataExchange& dx, QLineEdit* edit, QString& value)
 {
     if (!edit || dx.failed())
         return;
-    if (dx.m_bSaveAndValidate)
+    if (dx.m_bSaveAndValidate) {
         value = edit->text();
-    else if (edit->text() != value)
+        return;
+    }
+    // A longer text from an earlier version's settings comes back whole.
+    if (value.size() > edit->maxLength())
+        edit->setMaxLength(static_cast<int>(value.size()));
+    if (edit->text() != value)
         edit->setText(value);
 }
 

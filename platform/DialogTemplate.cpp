@@ -19,7 +19,6 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -70,8 +69,7 @@ QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
     }
     case ControlKind::Edit: {
         auto* edit = opaque(new QLineEdit(dialog));
-        // Edits take text of any length; Qt's default would cut it at 32767.
-        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setMaxLength(kEditTextLimit);
         return edit;
     }
     case ControlKind::Trackbar: {

@@ -9,6 +9,10 @@
 class QFont;
 class QRadioButton;
 
+// What an edit takes, as an edit control does by default: so that no
+// template the program writes is more than its settings file reads.
+inline constexpr int kEditTextLimit = 32767;
+
 enum class ControlKind {
     WhiteFrame,
     GroupBox,

@@ -268,6 +268,10 @@ Die Palette wird nicht geladen.</translation>
         <source>Colour details</source>
         <translation>Farbdetails</translation>
     </message>
+    <message>
+        <source>A template holds at most %1 characters: the text was cut there.</source>
+        <translation>Eine Vorlage fasst höchstens %1 Zeichen: Der Text wurde dort abgeschnitten.</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

@@ -268,6 +268,10 @@ The palette is not loaded.</translation>
         <source>Colour details</source>
         <translation>Colour details</translation>
     </message>
+    <message>
+        <source>A template holds at most %1 characters: the text was cut there.</source>
+        <translation>A template holds at most %1 characters: the text was cut there.</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

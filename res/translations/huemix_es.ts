@@ -268,6 +268,10 @@ Se cancela la carga de la paleta.</translation>
         <source>Colour details</source>
         <translation>Detalles del color</translation>
     </message>
+    <message>
+        <source>A template holds at most %1 characters: the text was cut there.</source>
+        <translation>Una plantilla admite como máximo %1 caracteres: el texto se ha cortado ahí.</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

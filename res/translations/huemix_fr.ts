@@ -268,6 +268,10 @@ Le chargement de la palette est annulé.</translation>
         <source>Colour details</source>
         <translation>Détails de la couleur</translation>
     </message>
+    <message>
+        <source>A template holds at most %1 characters: the text was cut there.</source>
+        <translation>Un modèle contient au plus %1 caractères : le texte a été coupé à cette limite.</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

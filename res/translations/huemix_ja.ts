@@ -268,6 +268,10 @@
         <source>Colour details</source>
         <translation>色の詳細</translation>
     </message>
+    <message>
+        <source>A template holds at most %1 characters: the text was cut there.</source>
+        <translation>テンプレートに入るのは %1 文字までです。テキストはそこで切り詰められました。</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

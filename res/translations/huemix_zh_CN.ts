@@ -268,6 +268,10 @@
         <source>Colour details</source>
         <translation>颜色详情</translation>
     </message>
+    <message>
+        <source>A template holds at most %1 characters: the text was cut there.</source>
+        <translation>模板最多容纳 %1 个字符：文本已在此处截断。</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

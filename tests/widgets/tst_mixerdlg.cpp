@@ -1,8 +1,10 @@
 #include "MixerFixture.h"
+#include "ModalAnswer.h"
 #include "TestFiles.h"
 #include "palette/CellGeometry.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +34,7 @@ private slots:
     void brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault_data();
     void brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault();
     void hugeTemplateComesBackWhole();
+    void pasteIntoATemplateIsCutAtItsLimit();
     void missingSettingsFolderIsCreatedAtTheFirstWrite();
 };
 
@@ -272,8 +275,8 @@ void TestMixerDlg::brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault()
     QCOMPARE(fx.storedValue("Huemix", "CopyFormat"), template1);
 }
 
-// The edits accept text of any length: a long stored template must neither be
-// cut when shown nor when it is read back and stored at close.
+// A long stored template, longer than an edit takes, must neither be cut
+// when shown nor when it is read back and stored at close.
 void TestMixerDlg::hugeTemplateComesBackWhole()
 {
     const QByteArray huge = QByteArray("<") + QByteArray(200000, 'x') + "%r>";
@@ -283,6 +286,26 @@ void TestMixerDlg::hugeTemplateComesBackWhole()
     QVERIFY(fx.dlg().windowTitle().endsWith(QStringLiteral("xff>")));
     fx.clickExit();
     QCOMPARE(fx.storedValue("Huemix", "CopyFormat").toLatin1(), huge);
+}
+
+// What a template edit takes is what the settings file reads back: a paste
+// past 32,767 characters is cut there, and says so.
+void TestMixerDlg::pasteIntoATemplateIsCutAtItsLimit()
+{
+    MixerFixture fx;
+    fx.open();
+    QApplication::clipboard()->setText(QStringLiteral("%r").repeated(20000));
+    auto& edit = fx.find<QLineEdit>("IDC_COPYFORMAT2");
+    edit.setFocus();
+    const QString message = messageShownBy([&edit] { QTest::keySequence(&edit, QKeySequence::Paste); });
+    QCOMPARE(message, QStringLiteral("A template holds at most 32,767 characters: the text was cut there."));
+    QCOMPARE(edit.text().size(), 32767);
+    // The window manager gives the main window back its activation.
+    QApplication::setActiveWindow(&fx.dlg());
+    fx.clickExit();
+    QCOMPARE(fx.storedValue("Huemix", "CopyFormat2").size(), 32767);
+    fx.restart();
+    QCOMPARE(fx.textOf("IDC_COPYFORMAT2").size(), 32767);
 }
 
 void TestMixerDlg::missingSettingsFolderIsCreatedAtTheFirstWrite()
