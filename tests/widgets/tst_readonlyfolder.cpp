@@ -5,9 +5,9 @@
 #include "MixerFixture.h"
 #include "ModalAnswer.h"
 #include "TestFiles.h"
+#include "files/ReplaceFile.h"
 #include "palette/PaletteFormat.h"
 #include "platform/FileDialog.h"
-#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,14 +18,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(SaveResult)
+using Kind = huemix::FileError::Kind;
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(huemix::ReplaceRule)
 
 class TestReadOnlyFolder final : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void saveFileContents_data();
-    void saveFileContents();
+    void replaceFileContents_data();
+    void replaceFileContents();
     void symbolicLinkIsFollowed_data();
     void symbolicLinkIsFollowed();
     void paletteSave_data();
@@ -58,6 +61,11 @@ bool writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions 
     return writeFile(path, bytes) && QFile::setPermissions(path, permissions);
 }
 
+Kind replacedKeepingTheFile(const QString& path, const QByteArray& bytes)
+{
+    return huemix::replaceFileContents(path, bytes, huemix::ReplaceRule::KeepTheFile).kind();
+}
+
 // 0 when there is no such file.
 ino_t inodeOf(const QString& path)
 {
@@ -74,35 +82,48 @@ void TestReadOnlyFolder::initTestCase()
     initMixerTestCase();
 }
 
-void TestReadOnlyFolder::saveFileContents_data()
+void TestReadOnlyFolder::replaceFileContents_data()
 {
     QTest::addColumn<bool>("folderWritable");
     QTest::addColumn<QString>("file");  // none, writable, read-only
     QTest::addColumn<int>("sizeLimit"); // 0: none
-    QTest::addColumn<SaveResult>("result");
+    QTest::addColumn<Kind>("result");
     QTest::addColumn<QString>("contents"); // new, old, none
     QTest::addColumn<bool>("sameFile");    // the old file was written, not replaced
+    QTest::addColumn<huemix::ReplaceRule>("rule");
 
-    using R = SaveResult;
-    QTest::newRow("read-only folder, writable file") << false << "writable" << 0 << R::Saved << "new" << true;
-    QTest::newRow("read-only folder, writing fails") << false << "writable" << 3 << R::CannotWrite << "old" << true;
-    QTest::newRow("read-only folder, read-only file") << false << "read-only" << 0 << R::CannotOpen << "old" << true;
-    QTest::newRow("read-only folder, new name") << false << "none" << 0 << R::CannotOpen << "none" << false;
+    using R = Kind;
+    constexpr huemix::ReplaceRule keep = huemix::ReplaceRule::KeepTheFile;
+    QTest::newRow("read-only folder, writable file") << false << "writable" << 0 << R::None << "new" << true << keep;
+    QTest::newRow("read-only folder, writing fails")
+        << false << "writable" << 3 << R::CannotWrite << "old" << true << keep;
+    QTest::newRow("read-only folder, read-only file")
+        << false << "read-only" << 0 << R::CannotOpen << "old" << true << keep;
+    QTest::newRow("read-only folder, new name") << false << "none" << 0 << R::CannotOpen << "none" << false << keep;
     // Where a file can be made beside it, the old one is replaced by a complete new one.
-    QTest::newRow("writable folder, writable file") << true << "writable" << 0 << R::Saved << "new" << false;
-    QTest::newRow("writable folder, writing fails") << true << "writable" << 3 << R::CannotWrite << "old" << true;
-    QTest::newRow("writable folder, read-only file") << true << "read-only" << 0 << R::CannotOpen << "old" << true;
-    QTest::newRow("writable folder, new name") << true << "none" << 0 << R::Saved << "new" << false;
+    QTest::newRow("writable folder, writable file") << true << "writable" << 0 << R::None << "new" << false << keep;
+    QTest::newRow("writable folder, writing fails")
+        << true << "writable" << 3 << R::CannotWrite << "old" << true << keep;
+    QTest::newRow("writable folder, read-only file")
+        << true << "read-only" << 0 << R::CannotOpen << "old" << true << keep;
+    QTest::newRow("writable folder, new name") << true << "none" << 0 << R::None << "new" << false << keep;
+    // The settings' rule: never written in place, so a read-only folder fails.
+    constexpr huemix::ReplaceRule aside = huemix::ReplaceRule::AsideOnly;
+    QTest::newRow("aside only, read-only folder")
+        << false << "writable" << 0 << R::CannotOpen << "old" << true << aside;
+    QTest::newRow("aside only, writable folder") << true << "writable" << 0 << R::None << "new" << false << aside;
+    QTest::newRow("aside only, writing fails") << true << "writable" << 3 << R::CannotWrite << "old" << true << aside;
 }
 
-void TestReadOnlyFolder::saveFileContents()
+void TestReadOnlyFolder::replaceFileContents()
 {
     QFETCH(bool, folderWritable);
     QFETCH(QString, file);
     QFETCH(int, sizeLimit);
-    QFETCH(SaveResult, result);
+    QFETCH(Kind, result);
     QFETCH(QString, contents);
     QFETCH(bool, sameFile);
+    QFETCH(huemix::ReplaceRule, rule);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("target.pa"));
@@ -115,12 +136,12 @@ void TestReadOnlyFolder::saveFileContents()
     if (!folderWritable)
         QVERIFY(readOnly.emplace(dir.path()).done());
 
-    SaveResult seen;
+    Kind seen;
     {
         std::optional<FileSizeLimit> limit;
         if (sizeLimit > 0)
             limit.emplace(sizeLimit);
-        seen = ::saveFileContents(path, kNew);
+        seen = huemix::replaceFileContents(path, kNew, rule).kind();
     }
     QCOMPARE(seen, result);
 
@@ -162,7 +183,7 @@ void TestReadOnlyFolder::symbolicLinkIsFollowed()
     if (!fileFolderWritable)
         QVERIFY(fileReadOnly.emplace(fileDir.path()).done());
 
-    QCOMPARE(::saveFileContents(link, kNew), SaveResult::Saved);
+    QCOMPARE(replacedKeepingTheFile(link, kNew), Kind::None);
     QCOMPARE(readFile(path), kNew);
     QCOMPARE(QFileInfo(link).symLinkTarget(), path);
     QCOMPARE(folderEntries(linkDir.path()), QStringList{QStringLiteral("link.pa")});
