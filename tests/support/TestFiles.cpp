@@ -15,6 +15,11 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions)
+{
+    return writeFile(path, bytes) && QFile::setPermissions(path, permissions);
+}
+
 QStringList folderEntries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);

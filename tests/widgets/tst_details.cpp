@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +50,8 @@ private slots:
     void historyHoldsColoursMadeCurrentFromOutside();
     void historyClickMakesAColourCurrent();
     void historyKeepsTwentyAcrossARestart();
+    void brokenHistoryFileIsIgnoredAndKept_data();
+    void brokenHistoryFileIsIgnoredAndKept();
     void everythingIsReachableByTabAndNamed();
 };
 
@@ -562,6 +565,39 @@ void TestDetails::historyKeepsTwentyAcrossARestart()
     const QStringList names = swatchNames(in<QListWidget>(details, "DetailsHistoryStrip"));
     QCOMPARE(names.size(), 20);
     QCOMPARE(names.first(), QStringLiteral("#160000"));
+}
+
+void TestDetails::brokenHistoryFileIsIgnoredAndKept_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a word") << QByteArray("#102030\nblue\n") << false;
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << false;
+    QTest::newRow("too large") << QByteArray(200 * 1024, '#') << false;
+    QTest::newRow("a folder") << QByteArray() << true;
+}
+
+// Read as no history, and left as it is while there is nothing to write;
+// once a colour is made current, the file is replaced (a folder stays).
+void TestDetails::brokenHistoryFileIsIgnoredAndKept()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, folder);
+    MixerFixture fx(settingsWith());
+    const QString path = historyPath(fx);
+    QVERIFY(folder ? QDir().mkpath(path) : writeFile(path, bytes));
+    fx.open();
+    QCOMPARE(in<QListWidget>(openDetails(fx), "DetailsHistoryStrip").count(), 0);
+    fx.clickExit();
+    QCOMPARE(QFileInfo(path).isDir(), folder);
+    if (!folder)
+        QCOMPARE(readFile(path), bytes);
+    fx.restart();
+    paste(fx, QStringLiteral("#405060"));
+    fx.clickExit();
+    QCOMPARE(QFileInfo(path).isDir(), folder);
+    if (!folder)
+        QCOMPARE(readFile(path), QByteArray("#405060\n"));
 }
 
 // From the first control, Tab visits every control that takes the focus,
