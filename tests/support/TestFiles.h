@@ -16,3 +16,6 @@ bool writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions 
 // Every name in the folder, hidden ones included, sorted: what a failed write
 // must leave as it found it.
 QStringList folderEntries(const QString& folder);
+
+// A socket bound at the path and closed: a name that no open() can read.
+bool makeSocket(const QString& path);
