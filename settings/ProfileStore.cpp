@@ -66,6 +66,9 @@ bool replaceSettingsFile(const QString& path, const QByteArray& bytes)
     case FileError::Kind::CannotReplace:
         qCWarning(lcSettings) << "replacing the settings failed, the old file kept:" << path << error.reason();
         break;
+    case FileError::Kind::NotAFile:
+        qCWarning(lcSettings) << "settings path is not a file, not written over:" << path;
+        break;
     default:
         qCWarning(lcSettings) << "cannot write the settings:" << path << error.reason();
         break;
