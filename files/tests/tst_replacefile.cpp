@@ -1,7 +1,8 @@
-// What a save that keeps the file (a palette's) keeps of the file it replaces: its owner, group and
-// mode, and its other names (hard links), writing in place where replacing
-// would lose them; and a write in place that fails puts the old bytes back.
-// The owners need root, which also acts as another user here for a while.
+// What a save that keeps the file (a palette's, the history's) keeps of the
+// file it replaces: its owner, group and mode, and its other names (hard
+// links), writing in place where replacing would lose them; and a write in
+// place that fails puts the old bytes back. The owners need root, which also
+// acts as another user here for a while.
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "files/ReplaceFile.h"
