@@ -4,7 +4,7 @@
 #include "app/MainDialogTemplate.h"
 #include "app/MainWindowConstants.h"
 #include "app/PaletteItems.h"
-#include "details/HistoryFile.h"
+#include "history/HistoryFile.h"
 #include "platform/AppIcon.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"

@@ -15,9 +15,12 @@
 class CDetailsDlg;
 class ColorPicker;
 class DrawnArea;
-class HistoryFile;
 class PaletteItems;
 class QMenu;
+
+namespace huemix {
+class HistoryFile;
+}
 
 // The main dialog. Its members are the program's whole state. Each group of
 // routines below is one part of the class, in its own file MixerDlg_<part>.cpp
@@ -210,9 +213,9 @@ private:
     void RecordHistory(COLORREF colour);
     void ShowHistoryColor(COLORREF colour);
     void SaveDetails();
-    HistoryFile& History();
+    huemix::HistoryFile& History();
     CDetailsDlg* m_pDetails = nullptr;
-    std::unique_ptr<HistoryFile> m_pHistory;
+    std::unique_ptr<huemix::HistoryFile> m_pHistory;
 
     // The keyboard (MixerDlg_Keyboard.cpp).
     void ConnectMenuKeys();

@@ -4,9 +4,11 @@
 #include "app/Settings.h"
 #include "desktop/Platform.h"
 #include "details/DetailsDlg.h"
-#include "details/HistoryFile.h"
+#include "history/HistoryFile.h"
 #include "mixer/ColorRef.h"
+#include "settings/ProfileStore.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
@@ -43,7 +45,7 @@ void CMixerDlg::OnColorDetails()
         m_pDetails = new CDetailsDlg(this);
         connect(m_pDetails, &CDetailsDlg::colorApplied, this, &CMixerDlg::SelectColor);
         connect(m_pDetails, &CDetailsDlg::historyChosen, this, &CMixerDlg::ShowHistoryColor);
-        m_pDetails->ShowHistory(History().colours());
+        m_pDetails->ShowHistory(History().colors());
         FollowDetails();
     }
     m_pDetails->Open(storedPlace());
@@ -57,17 +59,18 @@ void CMixerDlg::FollowDetails()
     m_pDetails->ShowColor(huemix::packColorRef(m_nRed, m_nGreen, m_nBlue), m_nCodeStyle);
 }
 
-HistoryFile& CMixerDlg::History()
+huemix::HistoryFile& CMixerDlg::History()
 {
     if (!m_pHistory)
-        m_pHistory = std::make_unique<HistoryFile>(historyFilePath());
+        m_pHistory = std::make_unique<huemix::HistoryFile>(
+            huemix::HistoryFile::pathBeside(AppProfile().filePath(), QCoreApplication::applicationName()));
     return *m_pHistory;
 }
 
 void CMixerDlg::RecordHistory(COLORREF colour)
 {
     if (History().add(colour) && m_pDetails)
-        m_pDetails->ShowHistory(History().colours());
+        m_pDetails->ShowHistory(History().colors());
 }
 
 // A colour of the history made current again: the list stays as it is under

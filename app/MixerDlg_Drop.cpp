@@ -4,13 +4,13 @@
 #include "app/MainWindowConstants.h"
 #include "app/QuotedColorText.h"
 #include "copystr/ColorInput.h"
+#include "files/ReadFile.h"
 #include "palette/GimpPalette.h"
 #include "palette/PaletteKind.h"
 #include "platform/MessageBox.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
@@ -40,12 +40,10 @@ struct Dropped {
 // (a .pa file has no mark of its own to know it by).
 bool isPaletteFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return false;
     if (huemix::paletteKindByName(path))
-        return true;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && huemix::isGimpPalette(file.read(kHeaderPeek));
+        return QFileInfo(path).isFile();
+    const huemix::FileContents start = huemix::readRegularFile(path, kHeaderPeek, huemix::BeyondLimit::Cut);
+    return !start.error.failed() && huemix::isGimpPalette(start.bytes);
 }
 
 // One local palette file, or text. Addresses come first: a file manager adds

@@ -1,5 +1,7 @@
 #include "app/MixerDlg.h"
 
+#include "files/ReadFile.h"
+#include "files/ReplaceFile.h"
 #include "mixer/ColorRef.h"
 #include "palette/GimpPalette.h"
 #include "palette/PaletteFormat.h"
@@ -7,9 +9,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
-#include "platform/SaveFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -61,6 +61,13 @@ bool savesGimpPalette(const QString& path, int filterIndex)
     return filterIndex == kSaveGimpType;
 }
 
+// The file was opened but not all written: the old one is kept.
+bool wasWriting(const huemix::FileError& error)
+{
+    return error.kind() == huemix::FileError::Kind::CannotWrite
+           || error.kind() == huemix::FileError::Kind::CannotReplace;
+}
+
 QString paletteExtension() { return QString::fromLatin1(huemix::kPaletteExtension); }
 
 } // namespace
@@ -76,9 +83,9 @@ void CMixerDlg::OnSave()
         savesGimpPalette(path, dialog.GetFilterIndex())
             ? huemix::formatGimpPalette(QFileInfo(path).completeBaseName(), m_aPalette)
             : huemix::formatPaletteFile(huemix::packColorRef(m_nRed, m_nGreen, m_nBlue), m_aPalette);
-    const SaveResult result = saveFileContents(path, text);
-    if (result != SaveResult::Saved)
-        showMessage(result == SaveResult::CannotOpen ? kCannotOpen : kCannotWrite);
+    const huemix::FileError error = huemix::replaceFileContents(path, text, huemix::ReplaceRule::KeepTheFile);
+    if (error.failed())
+        showMessage(wasWriting(error) ? kCannotWrite : kCannotOpen);
 }
 
 void CMixerDlg::OnLoad()
@@ -96,13 +103,13 @@ void CMixerDlg::OpenPaletteFile(QString path) { ReadPaletteFile(path, PaletteRea
 void CMixerDlg::ReadPaletteFile(const QString& path, PaletteReading reading)
 {
     // Only a regular file: a pipe would block, a folder cannot be read.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    const huemix::FileContents read =
+        huemix::readRegularFile(path, huemix::kGimpPaletteReadLimit, huemix::BeyondLimit::Cut);
+    if (read.error.failed()) {
         showMessage(kCannotOpen);
         return;
     }
-    const QByteArray bytes = file.read(huemix::kGimpPaletteReadLimit);
-    file.close();
+    const QByteArray& bytes = read.bytes;
     if (huemix::isGimpPalette(bytes)) {
         TakeGimpPalette(bytes);
         return;

@@ -3,7 +3,6 @@
 #include "settings/ProfileStore.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <memory>
 
@@ -21,12 +20,6 @@ huemix::ProfileStore& AppProfile()
     if (!g_store)
         ReopenAppProfile();
     return *g_store;
-}
-
-QString historyFilePath()
-{
-    return QFileInfo(AppProfile().filePath()).absolutePath() + QLatin1Char('/') + QCoreApplication::applicationName()
-           + QLatin1String("-history.txt");
 }
 
 void ReopenAppProfile()

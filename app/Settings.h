@@ -45,10 +45,6 @@ void WriteProfileInt(const char* section, const QString& key, int value);
 void WriteProfileInt(const char* section, const IntKey& key, int value);
 void WriteProfileString(const char* section, const StringKey& key, const QString& value);
 
-// The history of colours made current: "<program name>-history.txt" beside
-// the settings file.
-QString historyFilePath();
-
 // The application's settings file, read afresh from the next start on.
 huemix::ProfileStore& AppProfile();
 void ReopenAppProfile();

@@ -70,14 +70,21 @@ endfunction()
 # whatever the language of the shell that runs the tests.
 set(HUEMIX_TEST_LOCALE "LANGUAGE=" "LC_ALL=C.UTF-8")
 
-# huemix_add_test(NAME SOURCES... LINKS libs...): a QtTest executable run by
-# CTest on Qt's offscreen platform, in the C locale.
+# huemix_add_test(NAME [UNPRIVILEGED] SOURCES... LINKS libs...): a QtTest
+# executable run by CTest on Qt's offscreen platform, in the C locale;
+# UNPRIVILEGED runs it as an unprivileged user where the tests run as root
+# (root writes through any permission bits), skipped where no such user can.
 function(huemix_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(T "UNPRIVILEGED" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LINKS} Qt6::Test)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_UNPRIVILEGED)
+    add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/unprivileged.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
                         "QT_QPA_PLATFORM=offscreen;${HUEMIX_TEST_LOCALE};${HUEMIX_TEST_ENVIRONMENT}")
 endfunction()

@@ -3,7 +3,7 @@
 #include "details/Labels.h"
 #include "details/Swatch.h"
 #include "details/SwatchStrip.h"
-#include "judge/ColorHistory.h"
+#include "history/ColorHistory.h"
 
 #include <QBoxLayout>
 #include <QLabel>

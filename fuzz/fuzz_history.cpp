@@ -1,6 +1,6 @@
 // Any bytes are a history file: reading must not crash, what it reads keeps
 // the list's rules, and what a save writes reads back exactly.
-#include "judge/ColorHistory.h"
+#include "history/ColorHistory.h"
 
 #include <cstddef>
 #include <cstdint>

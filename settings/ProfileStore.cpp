@@ -1,20 +1,14 @@
 #include "settings/ProfileStore.h"
 
+#include "files/ReadFile.h"
+#include "files/ReplaceFile.h"
 #include "numbers/NumberText.h"
 #include "settings/Log.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace huemix {
@@ -24,62 +18,37 @@ namespace {
 // Far beyond any real settings file: what is longer is not read at all.
 constexpr qint64 kSettingsReadLimit = 64 * 1024 * 1024;
 
-// Read straight into the buffer, sized as the file says; a file that grows
-// meanwhile is read on, up to the limit.
-bool readAll(int fd, qint64 sizeHint, QByteArray* bytes)
-{
-    bytes->resize(std::min(sizeHint, kSettingsReadLimit) + 1);
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes->size()) {
-            if (got > kSettingsReadLimit) {
-                errno = EFBIG;
-                return false;
-            }
-            bytes->resize(std::min(got * 2, kSettingsReadLimit + 1));
-        }
-        const ssize_t n = ::read(fd, bytes->data() + got, size_t(bytes->size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        got += n;
-    }
-    bytes->truncate(got);
-    return true;
-}
-
 // nullopt when the file exists but cannot be read: writing then would
 // replace settings we never saw. Only a regular file is read: a pipe would
 // block start-up, a device (a link to /dev/zero) never end.
 std::optional<QByteArray> readSettingsFile(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0 && errno == ENOENT)
+    FileContents read = readRegularFile(path, kSettingsReadLimit, BeyondLimit::Fail);
+    switch (read.error.kind()) {
+    case FileError::Kind::None:
+        return std::move(read.bytes);
+    case FileError::Kind::Missing:
         return QByteArray();
-    if (fd < 0) {
-        qCWarning(lcSettings) << "cannot read the settings, not written over:" << path << std::strerror(errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    QByteArray bytes;
-    std::optional<QByteArray> result;
-    if (::fstat(fd, &info) != 0)
-        qCWarning(lcSettings) << "cannot read the settings, not written over:" << path << std::strerror(errno);
-    else if (!S_ISREG(info.st_mode))
+    case FileError::Kind::NotAFile:
         qCWarning(lcSettings) << "settings path is not a file, not written over:" << path;
-    else if (info.st_size > kSettingsReadLimit || !readAll(fd, info.st_size, &bytes))
+        break;
+    case FileError::Kind::TooLarge:
+        qCWarning(lcSettings) << "reading the settings failed, not written over:" << path << "more than 64 MiB";
+        break;
+    case FileError::Kind::CannotRead:
         qCWarning(lcSettings) << "reading the settings failed, not written over:" << path
-                              << (errno == EFBIG || info.st_size > kSettingsReadLimit ? "more than 64 MiB"
-                                                                                      : std::strerror(errno));
-    else
-        result = std::move(bytes);
-    ::close(fd);
-    return result;
+                              << qUtf8Printable(read.error.reason());
+        break;
+    default:
+        qCWarning(lcSettings) << "cannot read the settings, not written over:" << path
+                              << qUtf8Printable(read.error.reason());
+        break;
+    }
+    return std::nullopt;
 }
 
+// No write in place: an unwritable folder must fail, not leave a
+// half-written file.
 bool replaceSettingsFile(const QString& path, const QByteArray& bytes)
 {
     const QString folder = QFileInfo(path).absolutePath();
@@ -87,25 +56,24 @@ bool replaceSettingsFile(const QString& path, const QByteArray& bytes)
         qCWarning(lcSettings) << "cannot make the settings folder:" << folder;
         return false;
     }
-    // No direct-write fallback: an unwritable folder must fail, not leave
-    // a half-written file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcSettings) << "cannot write the settings:" << path << file.errorString();
-        return false;
+    const FileError error = replaceFileContents(path, bytes, ReplaceRule::AsideOnly);
+    switch (error.kind()) {
+    case FileError::Kind::None:
+        return true;
+    case FileError::Kind::CannotWrite:
+        qCWarning(lcSettings) << "writing the settings failed, the old file kept:" << path << error.reason();
+        break;
+    case FileError::Kind::CannotReplace:
+        qCWarning(lcSettings) << "replacing the settings failed, the old file kept:" << path << error.reason();
+        break;
+    case FileError::Kind::NotAFile:
+        qCWarning(lcSettings) << "settings path is not a file, not written over:" << path;
+        break;
+    default:
+        qCWarning(lcSettings) << "cannot write the settings:" << path << error.reason();
+        break;
     }
-    // A buffered write reports a full disk or a size limit only at its flush,
-    // and commit() would put the cut file in place.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        qCWarning(lcSettings) << "writing the settings failed, the old file kept:" << path << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qCWarning(lcSettings) << "replacing the settings failed, the old file kept:" << path << file.errorString();
-        return false;
-    }
-    return true;
+    return false;
 }
 
 // Decimal text of 0..4294967295 is the same 32 bits, so a colour with its

@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "TestFiles.h"
 #include "settings/IniDocument.h"
 #include "settings/ProfileStore.h"
 #include "settings/TextEncoding.h"
@@ -13,10 +14,7 @@
 #include <QTest>
 
 #include <climits>
-#include <cstring>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using huemix::IniDocument;
@@ -61,18 +59,8 @@ bool makeNoFile(NoFile kind, const QString& path)
         return ::mkfifo(name.constData(), 0600) == 0;
     case NoFile::LinkToDevZero:
         return QFile::link(QStringLiteral("/dev/zero"), path);
-    case NoFile::Socket: {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (size_t(name.size()) >= sizeof address.sun_path)
-            return false;
-        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        if (fd >= 0)
-            ::close(fd);
-        return bound;
-    }
+    case NoFile::Socket:
+        return makeSocket(path);
     case NoFile::BeyondReadLimit: {
         // A key at the start, then nothing but holes: no real settings file
         // is that long, and it must not be read whole.

@@ -74,7 +74,7 @@ wl_setup()
     wl_start_sway
 }
 
-# As root: user 65534, as tests/widgets/unprivileged.sh uses, owning the test
+# As root: user 65534, as tests/support/unprivileged.sh uses, owning the test
 # folder. The program is copied into it when that user cannot run it in place.
 wl_choose_user()
 {

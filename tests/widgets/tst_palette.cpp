@@ -282,22 +282,27 @@ void TestPalette::saveThenLoadRestores()
 void TestPalette::refusedLoadChangesNothing_data()
 {
     QTest::addColumn<LoadTarget>("target");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("0 bytes") << LoadTarget::EmptyFile << kFormatError;
-    QTest::newRow("folder") << LoadTarget::Folder << kCannotOpen;
-    QTest::newRow("vanished after the dialog") << LoadTarget::Missing << kCannotOpen;
-    QTest::newRow("pipe") << LoadTarget::Pipe << kCannotOpen;
-    QTest::newRow("unreadable") << LoadTarget::UnreadableFile << kCannotOpen;
+    const QString pa = QStringLiteral("target.pa");
+    QTest::newRow("0 bytes") << LoadTarget::EmptyFile << pa << kFormatError;
+    QTest::newRow("folder") << LoadTarget::Folder << pa << kCannotOpen;
+    QTest::newRow("vanished after the dialog") << LoadTarget::Missing << pa << kCannotOpen;
+    // Not waited on for a writer, whichever format the name says.
+    QTest::newRow("pipe") << LoadTarget::Pipe << pa << kCannotOpen;
+    QTest::newRow("pipe named .gpl") << LoadTarget::Pipe << QStringLiteral("target.gpl") << kCannotOpen;
+    QTest::newRow("unreadable") << LoadTarget::UnreadableFile << pa << kCannotOpen;
 }
 
 void TestPalette::refusedLoadChangesNothing()
 {
     QFETCH(LoadTarget, target);
+    QFETCH(QString, name);
     QFETCH(QString, message);
     if (target == LoadTarget::UnreadableFile && geteuid() == 0)
         QSKIP("root reads every file");
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("target.pa"));
+    const QString path = dir.filePath(name);
     QVERIFY(makeLoadTarget(path, target));
 
     MixerFixture fx(settingsWith("ColorMakerLoad=1"));

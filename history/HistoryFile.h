@@ -1,11 +1,13 @@
 #pragma once
 
-#include "judge/ColorHistory.h"
-#include "platform/ColorRef.h"
+#include "history/ColorHistory.h"
+#include "mixer/ColorRef.h"
 
 #include <QString>
 
 #include <optional>
+
+namespace huemix {
 
 // The history kept in its own file, read at its first use rather than at
 // start-up. A file that cannot be read or is broken counts as an empty
@@ -14,17 +16,23 @@ class HistoryFile final {
 public:
     explicit HistoryFile(QString path);
 
-    const QList<COLORREF>& colours();
+    // Where the file lives: "<program name>-history.txt" beside the settings
+    // file.
+    static QString pathBeside(const QString& settingsPath, const QString& programName);
+
+    const QList<PackedColor>& colors();
     // True when the history changed.
-    bool add(COLORREF colour);
+    bool add(PackedColor colour);
     // Writes the file, atomically, when a colour was added since it was read;
     // false when it could not be written.
     bool save();
 
 private:
-    huemix::ColorHistory& history();
+    ColorHistory& history();
 
     QString m_path;
-    std::optional<huemix::ColorHistory> m_history;
+    std::optional<ColorHistory> m_history;
     bool m_changed = false;
 };
+
+} // namespace huemix

@@ -1,10 +1,11 @@
-// What a palette save keeps of the file it replaces: its owner, group and
-// mode, and its other names (hard links), writing in place where replacing
-// would lose them; and a write in place that fails puts the old bytes back.
-// The owners need root, which also acts as another user here for a while.
+// What a save that keeps the file (a palette's, the history's) keeps of the
+// file it replaces: its owner, group and mode, and its other names (hard
+// links), writing in place where replacing would lose them; and a write in
+// place that fails puts the old bytes back. The owners need root, which also
+// acts as another user here for a while.
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
-#include "platform/SaveFile.h"
+#include "files/ReplaceFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,9 +16,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(SaveResult)
+using Kind = huemix::FileError::Kind;
 
-class TestSaveFile final : public QObject {
+Q_DECLARE_METATYPE(Kind)
+
+class TestReplaceFile final : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -60,45 +63,45 @@ private:
 
 } // namespace
 
-void TestSaveFile::initTestCase()
+void TestReplaceFile::initTestCase()
 {
     if (geteuid() != 0)
         QSKIP("files of other users need root");
 }
 
-void TestSaveFile::keepsWhatTheFileWas_data()
+void TestReplaceFile::keepsWhatTheFileWas_data()
 {
     QTest::addColumn<bool>("othersFile"); // owned by another user, not by the saver
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("secondName"); // a hard link beside it
     QTest::addColumn<bool>("asOther");    // saved by the other user, not by root
     QTest::addColumn<int>("sizeLimit");   // 0: none
-    QTest::addColumn<SaveResult>("result");
+    QTest::addColumn<Kind>("result");
     QTest::addColumn<bool>("sameFile"); // written in place, not replaced
 
-    using R = SaveResult;
+    using R = Kind;
     // Replaced by a new file that takes over what the old one was.
-    QTest::newRow("root saves a user's private file") << true << 0600 << false << false << 0 << R::Saved << false;
-    QTest::newRow("root saves a user's shared file") << true << 0664 << false << false << 0 << R::Saved << false;
-    QTest::newRow("an own file, private") << false << 0600 << false << false << 0 << R::Saved << false;
-    QTest::newRow("an own file, world-writable") << false << 0666 << false << false << 0 << R::Saved << false;
+    QTest::newRow("root saves a user's private file") << true << 0600 << false << false << 0 << R::None << false;
+    QTest::newRow("root saves a user's shared file") << true << 0664 << false << false << 0 << R::None << false;
+    QTest::newRow("an own file, private") << false << 0600 << false << false << 0 << R::None << false;
+    QTest::newRow("an own file, world-writable") << false << 0666 << false << false << 0 << R::None << false;
     // Written in place: replacing would break the link, or could not give
     // the new file its owner.
-    QTest::newRow("a file with a second name") << false << 0644 << true << false << 0 << R::Saved << true;
-    QTest::newRow("a user saves root's file") << false << 0666 << false << true << 0 << R::Saved << true;
+    QTest::newRow("a file with a second name") << false << 0644 << true << false << 0 << R::None << true;
+    QTest::newRow("a user saves root's file") << false << 0666 << false << true << 0 << R::None << true;
     // In place and failing half way: the old bytes come back.
     QTest::newRow("a second name, writing fails") << false << 0644 << true << false << 3 << R::CannotWrite << true;
     QTest::newRow("root's file, writing fails") << false << 0666 << false << true << 3 << R::CannotWrite << true;
 }
 
-void TestSaveFile::keepsWhatTheFileWas()
+void TestReplaceFile::keepsWhatTheFileWas()
 {
     QFETCH(bool, othersFile);
     QFETCH(int, mode);
     QFETCH(bool, secondName);
     QFETCH(bool, asOther);
     QFETCH(int, sizeLimit);
-    QFETCH(SaveResult, result);
+    QFETCH(Kind, result);
     QFETCH(bool, sameFile);
 
     QTemporaryDir dir;
@@ -113,7 +116,7 @@ void TestSaveFile::keepsWhatTheFileWas()
         QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()) == 0);
     const struct stat before = statOf(path);
 
-    SaveResult seen;
+    Kind seen;
     {
         std::optional<ActingAs> other;
         if (asOther)
@@ -121,11 +124,11 @@ void TestSaveFile::keepsWhatTheFileWas()
         std::optional<FileSizeLimit> limit;
         if (sizeLimit > 0)
             QVERIFY(limit.emplace(rlim_t(sizeLimit)).isSet());
-        seen = saveFileContents(path, kNew);
+        seen = huemix::replaceFileContents(path, kNew, huemix::ReplaceRule::KeepTheFile).kind();
     }
     QCOMPARE(seen, result);
 
-    const QByteArray contents = result == SaveResult::Saved ? kNew : kOld;
+    const QByteArray contents = result == Kind::None ? kNew : kOld;
     QCOMPARE(readFile(path), contents);
     const struct stat after = statOf(path);
     QCOMPARE(after.st_ino == before.st_ino, sameFile);
@@ -142,5 +145,5 @@ void TestSaveFile::keepsWhatTheFileWas()
     QCOMPARE(folderEntries(dir.path()), names);
 }
 
-QTEST_GUILESS_MAIN(TestSaveFile)
-#include "tst_savefile.moc"
+QTEST_GUILESS_MAIN(TestReplaceFile)
+#include "tst_replacefile.moc"

@@ -1,4 +1,4 @@
-#include "judge/ColorHistory.h"
+#include "history/ColorHistory.h"
 
 #include "mixer/ColorRef.h"
 

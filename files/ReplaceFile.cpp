@@ -1,6 +1,6 @@
-#include "platform/SaveFile.h"
+#include "files/ReplaceFile.h"
 
-#include "platform/Log.h"
+#include "files/Log.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +13,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace huemix {
+
 namespace {
+
+using Kind = FileError::Kind;
 
 // Every byte, or false: a buffered device reports a short write only at its
 // flush, and a file cut by a full disk or a size limit must not count as saved.
@@ -35,14 +39,19 @@ bool takeOwnerAndMode(int fd, const struct stat& old)
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-SaveResult saveAside(QSaveFile& file, const QByteArray& bytes)
+FileError saveAside(QSaveFile& file, const QByteArray& bytes)
 {
     // QSaveFile would commit after a short write or a failed flush.
     if (!writeAll(file, bytes)) {
-        qCWarning(lcPlatform) << "writing" << file.fileName() << "failed, the old file kept:" << file.errorString();
+        const QString reason = file.errorString();
+        qCWarning(lcFiles) << "writing" << file.fileName() << "failed, the old file kept:" << reason;
         file.cancelWriting();
+        file.commit();
+        return {Kind::CannotWrite, reason};
     }
-    return file.commit() ? SaveResult::Saved : SaveResult::CannotWrite;
+    if (!file.commit())
+        return {Kind::CannotReplace, file.errorString()};
+    return {};
 }
 
 bool writeAt(int fd, const char* data, qsizetype size, qsizetype* written)
@@ -72,39 +81,41 @@ bool readStart(int fd, qsizetype size, QByteArray* start)
 // The bytes over the old ones, then the file cut to their length. Only what
 // was written is put back on failure: under a size limit the rest of the old
 // file may lie beyond what could be written again, and it was never touched.
-SaveResult overwrite(int fd, const struct stat& old, const QByteArray& bytes)
+FileError overwrite(int fd, const struct stat& old, const QByteArray& bytes)
 {
     QByteArray start;
     if (!readStart(fd, bytes.size(), &start))
-        return SaveResult::CannotOpen;
+        return FileError::fromErrno(Kind::CannotOpen, errno);
     qsizetype written = 0;
     const bool saved = writeAt(fd, bytes.constData(), bytes.size(), &written)
                        && (old.st_size <= bytes.size() || ::ftruncate(fd, bytes.size()) == 0) && ::fsync(fd) == 0;
     if (saved)
-        return SaveResult::Saved;
+        return {};
     const int error = errno;
     qsizetype restored = 0;
     const bool back = writeAt(fd, start.constData(), std::min(written, start.size()), &restored)
                       && ::ftruncate(fd, old.st_size) == 0 && ::fsync(fd) == 0;
-    qCWarning(lcPlatform) << "writing in place failed:" << std::strerror(error)
-                          << (back ? "the old contents put back" : "the old contents could not be put back");
-    return SaveResult::CannotWrite;
+    qCWarning(lcFiles) << "writing in place failed:" << std::strerror(error)
+                       << (back ? "the old contents put back" : "the old contents could not be put back");
+    return FileError::fromErrno(Kind::CannotWrite, error);
 }
 
 // For a file that must stay the same file: its other names, or an owner
 // the new file could not be given, would be lost by replacing it. The old
 // bytes are read first, so the file must be readable as well.
-SaveResult saveInPlace(const QString& path, const QByteArray& bytes)
+FileError saveInPlace(const QString& path, const QByteArray& bytes)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
-        return SaveResult::CannotOpen;
+        return FileError::fromErrno(Kind::CannotOpen, errno);
     struct stat old {};
-    SaveResult result = SaveResult::CannotOpen;
-    if (::fstat(fd, &old) == 0 && S_ISREG(old.st_mode))
+    FileError result{Kind::NotAFile, {}};
+    if (::fstat(fd, &old) != 0)
+        result = FileError::fromErrno(Kind::CannotOpen, errno);
+    else if (S_ISREG(old.st_mode))
         result = overwrite(fd, old, bytes);
-    if (::close(fd) != 0 && result == SaveResult::Saved)
-        result = SaveResult::CannotWrite;
+    if (::close(fd) != 0 && !result.failed())
+        result = FileError::fromErrno(Kind::CannotWrite, errno);
     return result;
 }
 
@@ -117,23 +128,26 @@ bool folderIsWritable(const QFileInfo& target)
 
 } // namespace
 
-SaveResult saveFileContents(const QString& path, const QByteArray& bytes)
+FileError replaceFileContents(const QString& path, const QByteArray& bytes, ReplaceRule rule)
 {
+    const bool keep = rule == ReplaceRule::KeepTheFile;
     struct stat old {};
     const bool exists = ::stat(QFile::encodeName(path).constData(), &old) == 0;
     // A folder, pipe or device is no file to save: never rename over one.
     if (exists && !S_ISREG(old.st_mode))
-        return SaveResult::CannotOpen;
-    if (exists && old.st_nlink > 1)
+        return {Kind::NotAFile, {}};
+    if (keep && exists && old.st_nlink > 1)
         return saveInPlace(path, bytes);
     QSaveFile aside(path);
     if (aside.open(QIODevice::WriteOnly)) {
-        if (!exists || takeOwnerAndMode(aside.handle(), old))
+        if (!exists || takeOwnerAndMode(aside.handle(), old) || !keep)
             return saveAside(aside, bytes);
         aside.cancelWriting();
         return saveInPlace(path, bytes);
     }
-    if (exists && !folderIsWritable(QFileInfo(path)))
+    if (keep && exists && !folderIsWritable(QFileInfo(path)))
         return saveInPlace(path, bytes);
-    return SaveResult::CannotOpen;
+    return {Kind::CannotOpen, aside.errorString()};
 }
+
+} // namespace huemix

@@ -1,0 +1,4 @@
+#include "history/Log.h"
+
+// Silent unless asked for: nothing changes for a user who did not ask.
+Q_LOGGING_CATEGORY(lcHistory, "huemix.history", QtCriticalMsg)
