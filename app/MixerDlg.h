@@ -60,7 +60,7 @@ public:
 
     // The template choice and the caption (MixerDlg_Caption.cpp).
     QString GetCopyFormat();
-    void ExpandCopyString(QByteArray& buffer) const;
+    void ExpandCopyString(QString& buffer) const;
 
     // Copy, panel, options, help and About (MixerDlg_Commands.cpp).
     void OnCopy();
@@ -172,9 +172,10 @@ private:
 
     // Colour, trackbars and painting (MixerDlg_Color.cpp).
     void ReadTrackbars();
-    void SetTrackbars(COLORREF colour);
+    huemix::Color CurrentColor() const;
+    void SetTrackbars(huemix::Color colour);
     void SetPageSizes();
-    void DrawBox(const QRect& box, COLORREF colour);
+    void DrawBox(const QRect& box, huemix::Color colour);
     void DrawPaletteCell(int index);
 
     // The caption (MixerDlg_Caption.cpp).
@@ -197,16 +198,16 @@ private:
 
     // Picking a colour from the screen (MixerDlg_Pick.cpp).
     void ConnectPickShortcut();
-    void OnPickedForCopy(COLORREF colour, int templateIndex);
-    QString ShownTemplateText(int templateIndex, COLORREF colour) const;
+    void OnPickedForCopy(huemix::Color colour, int templateIndex);
+    QString ShownTemplateText(int templateIndex, huemix::Color colour) const;
     ColorPicker* m_pColorPicker = nullptr;
 
     // The colour details window, built at its first opening; the history,
     // read at its first use (MixerDlg_Details.cpp).
     void ConnectDetailsShortcut();
     void FollowDetails();
-    void RecordHistory(COLORREF colour);
-    void ShowHistoryColor(COLORREF colour);
+    void RecordHistory(huemix::Color colour);
+    void ShowHistoryColor(huemix::Color colour);
     void SaveDetails();
     HistoryFile& History();
     CDetailsDlg* m_pDetails = nullptr;

@@ -14,11 +14,11 @@ void CMixerDlg::UpdateColor()
     m_strRed = QString::number(m_nRed);
     m_strGreen = QString::number(m_nGreen);
     m_strBlue = QString::number(m_nBlue);
-    m_strCode = huemix::formatColorCode(m_nRed, m_nGreen, m_nBlue, m_nCodeStyle);
+    m_strCode = huemix::formatColorCode(CurrentColor(), huemix::codeStyleOf(m_nCodeStyle));
     CDataExchange dx(false);
     ExchangeColorTexts(dx);
     ShowExpandedCaption();
-    DrawBox(huemix::previewBox(), huemix::packColorRef(m_nRed, m_nGreen, m_nBlue));
+    DrawBox(huemix::previewBox(), CurrentColor());
     AnnounceColour();
     FollowDetails();
 }
@@ -31,13 +31,16 @@ void CMixerDlg::ReadTrackbars()
     m_nBlue = m_sliderBlue.GetPos();
 }
 
+// The low 8 bits of each of the three members.
+huemix::Color CMixerDlg::CurrentColor() const { return huemix::Color(m_nRed, m_nGreen, m_nBlue); }
+
 // Moves the thumbs to a colour's low three bytes, without notifying: the
 // caller refreshes the displays.
-void CMixerDlg::SetTrackbars(COLORREF colour)
+void CMixerDlg::SetTrackbars(huemix::Color colour)
 {
-    m_sliderRed.SetPos(huemix::redOf(colour));
-    m_sliderGreen.SetPos(huemix::greenOf(colour));
-    m_sliderBlue.SetPos(huemix::blueOf(colour));
+    m_sliderRed.SetPos(colour.red());
+    m_sliderGreen.SetPos(colour.green());
+    m_sliderBlue.SetPos(colour.blue());
 }
 
 // A colour from outside the trackbars (a cell, a file) becomes the current
@@ -63,7 +66,7 @@ void CMixerDlg::DrawPreview(int left, int top, int right, int bottom, COLORREF c
     m_surface.drawBox(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), colour);
 }
 
-void CMixerDlg::DrawBox(const QRect& box, COLORREF colour)
+void CMixerDlg::DrawBox(const QRect& box, huemix::Color colour)
 {
     DrawPreview(box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), colour);
 }
@@ -74,7 +77,7 @@ void CMixerDlg::OnPaint()
     {
         const DrawingSurface::Batch batch(m_surface);
         ReadTrackbars();
-        DrawBox(huemix::previewBox(), huemix::packColorRef(m_nRed, m_nGreen, m_nBlue));
+        DrawBox(huemix::previewBox(), CurrentColor());
         for (int k = 0; k < huemix::kPaletteColumns; ++k) {
             for (const int index : {k, k + huemix::kPaletteColumns})
                 DrawPaletteCell(index);

@@ -55,7 +55,7 @@ void CMixerDlg::FollowDetails()
     if (!m_pDetails)
         return;
     m_pDetails->ShowCells(m_aPalette);
-    m_pDetails->ShowColor(huemix::packColorRef(m_nRed, m_nGreen, m_nBlue), m_nCodeStyle);
+    m_pDetails->ShowColor(CurrentColor(), huemix::codeStyleOf(m_nCodeStyle));
 }
 
 HistoryFile& CMixerDlg::History()
@@ -65,7 +65,7 @@ HistoryFile& CMixerDlg::History()
     return *m_pHistory;
 }
 
-void CMixerDlg::RecordHistory(COLORREF colour)
+void CMixerDlg::RecordHistory(huemix::Color colour)
 {
     if (History().add(colour) && m_pDetails)
         m_pDetails->ShowHistory(History().colours());
@@ -73,7 +73,7 @@ void CMixerDlg::RecordHistory(COLORREF colour)
 
 // A colour of the history made current again: the list stays as it is under
 // the pointer.
-void CMixerDlg::ShowHistoryColor(COLORREF colour)
+void CMixerDlg::ShowHistoryColor(huemix::Color colour)
 {
     SetTrackbars(colour);
     UpdateColor();

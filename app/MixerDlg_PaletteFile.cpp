@@ -72,10 +72,9 @@ void CMixerDlg::OnSave()
         return;
     const QString path = dialog.GetPathName();
     // A GIMP palette is named after its file, "my.colours.gpl" as "my.colours".
-    const QByteArray text =
-        savesGimpPalette(path, dialog.GetFilterIndex())
-            ? huemix::formatGimpPalette(QFileInfo(path).completeBaseName(), m_aPalette)
-            : huemix::formatPaletteFile(huemix::packColorRef(m_nRed, m_nGreen, m_nBlue), m_aPalette);
+    const QByteArray text = savesGimpPalette(path, dialog.GetFilterIndex())
+                                ? huemix::formatGimpPalette(QFileInfo(path).completeBaseName(), m_aPalette)
+                                : huemix::formatPaletteFile(CurrentColor(), m_aPalette);
     const SaveResult result = saveFileContents(path, text);
     if (result != SaveResult::Saved)
         showMessage(result == SaveResult::CannotOpen ? kCannotOpen : kCannotWrite);

@@ -60,12 +60,13 @@ int main()
              QStringLiteral("/*") + blanks + QStringLiteral("*/ oklch(67.6% 0.176 252)"));
 
     // 200 tokens of four models, the letter tokens among them, rgb deciding on reading.
-    const QByteArray tmpl =
-        QByteArray("hsl(%{hsl.h} %{hsl.s}% %{hsl.l}%) %{lab.l:.2} %{oklch.c} $r/$g/$b; ").repeated(25);
-    QByteArray expanded;
-    const double expandUs = medianMicroseconds([&] { expanded = huemix::expandCopyString(tmpl, 51, 153, 255); });
+    const QString tmpl =
+        QStringLiteral("hsl(%{hsl.h} %{hsl.s}% %{hsl.l}%) %{lab.l:.2} %{oklch.c} $r/$g/$b; ").repeated(25);
+    QString expanded;
+    const double expandUs =
+        medianMicroseconds([&] { expanded = huemix::expandCopyString(tmpl, huemix::Color(51, 153, 255)); });
     std::printf("%-52s %10.1f us  (%lld bytes)\n", "expanding a template of 200 tokens", expandUs,
-                static_cast<long long>(expanded.size()));
+                static_cast<long long>(expanded.toUtf8().size()));
     huemix::TemplateReading reading;
     const double readUs = medianMicroseconds([&] { reading = huemix::readTemplate(tmpl, expanded); });
     std::printf("%-52s %10.1f us  (%s)\n", "reading its text back", readUs,

@@ -5,6 +5,8 @@
 #include "details/Swatch.h"
 #include "details/SwatchStrip.h"
 #include "judge/NearestPassing.h"
+#include "mixer/ColorRef.h"
+#include "palette/CellName.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -52,8 +54,8 @@ constexpr LevelRow kLevels[] = {
 
 constexpr int kSmallText = 16;
 constexpr int kLargeText = 24;
-constexpr COLORREF kWhiteColour = 0xFFFFFF;
-constexpr COLORREF kBlackColour = 0x000000;
+constexpr huemix::Color kWhiteColour(255, 255, 255);
+constexpr huemix::Color kBlackColour(0, 0, 0);
 
 QPushButton* choiceButton(const char* objectName, const QString& text, QWidget* parent)
 {
@@ -66,7 +68,7 @@ QPushButton* choiceButton(const char* objectName, const QString& text, QWidget* 
 // As large as the largest of the texts with a swatch beside them makes it.
 void fixButtonSize(QPushButton* button, const QStringList& texts)
 {
-    button->setIcon(swatchIcon(0));
+    button->setIcon(swatchIcon(kBlackColour));
     QSize largest;
     for (const QString& text : texts) {
         button->setText(text);
@@ -178,23 +180,24 @@ void ContrastPanel::buildFix(QVBoxLayout* column)
     });
 }
 
-void ContrastPanel::showColour(COLORREF colour, int codeStyle)
+void ContrastPanel::showColour(huemix::Color colour, huemix::CodeStyle codeStyle)
 {
-    m_colour = colour & 0xFFFFFF;
+    m_colour = colour.rgb();
     m_codeStyle = codeStyle;
     refresh();
 }
 
-void ContrastPanel::showCells(const std::array<COLORREF, huemix::kPaletteCells>& cells, int codeStyle)
+void ContrastPanel::showCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells,
+                              huemix::CodeStyle codeStyle)
 {
     for (std::size_t i = 0; i < cells.size(); ++i)
-        m_cells->setSwatch(int(i), qColorOf(cells[i]), cellName(int(i), cells[i], codeStyle));
+        m_cells->setSwatch(int(i), qColorOf(cells[i]), huemix::cellName(int(i), cells[i], codeStyle));
     // A chosen cell that changed changes the background with it.
     if (!m_cells->selectedItems().isEmpty())
         chooseCell();
 }
 
-void ContrastPanel::chooseWhiteOrBlack(COLORREF background)
+void ContrastPanel::chooseWhiteOrBlack(huemix::Color background)
 {
     m_background = background;
     m_white->setChecked(background == kWhiteColour);
@@ -212,7 +215,7 @@ void ContrastPanel::chooseCell()
     if (chosen.isEmpty())
         return;
     const QColor colour = m_cells->colourAt(m_cells->row(chosen.first()));
-    m_background = huemix::packColorRef(colour.red(), colour.green(), colour.blue());
+    m_background = huemix::Color(colour.red(), colour.green(), colour.blue());
     m_white->setChecked(false);
     m_black->setChecked(false);
     refresh();
@@ -249,18 +252,18 @@ void ContrastPanel::refreshFix()
         showFix(std::nullopt, tr(kPassesAsItIs));
         return;
     }
-    const std::optional<COLORREF> fix = huemix::nearestPassing(m_colour, m_background, level);
+    const std::optional<huemix::Color> fix = huemix::nearestPassing(m_colour, m_background, level);
     if (!fix) {
         showFix(std::nullopt, tr(kNonePasses));
         return;
     }
     const QString ratio = huemix::formatContrastRatio(huemix::contrastRatio(*fix, m_background));
-    showFix(fix, tr(kApply).arg(codeOf(*fix, m_codeStyle), ratio));
+    showFix(fix, tr(kApply).arg(huemix::formatColorCode(*fix, m_codeStyle), ratio));
 }
 
 // Sets only what changed: a button's new icon repaints it and what lies
 // beneath.
-void ContrastPanel::showFix(std::optional<COLORREF> fix, const QString& text)
+void ContrastPanel::showFix(std::optional<huemix::Color> fix, const QString& text)
 {
     if (fix != m_fix) {
         m_fix = fix;

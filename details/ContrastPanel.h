@@ -1,8 +1,9 @@
 #pragma once
 
 #include "judge/Contrast.h"
+#include "mixer/CodeStyle.h"
+#include "mixer/Color.h"
 #include "palette/CellGeometry.h"
-#include "platform/ColorRef.h"
 
 #include <QWidget>
 
@@ -25,29 +26,29 @@ class ContrastPanel final : public QWidget {
 public:
     explicit ContrastPanel(QWidget* parent);
 
-    void showColour(COLORREF colour, int codeStyle);
-    void showCells(const std::array<COLORREF, huemix::kPaletteCells>& cells, int codeStyle);
+    void showColour(huemix::Color colour, huemix::CodeStyle codeStyle);
+    void showCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells, huemix::CodeStyle codeStyle);
 
 signals:
     // The nearest passing colour, to be made current.
-    void colourApplied(COLORREF colour);
+    void colourApplied(huemix::Color colour);
 
 private:
     void buildBackgroundRow(QVBoxLayout* column);
     void buildJudgement(QVBoxLayout* column);
     void buildSamples(QVBoxLayout* column);
     void buildFix(QVBoxLayout* column);
-    void chooseWhiteOrBlack(COLORREF background);
+    void chooseWhiteOrBlack(huemix::Color background);
     void chooseCell();
     void refresh();
     void refreshMarks(double ratio);
     void refreshFix();
-    void showFix(std::optional<COLORREF> fix, const QString& text);
+    void showFix(std::optional<huemix::Color> fix, const QString& text);
 
-    COLORREF m_colour = 0xFFFFFF;
-    COLORREF m_background = 0xFFFFFF;
-    std::optional<COLORREF> m_fix;
-    int m_codeStyle = 0;
+    huemix::Color m_colour{255, 255, 255};
+    huemix::Color m_background{255, 255, 255};
+    std::optional<huemix::Color> m_fix;
+    huemix::CodeStyle m_codeStyle = huemix::CodeStyle::Lower;
     QPushButton* m_white = nullptr;
     QPushButton* m_black = nullptr;
     SwatchStrip* m_cells = nullptr;

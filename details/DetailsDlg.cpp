@@ -60,11 +60,11 @@ CDetailsDlg::CDetailsDlg(QWidget* owner)
 
 CDetailsDlg::~CDetailsDlg() = default;
 
-void CDetailsDlg::ShowColor(COLORREF colour, int codeStyle)
+void CDetailsDlg::ShowColor(huemix::Color colour, huemix::CodeStyle codeStyle)
 {
-    if ((colour & 0xFFFFFF) == m_colour && codeStyle == m_codeStyle && !m_colourStale)
+    if (colour.rgb() == m_colour && codeStyle == m_codeStyle && !m_colourStale)
         return;
-    m_colour = colour & 0xFFFFFF;
+    m_colour = colour.rgb();
     m_colourStale = true;
     if (codeStyle != m_codeStyle) {
         // The strips name their colours in the code field's case.
@@ -86,7 +86,7 @@ void CDetailsDlg::onFrame()
     m_frame.start();
 }
 
-void CDetailsDlg::ShowCells(const std::array<COLORREF, huemix::kPaletteCells>& cells)
+void CDetailsDlg::ShowCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells)
 {
     if (cells == m_cells && !m_cellsStale)
         return;
@@ -96,7 +96,7 @@ void CDetailsDlg::ShowCells(const std::array<COLORREF, huemix::kPaletteCells>& c
         refreshCells();
 }
 
-void CDetailsDlg::ShowHistory(const QList<COLORREF>& colours)
+void CDetailsDlg::ShowHistory(const QList<huemix::Color>& colours)
 {
     m_historyColours = colours;
     m_historyStale = true;

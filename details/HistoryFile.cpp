@@ -40,9 +40,9 @@ huemix::ColorHistory& HistoryFile::history()
     return *m_history;
 }
 
-const QList<COLORREF>& HistoryFile::colours() { return history().colors(); }
+const QList<huemix::Color>& HistoryFile::colours() { return history().colors(); }
 
-bool HistoryFile::add(COLORREF colour)
+bool HistoryFile::add(huemix::Color colour)
 {
     const bool added = history().add(colour);
     m_changed = m_changed || added;

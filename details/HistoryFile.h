@@ -1,7 +1,7 @@
 #pragma once
 
 #include "judge/ColorHistory.h"
-#include "platform/ColorRef.h"
+#include "mixer/Color.h"
 
 #include <QString>
 
@@ -14,9 +14,9 @@ class HistoryFile final {
 public:
     explicit HistoryFile(QString path);
 
-    const QList<COLORREF>& colours();
+    const QList<huemix::Color>& colours();
     // True when the history changed.
-    bool add(COLORREF colour);
+    bool add(huemix::Color colour);
     // Writes the file, atomically, when a colour was added since it was read;
     // false when it could not be written.
     bool save();

@@ -4,6 +4,7 @@
 #include "details/Swatch.h"
 #include "details/SwatchStrip.h"
 #include "judge/ColorHistory.h"
+#include "mixer/ColorRef.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -29,11 +30,11 @@ HistoryPanel::HistoryPanel(QWidget* parent) : QWidget(parent)
     connect(m_strip, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { choose(m_strip->row(item)); });
 }
 
-void HistoryPanel::showHistory(const QList<COLORREF>& colours, int codeStyle)
+void HistoryPanel::showHistory(const QList<huemix::Color>& colours, huemix::CodeStyle codeStyle)
 {
     m_colours = colours;
     for (int i = 0; i < colours.size(); ++i)
-        m_strip->setSwatch(i, qColorOf(colours[i]), codeOf(colours[i], codeStyle));
+        m_strip->setSwatch(i, qColorOf(colours[i]), huemix::formatColorCode(colours[i], codeStyle));
     m_strip->truncate(int(colours.size()));
 }
 

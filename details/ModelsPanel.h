@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ColorRef.h"
+#include "mixer/Color.h"
 
 #include <QList>
 #include <QWidget>
@@ -27,7 +27,7 @@ public:
     explicit ModelsPanel(QWidget* parent);
     ~ModelsPanel() override;
 
-    void showColour(COLORREF colour);
+    void showColour(huemix::Color colour);
 
 private:
     struct Line {

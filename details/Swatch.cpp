@@ -1,30 +1,17 @@
 #include "details/Swatch.h"
 
-#include "mixer/ColorRef.h"
-
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 
 namespace {
 
 constexpr int kIconSide = 16;
-// %1: the cell's number, 1 to 40; %2: its colour's code.
-constexpr char kCell[] = QT_TRANSLATE_NOOP("CDetailsDlg", "Cell %1, %2");
 
 } // namespace
 
-QColor qColorOf(COLORREF colour)
-{
-    return QColor(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour));
-}
+QColor qColorOf(huemix::Color colour) { return QColor(colour.red(), colour.green(), colour.blue()); }
 
-QString codeOf(COLORREF colour, int codeStyle)
-{
-    return huemix::formatColorCode(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour), codeStyle);
-}
-
-QIcon swatchIcon(COLORREF colour)
+QIcon swatchIcon(huemix::Color colour)
 {
     QPixmap square(kIconSide, kIconSide);
     square.fill(qColorOf(colour));
@@ -32,9 +19,4 @@ QIcon swatchIcon(COLORREF colour)
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, kIconSide - 1, kIconSide - 1);
     return QIcon(square);
-}
-
-QString cellName(int index, COLORREF colour, int codeStyle)
-{
-    return QCoreApplication::translate("CDetailsDlg", kCell).arg(index + 1).arg(codeOf(colour, codeStyle));
 }

@@ -5,6 +5,8 @@
 #include "details/Swatch.h"
 #include "details/SwatchStrip.h"
 #include "judge/ColorVision.h"
+#include "mixer/ColorRef.h"
+#include "palette/CellName.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -57,24 +59,24 @@ VisionPanel::VisionPanel(QWidget* parent) : QWidget(parent)
     grid->setColumnStretch(3, 1);
 }
 
-void VisionPanel::showColour(COLORREF colour, int codeStyle)
+void VisionPanel::showColour(huemix::Color colour, huemix::CodeStyle codeStyle)
 {
     for (std::size_t i = 0; i < m_strips.size(); ++i) {
-        const COLORREF seen = huemix::simulateColorVision(kVisions[i].vision, colour);
+        const huemix::Color seen = huemix::simulateColorVision(kVisions[i].vision, colour);
         m_current[i]->setColours(qColorOf(seen), qColorOf(seen));
         // Read with the strip, which is the tab stop.
-        const QString described = tr(kCurrent).arg(codeOf(seen, codeStyle));
+        const QString described = tr(kCurrent).arg(huemix::formatColorCode(seen, codeStyle));
         m_current[i]->setAccessibleName(described);
         m_strips[i]->setAccessibleDescription(described);
     }
 }
 
-void VisionPanel::showCells(const std::array<COLORREF, huemix::kPaletteCells>& cells, int codeStyle)
+void VisionPanel::showCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells, huemix::CodeStyle codeStyle)
 {
     for (std::size_t i = 0; i < m_strips.size(); ++i) {
         for (std::size_t cell = 0; cell < cells.size(); ++cell) {
-            const COLORREF seen = huemix::simulateColorVision(kVisions[i].vision, cells[cell]);
-            m_strips[i]->setSwatch(int(cell), qColorOf(seen), cellName(int(cell), seen, codeStyle));
+            const huemix::Color seen = huemix::simulateColorVision(kVisions[i].vision, cells[cell]);
+            m_strips[i]->setSwatch(int(cell), qColorOf(seen), huemix::cellName(int(cell), seen, codeStyle));
         }
     }
 }

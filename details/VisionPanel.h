@@ -1,7 +1,8 @@
 #pragma once
 
+#include "mixer/CodeStyle.h"
+#include "mixer/Color.h"
 #include "palette/CellGeometry.h"
-#include "platform/ColorRef.h"
 
 #include <QWidget>
 
@@ -18,8 +19,8 @@ class VisionPanel final : public QWidget {
 public:
     explicit VisionPanel(QWidget* parent);
 
-    void showColour(COLORREF colour, int codeStyle);
-    void showCells(const std::array<COLORREF, huemix::kPaletteCells>& cells, int codeStyle);
+    void showColour(huemix::Color colour, huemix::CodeStyle codeStyle);
+    void showCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells, huemix::CodeStyle codeStyle);
 
 private:
     std::array<ColourLabel*, 4> m_current{};

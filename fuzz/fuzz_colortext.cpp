@@ -35,14 +35,13 @@ bool namesEveryChannel(const QByteArray& tmpl, const QByteArray& expanded, int r
 void checkReadsBack(const QByteArray& tmpl, int red, int green, int blue)
 {
     const QByteArray expanded = huemix::expandCopyString(tmpl, red, green, blue);
-    const std::optional<huemix::PackedColor> read = huemix::readCopyString(tmpl, expanded);
+    const std::optional<huemix::Color> read = huemix::readCopyString(tmpl, expanded);
     if (read) {
         // The letter tokens keep 8 bits; a %{...} token may write several
         // colours alike, and any of them is read.
-        check(*read == huemix::packColorRef(red, green, blue)
+        check(*read == COLORREF(red, green, blue)
               || (tmpl.contains("%{")
-                  && huemix::expandCopyString(tmpl, huemix::redOf(*read), huemix::greenOf(*read), huemix::blueOf(*read))
-                         == expanded));
+                  && huemix::expandCopyString(tmpl, read->red(), read->green(), read->blue()) == expanded));
         return;
     }
     // Hex tokens have a fixed width, so without a decimal one there is a single
@@ -52,10 +51,9 @@ void checkReadsBack(const QByteArray& tmpl, int red, int green, int blue)
 
 // A colour read from text expands back to that text, but for the case of hex
 // digits and padding at its start, which goes with the blanks around it.
-void checkExpandsBack(const QByteArray& tmpl, const QByteArray& text, huemix::PackedColor colour)
+void checkExpandsBack(const QByteArray& tmpl, const QByteArray& text, huemix::Color colour)
 {
-    const QByteArray expanded = huemix::expandCopyString(tmpl.trimmed(), huemix::redOf(colour), huemix::greenOf(colour),
-                                                         huemix::blueOf(colour));
+    const QByteArray expanded = huemix::expandCopyString(tmpl.trimmed(), colour.red(), colour.green(), colour.blue());
     check(expanded.trimmed().toLower() == text.trimmed().toLower());
 }
 
@@ -63,7 +61,7 @@ void checkExpandsBack(const QByteArray& tmpl, const QByteArray& text, huemix::Pa
 // first that says something decides.
 void checkTemplatesComeFirst(const huemix::ColorInput& input, const QString& text,
                              const std::array<QString, 5>& templates, int selected,
-                             const std::optional<huemix::PackedColor>& colourText)
+                             const std::optional<huemix::Color>& colourText)
 {
     const QByteArray bytes = text.trimmed().toUtf8();
     for (int i = -1; i < 5; ++i) {
@@ -109,14 +107,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int selected = red % 5;
     const huemix::ColorInput input = huemix::readColorInput(text, templates, selected);
-    const std::optional<huemix::PackedColor> colourText = huemix::parseColorText(text);
+    const std::optional<huemix::Color> colourText = huemix::parseColorText(text);
     check(huemix::parseColorText(" \t" + text + "\r\n") == colourText);
     checkTemplatesComeFirst(input, text, templates, selected, colourText);
 
     const QByteArray textBytes = text.toUtf8();
     for (const QString& tmpl : templates) {
         const QByteArray tmplBytes = tmpl.toUtf8();
-        const std::optional<huemix::PackedColor> read = huemix::readCopyString(tmplBytes, textBytes);
+        const std::optional<huemix::Color> read = huemix::readCopyString(tmplBytes, textBytes);
         check(huemix::readCopyString(tmplBytes, "\n " + textBytes + " \t") == read);
 
         if (read)

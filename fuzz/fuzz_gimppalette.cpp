@@ -28,14 +28,14 @@ int channel(const QString& digits)
 
 // The rules, slowly: lines split at every CR and LF, the header first, then
 // every line matching three numbers 0-255, forty at most.
-std::optional<std::vector<huemix::PackedColor>> slowRead(const QByteArray& bytes)
+std::optional<std::vector<huemix::Color>> slowRead(const QByteArray& bytes)
 {
     QString text = QString::fromLatin1(bytes);
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (!kHeaderLine.match(lines.front()).hasMatch())
         return std::nullopt;
-    std::vector<huemix::PackedColor> colours;
+    std::vector<huemix::Color> colours;
     for (qsizetype i = 1; i < lines.size() && colours.size() < 40; ++i) {
         const QRegularExpressionMatch match = kColourLine.match(lines[i]);
         if (!match.hasMatch())
@@ -44,7 +44,7 @@ std::optional<std::vector<huemix::PackedColor>> slowRead(const QByteArray& bytes
         const int green = channel(match.captured(2));
         const int blue = channel(match.captured(3));
         if (red <= 255 && green <= 255 && blue <= 255)
-            colours.push_back(huemix::packColorRef(red, green, blue));
+            colours.push_back(COLORREF(red, green, blue));
     }
     if (colours.empty())
         return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<std::vector<huemix::PackedColor>> slowRead(const QByteArray& bytes
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<int>(size));
-    const std::optional<std::vector<huemix::PackedColor>> read = huemix::readGimpPalette(bytes);
+    const std::optional<std::vector<huemix::Color>> read = huemix::readGimpPalette(bytes);
     if (read != slowRead(bytes))
         std::abort();
     // A colour line added after the bytes is taken exactly when they start a palette.
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < cells.size(); ++i)
         cells[i] = i < read->size() ? (*read)[i] | 0xAB000000u : i * 0x050403u;
     const QByteArray saved = huemix::formatGimpPalette(QString::fromUtf8(bytes.left(80)), cells);
-    const std::optional<std::vector<huemix::PackedColor>> reread = huemix::readGimpPalette(saved);
+    const std::optional<std::vector<huemix::Color>> reread = huemix::readGimpPalette(saved);
     if (!huemix::isGimpPalette(saved) || !reread || reread->size() != cells.size())
         std::abort();
     for (std::size_t i = 0; i < cells.size(); ++i) {

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<huemix::ColorHistory> read = huemix::ColorHistory::fromText(bytes);
     if (!read)
         return 0;
-    const QList<huemix::PackedColor>& colours = read->colors();
+    const QList<huemix::Color>& colours = read->colors();
     if (colours.size() > huemix::ColorHistory::kLength)
         std::abort();
     for (qsizetype i = 0; i < colours.size(); ++i) {

@@ -40,9 +40,9 @@ bool onlyRgbTokens(const QByteArray& tmpl)
     return seen[0] && seen[1] && seen[2];
 }
 
-QByteArray expandedFor(const QByteArray& tmpl, huemix::PackedColor colour)
+QByteArray expandedFor(const QByteArray& tmpl, huemix::Color colour)
 {
-    return huemix::expandCopyString(tmpl, huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour));
+    return huemix::expandCopyString(tmpl, colour.red(), colour.green(), colour.blue());
 }
 
 // Hex digits read in either case, and padding at the start goes with the
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkReadThenExpand(tmpl, text);
 
     const QString colourText = QString::fromUtf8(text);
-    const std::optional<huemix::PackedColor> colour = huemix::parseColorText(colourText);
+    const std::optional<huemix::Color> colour = huemix::parseColorText(colourText);
     check(huemix::parseColorText(QStringLiteral(" \t") + colourText + QStringLiteral("\r\n")) == colour);
     return 0;
 }

@@ -37,10 +37,10 @@ struct ApcaConstants {
 constexpr ApcaConstants kApca;
 
 // APCA's screen luminance: a plain 2.4 power, not sRGB's piecewise curve.
-double apcaLuminance(PackedColor colour)
+double apcaLuminance(Color colour)
 {
     const auto power = [](int channel) { return std::pow(channel / 255.0, kApca.mainTRC); };
-    return kApca.sRco * power(redOf(colour)) + kApca.sGco * power(greenOf(colour)) + kApca.sBco * power(blueOf(colour));
+    return kApca.sRco * power(colour.red()) + kApca.sGco * power(colour.green()) + kApca.sBco * power(colour.blue());
 }
 
 // Near black, a soft clamp that stands for the screen's flare.
@@ -55,13 +55,13 @@ QString oneDecimal(double value)
 
 } // namespace
 
-double relativeLuminance(PackedColor colour)
+double relativeLuminance(Color colour)
 {
-    return kRedWeight * srgbChannelToLinear(redOf(colour)) + kGreenWeight * srgbChannelToLinear(greenOf(colour))
-           + kBlueWeight * srgbChannelToLinear(blueOf(colour));
+    return kRedWeight * srgbChannelToLinear(colour.red()) + kGreenWeight * srgbChannelToLinear(colour.green())
+           + kBlueWeight * srgbChannelToLinear(colour.blue());
 }
 
-double contrastRatio(PackedColor first, PackedColor second)
+double contrastRatio(Color first, Color second)
 {
     const double a = relativeLuminance(first);
     const double b = relativeLuminance(second);
@@ -87,7 +87,7 @@ bool passes(double ratio, ContrastLevel level) { return ratio >= requiredRatio(l
 
 QString formatContrastRatio(double ratio) { return QString::number(ratio, 'f', 2) + QLatin1String(":1"); }
 
-double apcaContrast(PackedColor text, PackedColor background)
+double apcaContrast(Color text, Color background)
 {
     const double textY = softClampBlack(apcaLuminance(text));
     const double backgroundY = softClampBlack(apcaLuminance(background));

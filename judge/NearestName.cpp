@@ -12,7 +12,7 @@ namespace {
 
 struct IndexedName {
     QString name;
-    PackedColor colour;
+    Color colour;
     ColorTriple oklab;
 };
 using NameIndex = std::vector<IndexedName>;
@@ -24,7 +24,7 @@ const NameIndex& cssIndex()
         NameIndex names;
         const NamedColorTable table = namedColors();
         for (std::size_t i = 0; i < table.size; ++i) {
-            const PackedColor colour = table.entries[i].value;
+            const Color colour = table.entries[i].value;
             names.push_back({QString::fromLatin1(table.entries[i].name), colour, oklabOf(colour)});
         }
         return names;
@@ -38,7 +38,7 @@ const NameIndex& jisIndex()
         NameIndex names;
         for (std::size_t i = 0; i < kJisColorNameCount; ++i) {
             const std::uint32_t rgb = kJisColorNames[i].rgb;
-            const PackedColor colour = packColorRef(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+            const Color colour = Color(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
             names.push_back({QString::fromUtf8(kJisColorNames[i].name), colour, oklabOf(colour)});
         }
         return names;
@@ -46,9 +46,9 @@ const NameIndex& jisIndex()
     return index;
 }
 
-NearestName nearestIn(const NameIndex& index, PackedColor colour)
+NearestName nearestIn(const NameIndex& index, Color colour)
 {
-    const PackedColor rgb = colour & 0xFFFFFF;
+    const Color rgb = colour.rgb();
     for (const IndexedName& entry : index) {
         if (entry.colour == rgb)
             return {entry.name, true};
@@ -68,9 +68,9 @@ NearestName nearestIn(const NameIndex& index, PackedColor colour)
 
 } // namespace
 
-NearestName nearestCssName(PackedColor colour) { return nearestIn(cssIndex(), colour); }
+NearestName nearestCssName(Color colour) { return nearestIn(cssIndex(), colour); }
 
-NearestName nearestJisName(PackedColor colour) { return nearestIn(jisIndex(), colour); }
+NearestName nearestJisName(Color colour) { return nearestIn(jisIndex(), colour); }
 
 QString formatNearestName(const NearestName& nearest)
 {

@@ -2,13 +2,13 @@
 
 namespace huemix {
 
-ColorTriple oklabOf(PackedColor colour)
+ColorTriple oklabOf(Color colour)
 {
-    const ColorTriple linear = {srgbChannelToLinear(redOf(colour)), srgbChannelToLinear(greenOf(colour)),
-                                srgbChannelToLinear(blueOf(colour))};
+    const ColorTriple linear = {srgbChannelToLinear(colour.red()), srgbChannelToLinear(colour.green()),
+                                srgbChannelToLinear(colour.blue())};
     return xyzD65ToOklab(linearSrgbToXyzD65(linear));
 }
 
-ColorTriple oklchOf(PackedColor colour) { return rectangularToPolar(oklabOf(colour)); }
+ColorTriple oklchOf(Color colour) { return rectangularToPolar(oklabOf(colour)); }
 
 } // namespace huemix

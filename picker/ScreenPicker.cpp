@@ -59,7 +59,7 @@ QImage readScreen(const QRect& rect)
     return image;
 }
 
-COLORREF toColorRef(QRgb rgb) { return huemix::packColorRef(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+huemix::Color toColorRef(QRgb rgb) { return huemix::Color(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
 } // namespace
 
@@ -80,7 +80,7 @@ ScreenPicker::ScreenPicker(QWidget* owner)
     connect(&m_grabRetry, &QTimer::timeout, this, &ScreenPicker::holdSystemGrab);
 }
 
-void ScreenPicker::start(int codeStyle, TemplateText templateText)
+void ScreenPicker::start(huemix::CodeStyle codeStyle, TemplateText templateText)
 {
     if (m_picking)
         return;
@@ -147,7 +147,7 @@ void ScreenPicker::readArea()
         pixels.fill(colour);
     } else {
         colour = pixels.pixel(loupe::kRadius, loupe::kRadius);
-        texts.code = huemix::formatColorCode(qRed(colour), qGreen(colour), qBlue(colour), m_codeStyle);
+        texts.code = huemix::formatColorCode(toColorRef(colour), m_codeStyle);
         if (m_templateText)
             texts.templateText = m_templateText(toColorRef(colour));
     }

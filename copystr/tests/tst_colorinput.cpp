@@ -95,9 +95,9 @@ void TestColorInput::inputReadsWhatEachDefaultTemplateCopies()
         for (int red : levels) {
             for (int green : levels) {
                 for (int blue : levels) {
-                    const QString copied = QString::fromUtf8(huemix::expandCopyString(tmpl.toUtf8(), red, green, blue));
-                    const std::optional<huemix::PackedColor> read = huemix::parseColorInput(copied, kDefaultTemplates);
-                    QVERIFY2(read == huemix::packColorRef(red, green, blue), qPrintable(copied));
+                    const QString copied = huemix::expandCopyString(tmpl, huemix::Color(red, green, blue));
+                    const std::optional<huemix::Color> read = huemix::parseColorInput(copied, kDefaultTemplates);
+                    QVERIFY2(read == huemix::Color(red, green, blue), qPrintable(copied));
                 }
             }
         }

@@ -82,29 +82,28 @@ QString colourName(int red, int green, int blue)
 
 // Copy, paste, copy: the same text; and for templates that keep 8 bits, the
 // same colour.
-ColourCheck templateRoundTrip(const QByteArray& tmpl, bool keepsEightBits)
+ColourCheck templateRoundTrip(const QByteArray& tmplBytes, bool keepsEightBits)
 {
+    const QString tmpl = QString::fromUtf8(tmplBytes);
     auto expander = std::make_shared<huemix::CopyStringExpander>(tmpl);
     auto reader = std::make_shared<huemix::CopyStringReader>(tmpl);
     return [=](int red, int green, int blue) {
-        const QByteArray text = expander->expand(red, green, blue);
+        const QString text = expander->expand(huemix::Color(red, green, blue));
         const huemix::TemplateReading reading = reader->read(text);
         if (reading.outcome != huemix::TemplateReading::Outcome::Colour)
             return QStringLiteral("%1 copies as \"%2\", which is not read back")
-                .arg(colourName(red, green, blue), QString::fromUtf8(text));
-        const huemix::PackedColor colour = huemix::packColorRef(red, green, blue);
+                .arg(colourName(red, green, blue), text);
+        const huemix::Color colour = huemix::Color(red, green, blue);
         if (reading.colour == colour)
             return QString();
-        const int r = huemix::redOf(reading.colour), g = huemix::greenOf(reading.colour),
-                  b = huemix::blueOf(reading.colour);
+        const int r = reading.colour.red(), g = reading.colour.green(), b = reading.colour.blue();
         if (keepsEightBits)
             return QStringLiteral("%1 copies as \"%2\", read back as %3")
-                .arg(colourName(red, green, blue), QString::fromUtf8(text), colourName(r, g, b));
-        const QByteArray again = expander->expand(r, g, b);
+                .arg(colourName(red, green, blue), text, colourName(r, g, b));
+        const QString again = expander->expand(reading.colour);
         if (again != text)
             return QStringLiteral("%1 copies as \"%2\", read back as %3, which copies as \"%4\"")
-                .arg(colourName(red, green, blue), QString::fromUtf8(text), colourName(r, g, b),
-                     QString::fromUtf8(again));
+                .arg(colourName(red, green, blue), text, colourName(r, g, b), again);
         return QString();
     };
 }
@@ -216,16 +215,15 @@ void TestTemplateRoundTrip::readAsCss()
 {
     QFETCH(QByteArray, tmpl);
     const QString failure = firstFailure([&] {
-        auto expander = std::make_shared<huemix::CopyStringExpander>(tmpl);
+        auto expander = std::make_shared<huemix::CopyStringExpander>(QString::fromUtf8(tmpl));
         return ColourCheck([expander](int red, int green, int blue) {
-            const QByteArray text = expander->expand(red, green, blue);
-            const std::optional<huemix::PackedColor> read = huemix::parseColorText(QString::fromLatin1(text));
-            if (read == huemix::packColorRef(red, green, blue))
+            const QString text = expander->expand(huemix::Color(red, green, blue));
+            const std::optional<huemix::Color> read = huemix::parseColorText(text);
+            if (read == huemix::Color(red, green, blue))
                 return QString();
             return QStringLiteral("%1 copies as \"%2\", read as %3")
-                .arg(colourName(red, green, blue), QString::fromLatin1(text),
-                     read ? colourName(huemix::redOf(*read), huemix::greenOf(*read), huemix::blueOf(*read))
-                          : QStringLiteral("nothing"));
+                .arg(colourName(red, green, blue), text,
+                     read ? colourName(read->red(), read->green(), read->blue()) : QStringLiteral("nothing"));
         });
     });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));

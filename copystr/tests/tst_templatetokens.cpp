@@ -115,7 +115,8 @@ void TestTemplateTokens::expands()
     QFETCH(int, green);
     QFETCH(int, blue);
     QFETCH(QByteArray, expected);
-    QCOMPARE(huemix::expandCopyString(tmpl, red, green, blue), expected);
+    // The bytes as written: the expansion keeps UTF-8 text byte for byte.
+    QCOMPARE(huemix::expandCopyString(QString::fromUtf8(tmpl), huemix::Color(red, green, blue)).toUtf8(), expected);
 }
 
 void TestTemplateTokens::rounds_data()
@@ -156,8 +157,8 @@ void TestTemplateTokens::namesEveryChannel()
                            "lch.h",  "oklab.l", "oklab.a", "oklab.b", "oklch.l", "oklch.c", "oklch.h"};
     QCOMPARE(std::size(names), static_cast<std::size_t>(huemix::kTemplateChannels));
     for (const char* name : names) {
-        const QByteArray tmpl = "%{" + QByteArray(name) + "}";
-        QVERIFY2(huemix::expandCopyString(tmpl, 51, 153, 255) != tmpl, name);
+        const QString tmpl = QStringLiteral("%{") + QString::fromLatin1(name) + QStringLiteral("}");
+        QVERIFY2(huemix::expandCopyString(tmpl, huemix::Color(51, 153, 255)) != tmpl, name);
     }
 }
 

@@ -21,8 +21,8 @@ namespace {
 QString listed(const ColorHistory& history)
 {
     QStringList codes;
-    for (const huemix::PackedColor colour : history.colors())
-        codes << huemix::formatColorCode(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour), 0);
+    for (const huemix::Color colour : history.colors())
+        codes << huemix::formatColorCode(colour, huemix::CodeStyle::Lower);
     return codes.join(QLatin1Char(' '));
 }
 
@@ -50,7 +50,7 @@ void TestColorHistory::adding()
     ColorHistory history;
     int changed = 0;
     for (const uint colour : added)
-        changed += history.add(colour) ? 1 : 0;
+        changed += history.add(huemix::Color(colour)) ? 1 : 0;
     QCOMPARE(listed(history), kept);
     QCOMPARE(changed, changes);
 }
@@ -59,17 +59,17 @@ void TestColorHistory::keepsTheNewestTwenty()
 {
     ColorHistory history;
     for (int i = 1; i <= 25; ++i)
-        history.add(huemix::packColorRef(i, 0, 0));
+        history.add(huemix::Color(i, 0, 0));
     QCOMPARE(history.colors().size(), ColorHistory::kLength);
-    QCOMPARE(huemix::redOf(history.colors().first()), 25);
-    QCOMPARE(huemix::redOf(history.colors().last()), 6);
+    QCOMPARE(history.colors().first().red(), 25);
+    QCOMPARE(history.colors().last().red(), 6);
 }
 
 void TestColorHistory::readsItsOwnText()
 {
     ColorHistory history;
     for (const uint colour : {0x102030u, 0xFFFFFFu, 0x000000u, 0x3399FFu})
-        history.add(colour);
+        history.add(huemix::Color(colour));
     QCOMPARE(history.toText(), QByteArray("#ff9933\n#000000\n#ffffff\n#302010\n"));
     const std::optional<ColorHistory> read = ColorHistory::fromText(history.toText());
     QVERIFY(read);

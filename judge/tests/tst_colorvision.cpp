@@ -19,11 +19,11 @@ private slots:
 
 namespace {
 
-huemix::PackedColor rgb(uint hex) { return huemix::packColorRef((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
+huemix::Color rgb(uint hex) { return huemix::Color((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
 
-uint hexOf(huemix::PackedColor colour)
+uint hexOf(huemix::Color colour)
 {
-    return (uint(huemix::redOf(colour)) << 16) | (uint(huemix::greenOf(colour)) << 8) | uint(huemix::blueOf(colour));
+    return (uint(colour.red()) << 16) | (uint(colour.green()) << 8) | uint(colour.blue());
 }
 
 } // namespace
@@ -74,7 +74,7 @@ void TestColorVision::greysStayGrey()
 {
     QFETCH(ColorVision, vision);
     for (int level = 0; level < 256; ++level) {
-        const huemix::PackedColor grey = huemix::packColorRef(level, level, level);
+        const huemix::Color grey = huemix::Color(level, level, level);
         QCOMPARE(hexOf(huemix::simulateColorVision(vision, grey)), hexOf(grey));
     }
 }
@@ -86,8 +86,8 @@ void TestColorVision::achromatopsiaKeepsLuminance()
     for (int red = 0; red < 256; red += 15) {
         for (int green = 0; green < 256; green += 15) {
             for (int blue = 0; blue < 256; blue += 15) {
-                const huemix::PackedColor colour = huemix::packColorRef(red, green, blue);
-                const huemix::PackedColor grey = huemix::simulateColorVision(ColorVision::Achromatopsia, colour);
+                const huemix::Color colour = huemix::Color(red, green, blue);
+                const huemix::Color grey = huemix::simulateColorVision(ColorVision::Achromatopsia, colour);
                 QVERIFY(huemix::contrastRatio(grey, colour) < 1.02);
             }
         }

@@ -19,7 +19,7 @@ private slots:
 
 namespace {
 
-huemix::PackedColor rgb(uint hex) { return huemix::packColorRef((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
+huemix::Color rgb(uint hex) { return huemix::Color((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
 
 } // namespace
 

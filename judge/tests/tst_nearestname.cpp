@@ -18,7 +18,7 @@ private slots:
 
 namespace {
 
-huemix::PackedColor rgb(uint hex) { return huemix::packColorRef((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
+huemix::Color rgb(uint hex) { return huemix::Color((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
 
 void addColumns()
 {
@@ -78,7 +78,7 @@ void TestNearestName::everyNameIsItsOwnNearest()
     for (std::size_t i = 0; i < css.size; ++i) {
         const huemix::NearestName nearest = huemix::nearestCssName(css.entries[i].value);
         QVERIFY(nearest.exact);
-        QCOMPARE(huemix::namedColor(nearest.name), std::optional<huemix::PackedColor>(css.entries[i].value));
+        QCOMPARE(huemix::namedColor(nearest.name), std::optional<huemix::Color>(css.entries[i].value));
     }
     QCOMPARE(huemix::kJisColorNameCount, std::size_t(145));
     for (std::size_t i = 0; i < huemix::kJisColorNameCount; ++i) {

@@ -22,30 +22,26 @@ private slots:
 
 namespace {
 
-huemix::PackedColor rgb(uint hex) { return huemix::packColorRef((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
+huemix::Color rgb(uint hex) { return huemix::Color((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
 
-QString codeOf(std::optional<huemix::PackedColor> colour)
+QString codeOf(std::optional<huemix::Color> colour)
 {
     if (!colour)
         return QStringLiteral("none");
-    return huemix::formatColorCode(huemix::redOf(*colour), huemix::greenOf(*colour), huemix::blueOf(*colour), 0);
+    return huemix::formatColorCode(*colour, huemix::CodeStyle::Lower);
 }
 
-double distance(huemix::PackedColor a, huemix::PackedColor b)
-{
-    return huemix::deltaEOK(huemix::oklabOf(a), huemix::oklabOf(b));
-}
+double distance(huemix::Color a, huemix::Color b) { return huemix::deltaEOK(huemix::oklabOf(a), huemix::oklabOf(b)); }
 
 constexpr int kScanSteps = 1000;
 
 // Every lightness of the colour's hue and chroma, in steps of 1/kScanSteps:
 // the nearest that passes, or none.
-std::optional<huemix::PackedColor> nearestByScan(huemix::PackedColor colour, huemix::PackedColor background,
-                                                 ContrastLevel level)
+std::optional<huemix::Color> nearestByScan(huemix::Color colour, huemix::Color background, ContrastLevel level)
 {
-    std::optional<huemix::PackedColor> best;
+    std::optional<huemix::Color> best;
     for (int step = 0; step <= kScanSteps; ++step) {
-        const huemix::PackedColor candidate = huemix::atLightness(colour, double(step) / kScanSteps);
+        const huemix::Color candidate = huemix::atLightness(colour, double(step) / kScanSteps);
         if (!huemix::passes(huemix::contrastRatio(candidate, background), level))
             continue;
         if (!best || distance(candidate, colour) < distance(*best, colour))
@@ -94,11 +90,11 @@ void TestNearestPassing::passesAndNothingNearerPasses()
     QRandomGenerator random(20);
     const uint backgrounds[] = {0xFFFFFF, 0x000000, 0x777777, 0x3399FF, 0xFFFF00};
     for (int i = 0; i < 40; ++i) {
-        const huemix::PackedColor colour = random.bounded(0x1000000);
+        const huemix::Color colour(random.bounded(0x1000000));
         for (const uint background : backgrounds) {
             for (const ContrastLevel level : huemix::kContrastLevels) {
-                const std::optional<huemix::PackedColor> fix = huemix::nearestPassing(colour, rgb(background), level);
-                const std::optional<huemix::PackedColor> scanned = nearestByScan(colour, rgb(background), level);
+                const std::optional<huemix::Color> fix = huemix::nearestPassing(colour, rgb(background), level);
+                const std::optional<huemix::Color> scanned = nearestByScan(colour, rgb(background), level);
                 const QString what = QStringLiteral("%1 on %2, level %3: %4, the scan %5")
                                          .arg(codeOf(colour), codeOf(rgb(background)))
                                          .arg(int(level))

@@ -280,7 +280,7 @@ void TestColorText::listsEveryNameOnce()
     QStringList listed;
     for (std::size_t i = 0; i < table.size; ++i) {
         const QString name = QString::fromLatin1(table.entries[i].name);
-        QCOMPARE(huemix::namedColor(name), std::optional<huemix::PackedColor>(table.entries[i].value));
+        QCOMPARE(huemix::namedColor(name), std::optional<huemix::Color>(table.entries[i].value));
         listed << name;
     }
     QCOMPARE(listed.size(), 148);

@@ -24,11 +24,11 @@ namespace {
 
 const QString kRefused = QStringLiteral("refused");
 
-QString shown(std::optional<huemix::PackedColor> colour)
+QString shown(std::optional<huemix::Color> colour)
 {
     if (!colour)
         return kRefused;
-    return huemix::formatColorCode(huemix::redOf(*colour), huemix::greenOf(*colour), huemix::blueOf(*colour), 0);
+    return huemix::formatColorCode(*colour, huemix::CodeStyle::Lower);
 }
 
 struct SerialisedSpace {

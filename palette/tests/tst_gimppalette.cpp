@@ -28,13 +28,13 @@ private slots:
 
 namespace {
 
-using Colours = QList<uint>;
+using Colours = QList<huemix::Color>;
 
 constexpr qsizetype kMiB = 1024 * 1024;
 const QByteArray kBom = "\xEF\xBB\xBF";
 const QByteArray kHeader = "GIMP Palette\n";
 
-uint rgb(int red, int green, int blue) { return huemix::packColorRef(red, green, blue); }
+huemix::Color rgb(int red, int green, int blue) { return huemix::Color(red, green, blue); }
 
 // Lines of count distinct colours, with names; colours() gives the values.
 QByteArray colourLines(int count, int first = 0)
@@ -231,7 +231,7 @@ void TestGimpPalette::reads()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(Colours, expected);
-    const std::optional<std::vector<huemix::PackedColor>> read = huemix::readGimpPalette(bytes);
+    const std::optional<std::vector<huemix::Color>> read = huemix::readGimpPalette(bytes);
     QCOMPARE(read.has_value(), !expected.isEmpty());
     if (read) {
         QCOMPARE(Colours(read->begin(), read->end()), expected);
@@ -276,7 +276,7 @@ void TestGimpPalette::readsOnlyTheScan()
     QFETCH(QByteArray, bytes);
     QFETCH(Colours, expected);
     for (const QByteArray& part : {bytes, bytes.left(huemix::kGimpPaletteReadLimit)}) {
-        const std::optional<std::vector<huemix::PackedColor>> read = huemix::readGimpPalette(part);
+        const std::optional<std::vector<huemix::Color>> read = huemix::readGimpPalette(part);
         QCOMPARE(read.has_value(), !expected.isEmpty());
         if (read)
             QCOMPARE(Colours(read->begin(), read->end()), expected);
@@ -351,7 +351,7 @@ void TestGimpPalette::writesTheLowThreeBytes()
     QFETCH(uint, cell);
     QFETCH(QByteArray, line);
     PaletteCells cells{};
-    cells[0] = cell;
+    cells[0] = huemix::Color(cell);
     QCOMPARE(huemix::formatGimpPalette(QString(), cells).split('\n').value(4), line);
 }
 
@@ -364,10 +364,10 @@ void TestGimpPalette::roundTrips_data()
         defaults[i] = huemix::defaultPaletteEntry(i);
     PaletteCells topBytes = ramp();
     for (int i = 0; i < 40; ++i)
-        topBytes[i] |= huemix::PackedColor(i * 37 % 256) << 24;
+        topBytes[i] = huemix::Color(topBytes[i].packed() | uint(i * 37 % 256) << 24);
     PaletteCells black{};
     PaletteCells allBits;
-    allBits.fill(0xFFFFFFFFu);
+    allBits.fill(huemix::Color(0xFFFFFFFFu));
 
     QTest::newRow("default palette") << defaults;
     QTest::newRow("forty different") << ramp();
@@ -381,11 +381,11 @@ void TestGimpPalette::roundTrips()
     QFETCH(PaletteCells, cells);
     const QByteArray text = huemix::formatGimpPalette(QStringLiteral("Round \u00e9 trip"), cells);
     QVERIFY(huemix::isGimpPalette(text));
-    const std::optional<std::vector<huemix::PackedColor>> read = huemix::readGimpPalette(text);
+    const std::optional<std::vector<huemix::Color>> read = huemix::readGimpPalette(text);
     QVERIFY(read);
     QCOMPARE(read->size(), std::size_t(40));
     for (int i = 0; i < 40; ++i)
-        QCOMPARE((*read)[i], cells[i] & 0xFFFFFFu);
+        QCOMPARE((*read)[i], cells[i].rgb());
 }
 
 QTEST_GUILESS_MAIN(TestGimpPalette)

@@ -91,14 +91,11 @@ QRgb MixerFixture::cellFill(int index) { return pixel(huemix::paletteCellBox(ind
 
 COLORREF MixerFixture::trackbarColour()
 {
-    return huemix::packColorRef(find<QSlider>("IDC_SLIDER_RED").value(), find<QSlider>("IDC_SLIDER_GREEN").value(),
-                                find<QSlider>("IDC_SLIDER_BLUE").value());
+    return COLORREF(find<QSlider>("IDC_SLIDER_RED").value(), find<QSlider>("IDC_SLIDER_GREEN").value(),
+                    find<QSlider>("IDC_SLIDER_BLUE").value());
 }
 
-QRgb onScreen(COLORREF colour)
-{
-    return qRgb(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour)) & 0xFFFFFF;
-}
+QRgb onScreen(COLORREF colour) { return qRgb(colour.red(), colour.green(), colour.blue()) & 0xFFFFFF; }
 
 namespace {
 

@@ -37,7 +37,7 @@ namespace {
 
 // Red 0x56, green 0x34, blue 0x12; cell 3 pure blue, cell 40 a grey; the
 // panel shown.
-constexpr COLORREF kColour = 0x123456;
+constexpr COLORREF kColour(0x123456);
 
 QByteArray settingsWith(const QByteArray& options)
 {
@@ -173,7 +173,7 @@ void TestAccessible::cellNamesWriteTheCodeAsTheCodeField()
     QFETCH(COLORREF, colour);
     QFETCH(QString, name);
     MixerFixture fx("[Huemix]\nCodeStyle=" + QByteArray::number(codeStyle)
-                    + "\n[Color]\nPalette05=" + QByteArray::number(qint64(colour)) + "\n");
+                    + "\n[Color]\nPalette05=" + QByteArray::number(qint64(colour.packed())) + "\n");
     fx.open();
     QCOMPARE(cell(fx, 5)->text(QAccessible::Name), name);
 }

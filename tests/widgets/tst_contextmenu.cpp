@@ -29,13 +29,13 @@ private slots:
 namespace {
 
 // Red 0x56, green 0x34, blue 0x12; cell 0 holds another colour.
-constexpr COLORREF kColour = 0x123456;
-constexpr COLORREF kCell0 = 0x102030;
+constexpr COLORREF kColour(0x123456);
+constexpr COLORREF kCell0(0x102030);
 
 QByteArray settingsWith(const QByteArray& options)
 {
-    return "[Huemix]\nExWindow=1\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour)
-           + "\nPalette00=" + QByteArray::number(kCell0) + "\n";
+    return "[Huemix]\nExWindow=1\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour.packed())
+           + "\nPalette00=" + QByteArray::number(kCell0.packed()) + "\n";
 }
 
 // None before the first right press: the dialog builds its menu then.
@@ -166,8 +166,7 @@ void TestContextMenu::menuItemsRunTheirCommands_data()
     QTest::addColumn<QString>("clipboardAfter");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("paste a colour") << 1 << "rgb(51, 153, 255)" << huemix::packColorRef(51, 153, 255)
-                                    << "rgb(51, 153, 255)"
+    QTest::newRow("paste a colour") << 1 << "rgb(51, 153, 255)" << COLORREF(51, 153, 255) << "rgb(51, 153, 255)"
                                     << "";
     QTest::newRow("paste no text") << 1 << "" << kColour << ""
                                    << "The clipboard holds no text.";
@@ -223,7 +222,7 @@ void TestContextMenu::copyAsItemsShowWhatTheyCopy()
         QAction* action = copyAs->actions().at(i);
         action->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), texts[i]);
-        QCOMPARE(huemix::parseColorText(texts[i]), std::optional<huemix::PackedColor>(kColour));
+        QCOMPARE(huemix::parseColorText(texts[i]), std::optional<huemix::Color>(kColour));
     }
     QCOMPARE(fx.trackbarColour(), kColour);
 }
@@ -234,7 +233,7 @@ void TestContextMenu::copyAsFollowsTheColour()
     MixerFixture fx(settingsWith(QByteArray()));
     fx.open();
     openMenu(fx)->close();
-    fx.dlg().SelectColor(huemix::packColorRef(51, 153, 255));
+    fx.dlg().SelectColor(COLORREF(51, 153, 255));
     openMenu(fx);
     QMenu* copyAs = &fx.find<QMenu>("CopyAsMenu");
     QCOMPARE(itemTexts(copyAs).at(2), QStringLiteral("hsl(210.0 100.0% 60.0%)"));

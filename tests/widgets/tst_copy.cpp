@@ -27,7 +27,7 @@ QByteArray settingsFor(int red, int green, int blue, int stringSelect)
 {
     return QStringLiteral("[Huemix]\nStringSelect=%1\n[Color]\nRGB=%2\n")
         .arg(stringSelect)
-        .arg(huemix::packColorRef(red, green, blue))
+        .arg(COLORREF(red, green, blue).packed())
         .toUtf8();
 }
 

@@ -59,16 +59,16 @@ namespace {
 
 // Red 0x33, green 0x99, blue 0xff; cell 0 holds dark red, cell 5 black,
 // cell 6 mid grey.
-constexpr COLORREF kColour = 0xFF9933;
-constexpr COLORREF kCell0 = 0x000080;
-constexpr COLORREF kCell5 = 0x000000;
-constexpr COLORREF kCell6 = 0x777777;
+constexpr COLORREF kColour(0xFF9933);
+constexpr COLORREF kCell0(0x000080);
+constexpr COLORREF kCell5(0x000000);
+constexpr COLORREF kCell6(0x777777);
 
 QByteArray settingsWith(const QByteArray& more = QByteArray())
 {
-    return "[Huemix]\nCodeStyle=0\n[Color]\nRGB=" + QByteArray::number(kColour)
-           + "\nPalette00=" + QByteArray::number(kCell0) + "\nPalette05=" + QByteArray::number(kCell5)
-           + "\nPalette06=" + QByteArray::number(kCell6) + "\n" + more;
+    return "[Huemix]\nCodeStyle=0\n[Color]\nRGB=" + QByteArray::number(kColour.packed())
+           + "\nPalette00=" + QByteArray::number(kCell0.packed()) + "\nPalette05=" + QByteArray::number(kCell5.packed())
+           + "\nPalette06=" + QByteArray::number(kCell6.packed()) + "\n" + more;
 }
 
 // The colour details window's lines of the colour in every model.
@@ -238,7 +238,7 @@ void TestDetails::followsTheColourLive_data()
                               << QStringLiteral("10.95:1");
     QTest::newRow("a paste") << Change([](MixerFixture& fx) { paste(fx, QStringLiteral("#767676")); })
                              << QStringLiteral("#767676") << QStringLiteral("4.54:1");
-    QTest::newRow("a colour given") << Change([](MixerFixture& fx) { fx.dlg().SelectColor(0x000000); })
+    QTest::newRow("a colour given") << Change([](MixerFixture& fx) { fx.dlg().SelectColor(COLORREF(0x000000)); })
                                     << QStringLiteral("#000000") << QStringLiteral("21.00:1");
 }
 
@@ -268,10 +268,7 @@ void TestDetails::followsWhatIsStoredInTheCells()
     auto& cells = in<QListWidget>(details, "DetailsBackgroundCells");
     QCOMPARE(cells.count(), huemix::kPaletteCells);
     QCOMPARE(cells.item(3)->data(Qt::AccessibleTextRole).toString(),
-             QStringLiteral("Cell 4, ")
-                 + huemix::formatColorCode(huemix::redOf(fx.dlg().m_aPalette[3]),
-                                           huemix::greenOf(fx.dlg().m_aPalette[3]),
-                                           huemix::blueOf(fx.dlg().m_aPalette[3]), 0));
+             QStringLiteral("Cell 4, ") + huemix::formatColorCode(fx.dlg().m_aPalette[3], huemix::CodeStyle::Lower));
     QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, huemix::paletteCellBox(3).center());
     QCOMPARE(cells.item(3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Cell 4, #3399ff"));
     auto& achromatopsia = in<QListWidget>(details, "DetailsAchromatopsia");
@@ -302,7 +299,7 @@ void TestDetails::everyModelLineReadsBack()
         const QString text = QGuiApplication::clipboard()->text();
         QCOMPARE(text, textIn(details, line));
         texts << text;
-        fx.dlg().SelectColor(0x808080);
+        fx.dlg().SelectColor(COLORREF(0x808080));
         fx.dlg().OnPasteColor();
         QCOMPARE(fx.trackbarColour(), current);
     }
@@ -346,7 +343,7 @@ void TestDetails::nearestPassingIsOfferedAndApplied()
     QVERIFY(fix.isEnabled());
     QVERIFY(!fix.icon().isNull());
     QTest::mouseClick(&fix, Qt::LeftButton);
-    QCOMPARE(fx.trackbarColour(), huemix::packColorRef(0x76, 0x76, 0x76));
+    QCOMPARE(fx.trackbarColour(), COLORREF(0x76, 0x76, 0x76));
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#767676"));
     QTRY_COMPARE(textIn(details, "DetailsRatio"), QStringLiteral("4.54:1"));
     QCOMPARE(fix.text(), QStringLiteral("Passes as it is"));
@@ -460,7 +457,7 @@ void TestDetails::escapeAndTheCloseButtonHideIt()
     }
     QVERIFY(!details.isVisible());
     QVERIFY(fx.dlg().isVisible());
-    fx.dlg().SelectColor(0x000000);
+    fx.dlg().SelectColor(COLORREF(0x000000));
     QCOMPARE(textIn(details, "DetailsHex"), QStringLiteral("#3399ff"));
     QCOMPARE(&openDetails(fx), &details);
     QVERIFY(details.isVisible());
@@ -517,7 +514,7 @@ void TestDetails::historyHoldsColoursMadeCurrentFromOutside()
     auto& red = fx.find<QSlider>("IDC_SLIDER_RED");
     red.setFocus();
     QTest::keyClick(&red, Qt::Key_Right);
-    fx.dlg().SelectColor(0x010203);
+    fx.dlg().SelectColor(COLORREF(0x010203));
     QCOMPARE(swatchNames(strip),
              QStringList({QStringLiteral("#030201"), QStringLiteral("#800000"), QStringLiteral("#102030")}));
 }
@@ -533,7 +530,7 @@ void TestDetails::historyClickMakesAColourCurrent()
     paste(fx, QStringLiteral("#405060"));
     auto& strip = in<QListWidget>(details, "DetailsHistoryStrip");
     clickSwatch(strip, 1);
-    QCOMPARE(fx.trackbarColour(), huemix::packColorRef(0x10, 0x20, 0x30));
+    QCOMPARE(fx.trackbarColour(), COLORREF(0x10, 0x20, 0x30));
     QTRY_COMPARE(textIn(details, "DetailsHex"), QStringLiteral("#102030"));
     QCOMPARE(swatchNames(strip), QStringList({QStringLiteral("#405060"), QStringLiteral("#102030")}));
     // By keys: the arrows to a swatch, Enter.
@@ -542,7 +539,7 @@ void TestDetails::historyClickMakesAColourCurrent()
     strip.setCurrentRow(1);
     QTest::keyClick(&strip, Qt::Key_Left);
     QTest::keyClick(&strip, Qt::Key_Return);
-    QCOMPARE(fx.trackbarColour(), huemix::packColorRef(0x40, 0x50, 0x60));
+    QCOMPARE(fx.trackbarColour(), COLORREF(0x40, 0x50, 0x60));
     QCOMPARE(swatchNames(strip), QStringList({QStringLiteral("#405060"), QStringLiteral("#102030")}));
 }
 
@@ -553,7 +550,7 @@ void TestDetails::historyKeepsTwentyAcrossARestart()
     MixerFixture fx(settingsWith());
     fx.open();
     for (int i = 1; i <= 22; ++i)
-        fx.dlg().SelectColor(huemix::packColorRef(i, 0, 0));
+        fx.dlg().SelectColor(COLORREF(i, 0, 0));
     fx.clickExit();
     const QList<QByteArray> lines = readFile(historyPath(fx)).split('\n');
     QCOMPARE(lines.size(), 21);

@@ -30,8 +30,8 @@ private slots:
 
 namespace {
 
-constexpr COLORREF kColour = 0x123456; // red 0x56, green 0x34, blue 0x12
-constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kColour(0x123456); // red 0x56, green 0x34, blue 0x12
+constexpr COLORREF kWhite(0xFFFFFF);
 const Qt::DropActions kCopyOrMove = Qt::CopyAction | Qt::MoveAction;
 
 // What the drop leaves: nothing changed; the cells of p.gpl; the colour and
@@ -103,15 +103,18 @@ Drag onto(Drag drag, const char* control)
     return drag;
 }
 
-Result loads(Outcome outcome) { return {true, outcome, outcome == Outcome::PaContents ? 255u : kColour, {}}; }
-Result setsColour(int red, int green, int blue)
+Result loads(Outcome outcome)
 {
-    return {true, Outcome::Colour, huemix::packColorRef(red, green, blue), {}};
+    return {true, outcome, outcome == Outcome::PaContents ? COLORREF(255, 0, 0) : kColour, {}};
 }
+Result setsColour(int red, int green, int blue) { return {true, Outcome::Colour, COLORREF(red, green, blue), {}}; }
 Result refused(const QString& message) { return {true, Outcome::Nothing, kColour, message}; }
 Result notTaken() { return {}; }
 
-QByteArray settings() { return "[Huemix]\nColorMakerLoad=1\n[Color]\nRGB=" + QByteArray::number(kColour) + "\n"; }
+QByteArray settings()
+{
+    return "[Huemix]\nColorMakerLoad=1\n[Color]\nRGB=" + QByteArray::number(kColour.packed()) + "\n";
+}
 
 // The files a drop may name, in dir.
 bool makeFiles(const QTemporaryDir& dir)
@@ -248,7 +251,7 @@ void TestDrop::dropped()
     fx.open();
     huemix::PaletteCells before;
     for (int i = 0; i < 40; ++i)
-        before[i] = 0x010203u * COLORREF(i + 1);
+        before[i] = COLORREF(0x010203u * static_cast<std::uint32_t>(i + 1));
     fx.dlg().m_aPalette = before;
     fx.dlg().OnPaint();
     const QString storedTemplate = fx.dlg().m_strCopyFormat1;
@@ -278,10 +281,10 @@ void TestDrop::dropped()
 
     huemix::PaletteCells cells = before;
     if (result.outcome == Outcome::GimpCells) {
-        cells[0] = huemix::packColorRef(10, 20, 30);
+        cells[0] = COLORREF(10, 20, 30);
     } else if (result.outcome == Outcome::PaContents) {
         cells.fill(kWhite);
-        cells[0] = 1;
+        cells[0] = COLORREF(1, 0, 0);
     }
     QVERIFY(fx.dlg().m_aPalette == cells);
     QCOMPARE(fx.cellFill(0), onScreen(cells[0]));

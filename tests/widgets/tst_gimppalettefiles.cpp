@@ -41,11 +41,11 @@ enum SaveType { SavePa, SaveGimp, SaveAll };
 enum OpenType { OpenPalettes, OpenPa, OpenGimp, OpenAll };
 enum class Format { Pa, Gimp };
 
-constexpr COLORREF kColour = 0x123456; // red 0x56, green 0x34, blue 0x12
+constexpr COLORREF kColour(0x123456); // red 0x56, green 0x34, blue 0x12
 
 QByteArray settingsWith(const QByteArray& options)
 {
-    return "[Huemix]\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour) + "\n";
+    return "[Huemix]\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour.packed()) + "\n";
 }
 
 QStringList sortedNames(QFileDialog* dialog)
@@ -81,10 +81,10 @@ huemix::PaletteCells distinctCells()
 {
     huemix::PaletteCells cells;
     for (int i = 0; i < 40; ++i)
-        cells[i] = 0x050301u * COLORREF(i + 1) + 0x10000u * COLORREF(i);
-    cells[3] = 0xFFFFFFFFu;
-    cells[4] = 0x80123456u;
-    cells[39] = 0x01ABCDEFu;
+        cells[i] = COLORREF(0x050301u * static_cast<std::uint32_t>(i + 1) + 0x10000u * static_cast<std::uint32_t>(i));
+    cells[3] = COLORREF(0xFFFFFFFFu);
+    cells[4] = COLORREF(0x80123456u);
+    cells[39] = COLORREF(0x01ABCDEFu);
     return cells;
 }
 
@@ -107,7 +107,7 @@ QByteArray gimpColours(int n)
 huemix::PaletteCells afterColours(huemix::PaletteCells cells, int n)
 {
     for (int i = 0; i < std::min(n, 40); ++i)
-        cells[i] = huemix::packColorRef(i, (2 * i) % 256, 255 - i);
+        cells[i] = COLORREF(i, (2 * i) % 256, 255 - i);
     return cells;
 }
 
@@ -232,11 +232,11 @@ void TestGimpPaletteFiles::openDialogTypes()
                                  QTest::keyClick(nameEdit(dialog), Qt::Key_Return);
                              });
     if (loaded == Format::Gimp) {
-        QCOMPARE(fx.dlg().m_aPalette[0], huemix::packColorRef(10, 20, 30));
+        QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(10, 20, 30));
         QCOMPARE(fx.dlg().m_aPalette[1], huemix::defaultPaletteEntry(1));
     } else {
-        QCOMPARE(fx.dlg().m_aPalette[0], 1u);
-        QCOMPARE(fx.dlg().m_aPalette[2], 0xFFFFFFu);
+        QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(1u));
+        QCOMPARE(fx.dlg().m_aPalette[2], COLORREF(0xFFFFFFu));
     }
 }
 
@@ -259,9 +259,9 @@ void TestGimpPaletteFiles::loadFillsCellsInOrder_data()
         <<
         [&] {
             auto cells = before;
-            cells[0] = huemix::packColorRef(252, 233, 79);
-            cells[1] = 0;
-            cells[2] = huemix::packColorRef(46, 52, 54);
+            cells[0] = COLORREF(252, 233, 79);
+            cells[1] = COLORREF();
+            cells[2] = COLORREF(46, 52, 54);
             return cells;
         }()
         << kColour << none;
@@ -269,8 +269,8 @@ void TestGimpPaletteFiles::loadFillsCellsInOrder_data()
         << gpl << QByteArray("\xEF\xBB\xBFGIMP Palette\r\nName: x\r\n1 2 3\tone\r\n4 5 6\r\n") <<
         [&] {
             auto cells = before;
-            cells[0] = huemix::packColorRef(1, 2, 3);
-            cells[1] = huemix::packColorRef(4, 5, 6);
+            cells[0] = COLORREF(1, 2, 3);
+            cells[1] = COLORREF(4, 5, 6);
             return cells;
         }()
         << kColour << none;
@@ -287,8 +287,8 @@ void TestGimpPaletteFiles::loadFillsCellsInOrder_data()
         << QStringLiteral("p.txt") << header + gimpColours(3) << afterColours(before, 3) << kColour << none;
     QTest::newRow(".pa file named .gpl") << gpl << QByteArray("255\r\n7\r\n") << [] {
         huemix::PaletteCells cells;
-        cells.fill(0xFFFFFF);
-        cells[0] = 7;
+        cells.fill(COLORREF(255, 255, 255));
+        cells[0] = COLORREF(7, 0, 0);
         return cells;
     }() << COLORREF(255) << none;
     // Refused: the cells and the colour stay.
@@ -342,7 +342,7 @@ void TestGimpPaletteFiles::roundTripKeepsAllFortyCells()
                              });
     QVERIFY(huemix::isGimpPalette(readFile(dir.filePath(QStringLiteral("round.gpl")))));
 
-    fx.dlg().m_aPalette.fill(0);
+    fx.dlg().m_aPalette.fill(COLORREF());
     for (const char* name : kTrackbars)
         QTest::keyClick(&fx.find<QSlider>(name), Qt::Key_Home);
     answerModal<QFileDialog>([&fx] { fx.find<QPushButton>("IDC_LOAD").click(); },
@@ -354,8 +354,8 @@ void TestGimpPaletteFiles::roundTripKeepsAllFortyCells()
                              });
     // A GIMP palette holds the colours only: top bytes are gone.
     for (int i = 0; i < 40; ++i)
-        QCOMPARE(fx.dlg().m_aPalette[i], saved[i] & 0xFFFFFFu);
-    QCOMPARE(fx.trackbarColour(), 0u);
+        QCOMPARE(fx.dlg().m_aPalette[i], saved[i].rgb());
+    QCOMPARE(fx.trackbarColour(), COLORREF(0u));
     QCOMPARE(fx.cellFill(39), onScreen(saved[39]));
 }
 

@@ -56,8 +56,11 @@ void TestHiDpi::boxesAreDrawnAtDeviceResolution_data()
     QTest::addColumn<QRect>("box");
     QTest::addColumn<uint>("colour"); // 0xRRGGBB, as the image shows it
     const auto cell = [](int index, uint colour) {
-        const COLORREF stored = huemix::packColorRef(qRed(colour), qGreen(colour), qBlue(colour));
-        return QStringLiteral("[Color]\nPalette%1=%2\n").arg(index, 2, 10, QLatin1Char('0')).arg(stored).toLatin1();
+        const COLORREF stored = COLORREF(qRed(colour), qGreen(colour), qBlue(colour));
+        return QStringLiteral("[Color]\nPalette%1=%2\n")
+            .arg(index, 2, 10, QLatin1Char('0'))
+            .arg(stored.packed())
+            .toLatin1();
     };
     QTest::newRow("preview") << QByteArray() << huemix::previewBox() << 0xFFFFFFu;
     QTest::newRow("cell 0") << cell(0, 0x563412u) << huemix::paletteCellBox(0) << 0x563412u;

@@ -32,16 +32,16 @@ namespace {
 
 // Red 0x56, green 0x34, blue 0x12; cells 0, 5 and 39 hold known values, the
 // others white.
-constexpr COLORREF kColour = 0x123456;
-constexpr COLORREF kCell0 = 0x102030;
-constexpr COLORREF kCell5 = 0x405060;
-constexpr COLORREF kCell39 = 0x708090;
+constexpr COLORREF kColour(0x123456);
+constexpr COLORREF kCell0(0x102030);
+constexpr COLORREF kCell5(0x405060);
+constexpr COLORREF kCell39(0x708090);
 
 QByteArray settingsWith(const QByteArray& options)
 {
-    return "[Huemix]\nExWindow=1\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour)
-           + "\nPalette00=" + QByteArray::number(kCell0) + "\nPalette05=" + QByteArray::number(kCell5)
-           + "\nPalette39=" + QByteArray::number(kCell39) + "\n";
+    return "[Huemix]\nExWindow=1\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour.packed())
+           + "\nPalette00=" + QByteArray::number(kCell0.packed()) + "\nPalette05=" + QByteArray::number(kCell5.packed())
+           + "\nPalette39=" + QByteArray::number(kCell39.packed()) + "\n";
 }
 
 QWidget* palette(MixerFixture& fx) { return &fx.find<QWidget>("PaletteArea"); }

@@ -50,14 +50,15 @@ private slots:
 namespace {
 
 // The colour is red 0x56, green 0x34, blue 0x12; three cells hold known values.
-constexpr COLORREF kColour = 0x123456;
-constexpr COLORREF kCell0 = 0x102030;
-constexpr COLORREF kCell20 = 0x405060;
+constexpr COLORREF kColour(0x123456);
+constexpr COLORREF kCell0(0x102030);
+constexpr COLORREF kCell20(0x405060);
 
 QByteArray settingsWith(const QByteArray& options)
 {
-    return "[Huemix]\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour) + "\nPalette00="
-           + QByteArray::number(kCell0) + "\nPalette20=" + QByteArray::number(kCell20) + "\nPalette39=-1\n";
+    return "[Huemix]\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour.packed())
+           + "\nPalette00=" + QByteArray::number(kCell0.packed())
+           + "\nPalette20=" + QByteArray::number(kCell20.packed()) + "\nPalette39=-1\n";
 }
 
 enum class Gesture { Click, DoubleClick };
@@ -216,7 +217,7 @@ void TestPalette::cellCommands()
     if (outcome == Outcome::Stores)
         cellsExpected[cell] = kColour;
     else if (outcome == Outcome::Recalls)
-        colourExpected = cellsBefore[cell] & 0xFFFFFF;
+        colourExpected = cellsBefore[cell].rgb();
     QVERIFY(fx.dlg().m_aPalette == cellsExpected);
     QCOMPARE(fx.trackbarColour(), colourExpected);
     QCOMPARE(fx.previewFill(), onScreen(colourExpected));
@@ -254,10 +255,10 @@ void TestPalette::saveThenLoadRestores()
     fx.open();
     huemix::PaletteCells cells;
     for (int i = 0; i < 40; ++i)
-        cells[i] = 0x030507u * COLORREF(i + 1);
-    cells[3] = 0xFFFFFFFFu;
-    cells[4] = 0x80000000u;
-    cells[5] = 0x1000000u;
+        cells[i] = COLORREF(0x030507u * static_cast<std::uint32_t>(i + 1));
+    cells[3] = COLORREF(0xFFFFFFFFu);
+    cells[4] = COLORREF(0x80000000u);
+    cells[5] = COLORREF(0x1000000u);
     fx.dlg().m_aPalette = cells;
 
     QTemporaryDir dir;
@@ -266,7 +267,7 @@ void TestPalette::saveThenLoadRestores()
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_SAVE").click(); }), QString());
     QCOMPARE(readFile(path), huemix::formatPaletteFile(kColour, cells));
 
-    fx.dlg().m_aPalette.fill(0);
+    fx.dlg().m_aPalette.fill(COLORREF());
     for (const char* name : kTrackbars)
         QTest::keyClick(&fx.find<QSlider>(name), Qt::Key_Home);
     CFileDialog::SetNextAnswer(path);
@@ -274,9 +275,9 @@ void TestPalette::saveThenLoadRestores()
 
     QVERIFY(fx.dlg().m_aPalette == cells);
     QCOMPARE(fx.cellFill(0), onScreen(cells[0]));
-    QCOMPARE(fx.trackbarColour(), restoresColour ? kColour : 0u);
+    QCOMPARE(fx.trackbarColour(), restoresColour ? kColour : COLORREF());
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), restoresColour ? QStringLiteral("#563412") : QStringLiteral("#000000"));
-    QCOMPARE(fx.previewFill(), onScreen(restoresColour ? kColour : 0));
+    QCOMPARE(fx.previewFill(), onScreen(restoresColour ? kColour : COLORREF()));
 }
 
 void TestPalette::refusedLoadChangesNothing_data()
@@ -320,8 +321,8 @@ void TestPalette::hugeFileLoadsItsFirstLines()
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD").click(); }), QString());
     // Reads of 62 sevens, each beyond the 32-bit range.
     for (const COLORREF cell : fx.dlg().m_aPalette)
-        QCOMPARE(cell, 0x7FFFFFFFu);
-    QCOMPARE(fx.trackbarColour(), 0xFFFFFFu);
+        QCOMPARE(cell, COLORREF(0x7FFFFFFFu));
+    QCOMPARE(fx.trackbarColour(), COLORREF(0xFFFFFFu));
 }
 
 void TestPalette::failedSaveKeepsWhatWasThere_data()
@@ -404,9 +405,9 @@ void TestPalette::openDialogAcceptsOnlyAnExistingFile()
                                  QTest::keyClick(name, Qt::Key_Return);
                              });
     QVERIFY(refusal.contains(QStringLiteral("missing.pa")));
-    QCOMPARE(fx.dlg().m_aPalette[0], 1u);
-    QCOMPARE(fx.dlg().m_aPalette[1], 2u);
-    QCOMPARE(fx.dlg().m_aPalette[2], 0xFFFFFFu);
+    QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(1u));
+    QCOMPARE(fx.dlg().m_aPalette[1], COLORREF(2u));
+    QCOMPARE(fx.dlg().m_aPalette[2], COLORREF(0xFFFFFFu));
 }
 
 void TestPalette::dialogsRefuseAMissingFolder_data()
@@ -463,7 +464,7 @@ void TestPalette::dialogsRefuseAMissingFolder()
         QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.pa"))),
                  huemix::formatPaletteFile(kColour, fx.dlg().m_aPalette));
     else
-        QCOMPARE(fx.dlg().m_aPalette[0], 1u);
+        QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(1u));
 }
 
 void TestPalette::pressStartsDragOnlyOnTheDialogsOwnArea_data()
