@@ -11,7 +11,7 @@
 
 // What the program opens with, from `huemix [COLOUR] [FILE]`.
 struct StartRequest {
-    std::optional<huemix::Color> colour;
+    std::optional<huemix::Color> color;
     QString paletteFile; // none when empty
 };
 

@@ -34,8 +34,8 @@ public:
     void UpdateColor();
     // Makes the colour current as a palette recall does: trackbars, texts,
     // caption and preview.
-    void SelectColor(COLORREF colour);
-    void DrawPreview(int left, int top, int right, int bottom, COLORREF colour);
+    void SelectColor(COLORREF color);
+    void DrawPreview(int left, int top, int right, int bottom, COLORREF color);
     void OnPaint();
 
     // Start-up and close (MixerDlg_StartClose.cpp).
@@ -173,9 +173,9 @@ private:
     // Colour, trackbars and painting (MixerDlg_Color.cpp).
     void ReadTrackbars();
     huemix::Color CurrentColor() const;
-    void SetTrackbars(huemix::Color colour);
+    void SetTrackbars(huemix::Color color);
     void SetPageSizes();
-    void DrawBox(const QRect& box, huemix::Color colour);
+    void DrawBox(const QRect& box, huemix::Color color);
     void DrawPaletteCell(int index);
 
     // The caption (MixerDlg_Caption.cpp).
@@ -198,16 +198,16 @@ private:
 
     // Picking a colour from the screen (MixerDlg_Pick.cpp).
     void ConnectPickShortcut();
-    void OnPickedForCopy(huemix::Color colour, int templateIndex);
-    QString ShownTemplateText(int templateIndex, huemix::Color colour) const;
+    void OnPickedForCopy(huemix::Color color, int templateIndex);
+    QString ShownTemplateText(int templateIndex, huemix::Color color) const;
     ColorPicker* m_pColorPicker = nullptr;
 
     // The colour details window, built at its first opening; the history,
     // read at its first use (MixerDlg_Details.cpp).
     void ConnectDetailsShortcut();
     void FollowDetails();
-    void RecordHistory(huemix::Color colour);
-    void ShowHistoryColor(huemix::Color colour);
+    void RecordHistory(huemix::Color color);
+    void ShowHistoryColor(huemix::Color color);
     void SaveDetails();
     HistoryFile& History();
     CDetailsDlg* m_pDetails = nullptr;
@@ -222,7 +222,7 @@ private:
     void BuildAccessibility();
     void NameControls();
     void BuildDrawnAreas();
-    void AnnounceColour();
+    void AnnounceColor();
     void AnnouncePalette();
     DrawnArea* m_pPreviewArea = nullptr;
     DrawnArea* m_pPaletteArea = nullptr;

@@ -106,7 +106,7 @@ QString CMixerDlg::PaletteCellName(int index) const
 
 // The preview is described by the code as the code field shows it; a change
 // reaches screen readers as a changed description.
-void CMixerDlg::AnnounceColour()
+void CMixerDlg::AnnounceColor()
 {
     if (m_pPreviewArea)
         m_pPreviewArea->setAccessibleDescription(m_strCode);

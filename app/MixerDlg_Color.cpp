@@ -19,7 +19,7 @@ void CMixerDlg::UpdateColor()
     ExchangeColorTexts(dx);
     ShowExpandedCaption();
     DrawBox(huemix::previewBox(), CurrentColor());
-    AnnounceColour();
+    AnnounceColor();
     FollowDetails();
 }
 
@@ -36,20 +36,20 @@ huemix::Color CMixerDlg::CurrentColor() const { return huemix::Color(m_nRed, m_n
 
 // Moves the thumbs to a colour's low three bytes, without notifying: the
 // caller refreshes the displays.
-void CMixerDlg::SetTrackbars(huemix::Color colour)
+void CMixerDlg::SetTrackbars(huemix::Color color)
 {
-    m_sliderRed.SetPos(colour.red());
-    m_sliderGreen.SetPos(colour.green());
-    m_sliderBlue.SetPos(colour.blue());
+    m_sliderRed.SetPos(color.red());
+    m_sliderGreen.SetPos(color.green());
+    m_sliderBlue.SetPos(color.blue());
 }
 
 // A colour from outside the trackbars (a cell, a file) becomes the current
 // one, and the newest of the history.
-void CMixerDlg::SelectColor(COLORREF colour)
+void CMixerDlg::SelectColor(COLORREF color)
 {
-    SetTrackbars(colour);
+    SetTrackbars(color);
     UpdateColor();
-    RecordHistory(colour);
+    RecordHistory(color);
 }
 
 void CMixerDlg::SetPageSizes()
@@ -61,14 +61,14 @@ void CMixerDlg::SetPageSizes()
 
 void CMixerDlg::OnHScroll(QSlider*) { UpdateColor(); }
 
-void CMixerDlg::DrawPreview(int left, int top, int right, int bottom, COLORREF colour)
+void CMixerDlg::DrawPreview(int left, int top, int right, int bottom, COLORREF color)
 {
-    m_surface.drawBox(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), colour);
+    m_surface.drawBox(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), color);
 }
 
-void CMixerDlg::DrawBox(const QRect& box, huemix::Color colour)
+void CMixerDlg::DrawBox(const QRect& box, huemix::Color color)
 {
-    DrawPreview(box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), colour);
+    DrawPreview(box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), color);
 }
 
 // Draws the preview and the forty cells at once, column by column.

@@ -44,7 +44,7 @@ void CMixerDlg::OnColorDetails()
         m_pDetails = new CDetailsDlg(this);
         connect(m_pDetails, &CDetailsDlg::colorApplied, this, &CMixerDlg::SelectColor);
         connect(m_pDetails, &CDetailsDlg::historyChosen, this, &CMixerDlg::ShowHistoryColor);
-        m_pDetails->ShowHistory(History().colours());
+        m_pDetails->ShowHistory(History().colors());
         FollowDetails();
     }
     m_pDetails->Open(storedPlace());
@@ -65,17 +65,17 @@ HistoryFile& CMixerDlg::History()
     return *m_pHistory;
 }
 
-void CMixerDlg::RecordHistory(huemix::Color colour)
+void CMixerDlg::RecordHistory(huemix::Color color)
 {
-    if (History().add(colour) && m_pDetails)
-        m_pDetails->ShowHistory(History().colours());
+    if (History().add(color) && m_pDetails)
+        m_pDetails->ShowHistory(History().colors());
 }
 
 // A colour of the history made current again: the list stays as it is under
 // the pointer.
-void CMixerDlg::ShowHistoryColor(huemix::Color colour)
+void CMixerDlg::ShowHistoryColor(huemix::Color color)
 {
-    SetTrackbars(colour);
+    SetTrackbars(color);
     UpdateColor();
 }
 

@@ -114,20 +114,20 @@ void CMixerDlg::ReadPaletteFile(const QString& path, PaletteReading reading)
         return;
     }
     if (m_nColorMakerLoad == 1)
-        SelectColor(contents->colour);
+        SelectColor(contents->color);
     m_aPalette = contents->cells;
     OnPaint();
 }
 
 void CMixerDlg::TakeGimpPalette(const QByteArray& bytes)
 {
-    const auto colours = huemix::readGimpPalette(bytes);
-    if (!colours) {
+    const auto colors = huemix::readGimpPalette(bytes);
+    if (!colors) {
         showMessage(kFormatError);
         return;
     }
     // Cells past the file's colours keep theirs; the file holds no current
     // colour, so ColorMakerLoad has nothing to restore.
-    std::copy_n(colours->begin(), std::min(colours->size(), m_aPalette.size()), m_aPalette.begin());
+    std::copy_n(colors->begin(), std::min(colors->size(), m_aPalette.size()), m_aPalette.begin());
     OnPaint();
 }

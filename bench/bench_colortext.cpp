@@ -41,7 +41,7 @@ void readText(const char* what, const QString& text)
     const std::array<QString, 5> templates = defaultTemplates();
     bool read = false;
     const double us = medianMicroseconds(
-        [&] { read = huemix::readColorInput(text, templates, 0).outcome == huemix::ColorInput::Outcome::Colour; });
+        [&] { read = huemix::readColorInput(text, templates, 0).outcome == huemix::ColorInput::Outcome::Color; });
     std::printf("%-52s %10.1f us  (%s)\n", what, us, read ? "a colour" : "no colour");
 }
 
@@ -70,6 +70,6 @@ int main()
     huemix::TemplateReading reading;
     const double readUs = medianMicroseconds([&] { reading = huemix::readTemplate(tmpl, expanded); });
     std::printf("%-52s %10.1f us  (%s)\n", "reading its text back", readUs,
-                reading.outcome == huemix::TemplateReading::Outcome::Colour ? "the colour" : "nothing");
+                reading.outcome == huemix::TemplateReading::Outcome::Color ? "the colour" : "nothing");
     return 0;
 }

@@ -25,25 +25,25 @@ ColorInput readColorInput(QStringView text, const std::array<QString, 5>& templa
             continue;
         const QByteArray tmpl = QStringView(templates[static_cast<std::size_t>(index)]).trimmed().toUtf8();
         const TemplateReading reading = readTemplateUtf8(tmpl, bytes);
-        if (reading.outcome == TemplateReading::Outcome::Colour)
-            return {ColorInput::Outcome::Colour, reading.colour, -1};
+        if (reading.outcome == TemplateReading::Outcome::Color)
+            return {ColorInput::Outcome::Color, reading.color, -1};
         if (reading.outcome == TemplateReading::Outcome::Ambiguous)
             return {ColorInput::Outcome::Ambiguous, Color(), index};
     }
-    if (const std::optional<Color> colour = parseColorText(trimmed))
-        return {ColorInput::Outcome::Colour, *colour, -1};
+    if (const std::optional<Color> color = parseColorText(trimmed))
+        return {ColorInput::Outcome::Color, *color, -1};
     const TemplateReading cmyk = readTemplateUtf8(QByteArray(kCmykTemplate), bytes);
-    if (cmyk.outcome == TemplateReading::Outcome::Colour)
-        return {ColorInput::Outcome::Colour, cmyk.colour, -1};
+    if (cmyk.outcome == TemplateReading::Outcome::Color)
+        return {ColorInput::Outcome::Color, cmyk.color, -1};
     return {};
 }
 
 std::optional<Color> parseColorInput(QStringView text, const std::array<QString, 5>& templates)
 {
     const ColorInput input = readColorInput(text, templates, 0);
-    if (input.outcome != ColorInput::Outcome::Colour)
+    if (input.outcome != ColorInput::Outcome::Color)
         return std::nullopt;
-    return input.colour;
+    return input.color;
 }
 
 QString quotedStart(QStringView text)

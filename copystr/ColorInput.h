@@ -12,9 +12,9 @@ namespace huemix {
 
 // What a typed or pasted text came to.
 struct ColorInput {
-    enum class Outcome { Colour, NoColour, Ambiguous };
-    Outcome outcome = Outcome::NoColour;
-    Color colour;
+    enum class Outcome { Color, NoColor, Ambiguous };
+    Outcome outcome = Outcome::NoColor;
+    Color color;
     int ambiguousTemplate = -1; // 0-4: the template that reads the text more than one way
 };
 

@@ -6,7 +6,7 @@
 
 namespace huemix {
 
-QString expandCopyString(const QString& tmpl, Color colour) { return CopyStringExpander(tmpl).expand(colour); }
+QString expandCopyString(const QString& tmpl, Color color) { return CopyStringExpander(tmpl).expand(color); }
 
 CopyStringExpander::CopyStringExpander(const QString& tmpl) : m_tmpl(tmpl.toUtf8()), m_pieces(splitCopyTemplate(m_tmpl))
 {
@@ -15,9 +15,9 @@ CopyStringExpander::CopyStringExpander(const QString& tmpl) : m_tmpl(tmpl.toUtf8
 }
 
 // Written straight into a buffer long enough for any colour, then cut.
-QString CopyStringExpander::expand(Color colour) const
+QString CopyStringExpander::expand(Color color) const
 {
-    ChannelValues values(colour.red(), colour.green(), colour.blue());
+    ChannelValues values(color.red(), color.green(), color.blue());
     QByteArray out(m_longest, Qt::Uninitialized);
     char* end = out.data();
     for (const TemplatePiece& piece : m_pieces) {

@@ -15,13 +15,13 @@ namespace huemix {
 // decimal, and %{NAME} or %{NAME:FORMAT} any channel of any model (see
 // CopyTemplate.h). Any other byte passes through, so UTF-8 text is kept
 // intact; a template without a well-formed %{ expands as it always has.
-QString expandCopyString(const QString& tmpl, Color colour);
+QString expandCopyString(const QString& tmpl, Color color);
 
 // The same for one template and many colours: split once.
 class CopyStringExpander final {
 public:
     explicit CopyStringExpander(const QString& tmpl);
-    QString expand(Color colour) const;
+    QString expand(Color color) const;
 
 private:
     QByteArray m_tmpl; // as UTF-8, which the scan reads

@@ -123,7 +123,7 @@ TemplateReading CopyStringReader::Walk::read(QByteArrayView text)
         return {TemplateReading::Outcome::Ambiguous, Color()};
     if (!m_found)
         return {};
-    return {TemplateReading::Outcome::Colour, *m_found};
+    return {TemplateReading::Outcome::Color, *m_found};
 }
 
 void CopyStringReader::Walk::follow(std::size_t piece, qsizetype at, ChannelBounds bounds)
@@ -150,11 +150,11 @@ void CopyStringReader::Walk::follow(std::size_t piece, qsizetype at, ChannelBoun
     }
     if (at != m_text.size())
         return;
-    const std::optional<Color> colour = m_solver.solve(m_units, bounds);
-    if (colour && m_found && *colour != *m_found)
+    const std::optional<Color> color = m_solver.solve(m_units, bounds);
+    if (color && m_found && *color != *m_found)
         m_ambiguous = true;
-    if (colour)
-        m_found = colour;
+    if (color)
+        m_found = color;
 }
 
 void CopyStringReader::Walk::take(std::size_t piece, const TokenRead& read, ChannelBounds& bounds)
@@ -230,9 +230,9 @@ TemplateReading readTemplate(const QString& tmpl, const QString& text) { return 
 std::optional<Color> readCopyString(const QString& tmpl, const QString& text)
 {
     const TemplateReading reading = readTemplate(tmpl, text);
-    if (reading.outcome != TemplateReading::Outcome::Colour)
+    if (reading.outcome != TemplateReading::Outcome::Color)
         return std::nullopt;
-    return reading.colour;
+    return reading.color;
 }
 
 } // namespace huemix

@@ -12,9 +12,9 @@ namespace huemix {
 
 // What reading a text through a template came to.
 struct TemplateReading {
-    enum class Outcome { Colour, NoReading, Ambiguous };
+    enum class Outcome { Color, NoReading, Ambiguous };
     Outcome outcome = Outcome::NoReading;
-    Color colour;
+    Color color;
 };
 
 // Reads a copy-string template backwards: the 8-bit colour whose expansion by

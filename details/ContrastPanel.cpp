@@ -1,6 +1,6 @@
 #include "details/ContrastPanel.h"
 
-#include "details/ColourLabel.h"
+#include "details/ColorLabel.h"
 #include "details/Labels.h"
 #include "details/Swatch.h"
 #include "details/SwatchStrip.h"
@@ -54,8 +54,8 @@ constexpr LevelRow kLevels[] = {
 
 constexpr int kSmallText = 16;
 constexpr int kLargeText = 24;
-constexpr huemix::Color kWhiteColour(255, 255, 255);
-constexpr huemix::Color kBlackColour(0, 0, 0);
+constexpr huemix::Color kWhiteColor(255, 255, 255);
+constexpr huemix::Color kBlackColor(0, 0, 0);
 
 QPushButton* choiceButton(const char* objectName, const QString& text, QWidget* parent)
 {
@@ -68,7 +68,7 @@ QPushButton* choiceButton(const char* objectName, const QString& text, QWidget* 
 // As large as the largest of the texts with a swatch beside them makes it.
 void fixButtonSize(QPushButton* button, const QStringList& texts)
 {
-    button->setIcon(swatchIcon(kBlackColour));
+    button->setIcon(swatchIcon(kBlackColor));
     QSize largest;
     for (const QString& text : texts) {
         button->setText(text);
@@ -93,7 +93,7 @@ ContrastPanel::ContrastPanel(QWidget* parent) : QWidget(parent)
     buildJudgement(column);
     buildSamples(column);
     buildFix(column);
-    chooseWhiteOrBlack(kWhiteColour);
+    chooseWhiteOrBlack(kWhiteColor);
 }
 
 void ContrastPanel::buildBackgroundRow(QVBoxLayout* column)
@@ -112,8 +112,8 @@ void ContrastPanel::buildBackgroundRow(QVBoxLayout* column)
     row->addWidget(m_cells);
     row->addStretch();
     column->addLayout(row);
-    connect(m_white, &QPushButton::clicked, this, [this] { chooseWhiteOrBlack(kWhiteColour); });
-    connect(m_black, &QPushButton::clicked, this, [this] { chooseWhiteOrBlack(kBlackColour); });
+    connect(m_white, &QPushButton::clicked, this, [this] { chooseWhiteOrBlack(kWhiteColor); });
+    connect(m_black, &QPushButton::clicked, this, [this] { chooseWhiteOrBlack(kBlackColor); });
     connect(m_cells, &QListWidget::itemSelectionChanged, this, &ContrastPanel::chooseCell);
 }
 
@@ -144,9 +144,9 @@ void ContrastPanel::buildJudgement(QVBoxLayout* column)
 
 void ContrastPanel::buildSamples(QVBoxLayout* column)
 {
-    m_small = new ColourLabel(QStringLiteral("DetailsSampleSmall"), kSmallText, this);
+    m_small = new ColorLabel(QStringLiteral("DetailsSampleSmall"), kSmallText, this);
     m_small->setText(tr(kSample).arg(kSmallText));
-    m_large = new ColourLabel(QStringLiteral("DetailsSampleLarge"), kLargeText, this);
+    m_large = new ColorLabel(QStringLiteral("DetailsSampleLarge"), kLargeText, this);
     m_large->setText(tr(kSample).arg(kLargeText));
     column->addWidget(m_small);
     column->addWidget(m_large);
@@ -176,13 +176,13 @@ void ContrastPanel::buildFix(QVBoxLayout* column)
     connect(m_level, &QComboBox::currentIndexChanged, this, &ContrastPanel::refreshFix);
     connect(m_apply, &QPushButton::clicked, this, [this] {
         if (m_fix)
-            emit colourApplied(*m_fix);
+            emit colorApplied(*m_fix);
     });
 }
 
-void ContrastPanel::showColour(huemix::Color colour, huemix::CodeStyle codeStyle)
+void ContrastPanel::showColor(huemix::Color color, huemix::CodeStyle codeStyle)
 {
-    m_colour = colour.rgb();
+    m_color = color.rgb();
     m_codeStyle = codeStyle;
     refresh();
 }
@@ -200,8 +200,8 @@ void ContrastPanel::showCells(const std::array<huemix::Color, huemix::kPaletteCe
 void ContrastPanel::chooseWhiteOrBlack(huemix::Color background)
 {
     m_background = background;
-    m_white->setChecked(background == kWhiteColour);
-    m_black->setChecked(background == kBlackColour);
+    m_white->setChecked(background == kWhiteColor);
+    m_black->setChecked(background == kBlackColor);
     {
         const QSignalBlocker quiet(m_cells);
         m_cells->clearSelection();
@@ -214,8 +214,8 @@ void ContrastPanel::chooseCell()
     const QList<QListWidgetItem*> chosen = m_cells->selectedItems();
     if (chosen.isEmpty())
         return;
-    const QColor colour = m_cells->colourAt(m_cells->row(chosen.first()));
-    m_background = huemix::Color(colour.red(), colour.green(), colour.blue());
+    const QColor color = m_cells->colorAt(m_cells->row(chosen.first()));
+    m_background = huemix::Color(color.red(), color.green(), color.blue());
     m_white->setChecked(false);
     m_black->setChecked(false);
     refresh();
@@ -223,12 +223,12 @@ void ContrastPanel::chooseCell()
 
 void ContrastPanel::refresh()
 {
-    const double ratio = huemix::contrastRatio(m_colour, m_background);
+    const double ratio = huemix::contrastRatio(m_color, m_background);
     m_ratio->setText(huemix::formatContrastRatio(ratio));
-    m_lightness->setText(huemix::formatLightnessContrast(huemix::apcaContrast(m_colour, m_background)));
+    m_lightness->setText(huemix::formatLightnessContrast(huemix::apcaContrast(m_color, m_background)));
     refreshMarks(ratio);
-    m_small->setColours(qColorOf(m_colour), qColorOf(m_background));
-    m_large->setColours(qColorOf(m_colour), qColorOf(m_background));
+    m_small->setColors(qColorOf(m_color), qColorOf(m_background));
+    m_large->setColors(qColorOf(m_color), qColorOf(m_background));
     refreshFix();
 }
 
@@ -248,11 +248,11 @@ void ContrastPanel::refreshMarks(double ratio)
 void ContrastPanel::refreshFix()
 {
     const huemix::ContrastLevel level = kLevels[std::max(0, m_level->currentIndex())].level;
-    if (huemix::passes(huemix::contrastRatio(m_colour, m_background), level)) {
+    if (huemix::passes(huemix::contrastRatio(m_color, m_background), level)) {
         showFix(std::nullopt, tr(kPassesAsItIs));
         return;
     }
-    const std::optional<huemix::Color> fix = huemix::nearestPassing(m_colour, m_background, level);
+    const std::optional<huemix::Color> fix = huemix::nearestPassing(m_color, m_background, level);
     if (!fix) {
         showFix(std::nullopt, tr(kNonePasses));
         return;

@@ -14,7 +14,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-class ColourLabel;
+class ColorLabel;
 class SwatchStrip;
 
 // The current colour as text on a background: white at first, black, or a
@@ -26,12 +26,12 @@ class ContrastPanel final : public QWidget {
 public:
     explicit ContrastPanel(QWidget* parent);
 
-    void showColour(huemix::Color colour, huemix::CodeStyle codeStyle);
+    void showColor(huemix::Color color, huemix::CodeStyle codeStyle);
     void showCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells, huemix::CodeStyle codeStyle);
 
 signals:
     // The nearest passing colour, to be made current.
-    void colourApplied(huemix::Color colour);
+    void colorApplied(huemix::Color color);
 
 private:
     void buildBackgroundRow(QVBoxLayout* column);
@@ -45,7 +45,7 @@ private:
     void refreshFix();
     void showFix(std::optional<huemix::Color> fix, const QString& text);
 
-    huemix::Color m_colour{255, 255, 255};
+    huemix::Color m_color{255, 255, 255};
     huemix::Color m_background{255, 255, 255};
     std::optional<huemix::Color> m_fix;
     huemix::CodeStyle m_codeStyle = huemix::CodeStyle::Lower;
@@ -55,8 +55,8 @@ private:
     QLabel* m_ratio = nullptr;
     QLabel* m_lightness = nullptr;
     std::array<QLabel*, 4> m_marks{};
-    ColourLabel* m_small = nullptr;
-    ColourLabel* m_large = nullptr;
+    ColorLabel* m_small = nullptr;
+    ColorLabel* m_large = nullptr;
     QComboBox* m_level = nullptr;
     QPushButton* m_apply = nullptr;
 };

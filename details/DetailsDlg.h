@@ -28,9 +28,9 @@ public:
     explicit CDetailsDlg(QWidget* owner);
     ~CDetailsDlg() override;
 
-    void ShowColor(huemix::Color colour, huemix::CodeStyle codeStyle);
+    void ShowColor(huemix::Color color, huemix::CodeStyle codeStyle);
     void ShowCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells);
-    void ShowHistory(const QList<huemix::Color>& colours);
+    void ShowHistory(const QList<huemix::Color>& colors);
 
     // Shows the window without activating it: the first time at the place
     // given (its frame's top left), or beside its owner; then where it was.
@@ -38,9 +38,9 @@ public:
 
 signals:
     // Nearest passing: a colour to make current, as a recall does.
-    void colorApplied(huemix::Color colour);
+    void colorApplied(huemix::Color color);
     // A colour of the history to make current again.
-    void historyChosen(huemix::Color colour);
+    void historyChosen(huemix::Color color);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -49,7 +49,7 @@ protected:
 private:
     void placeBesideOwner();
     void refreshStale();
-    void refreshColour();
+    void refreshColor();
     void refreshCells();
     void refreshHistory();
 
@@ -58,12 +58,12 @@ private:
     VisionPanel* m_vision = nullptr;
     HistoryPanel* m_history = nullptr;
 
-    huemix::Color m_colour{255, 255, 255};
+    huemix::Color m_color{255, 255, 255};
     huemix::CodeStyle m_codeStyle = huemix::CodeStyle::Lower;
     std::array<huemix::Color, huemix::kPaletteCells> m_cells{};
-    QList<huemix::Color> m_historyColours;
+    QList<huemix::Color> m_historyColors;
     // What changed while hidden, shown at the next show.
-    bool m_colourStale = true;
+    bool m_colorStale = true;
     bool m_cellsStale = true;
     bool m_historyStale = true;
     bool m_placed = false;

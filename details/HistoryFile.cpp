@@ -40,11 +40,11 @@ huemix::ColorHistory& HistoryFile::history()
     return *m_history;
 }
 
-const QList<huemix::Color>& HistoryFile::colours() { return history().colors(); }
+const QList<huemix::Color>& HistoryFile::colors() { return history().colors(); }
 
-bool HistoryFile::add(huemix::Color colour)
+bool HistoryFile::add(huemix::Color color)
 {
-    const bool added = history().add(colour);
+    const bool added = history().add(color);
     m_changed = m_changed || added;
     return added;
 }

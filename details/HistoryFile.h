@@ -14,9 +14,9 @@ class HistoryFile final {
 public:
     explicit HistoryFile(QString path);
 
-    const QList<huemix::Color>& colours();
+    const QList<huemix::Color>& colors();
     // True when the history changed.
-    bool add(huemix::Color colour);
+    bool add(huemix::Color color);
     // Writes the file, atomically, when a colour was added since it was read;
     // false when it could not be written.
     bool save();

@@ -15,14 +15,14 @@ class HistoryPanel final : public QWidget {
 public:
     explicit HistoryPanel(QWidget* parent);
 
-    void showHistory(const QList<huemix::Color>& colours, huemix::CodeStyle codeStyle);
+    void showHistory(const QList<huemix::Color>& colors, huemix::CodeStyle codeStyle);
 
 signals:
-    void colourChosen(huemix::Color colour);
+    void colorChosen(huemix::Color color);
 
 private:
     void choose(int index);
 
     SwatchStrip* m_strip = nullptr;
-    QList<huemix::Color> m_colours;
+    QList<huemix::Color> m_colors;
 };

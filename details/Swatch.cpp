@@ -9,12 +9,12 @@ constexpr int kIconSide = 16;
 
 } // namespace
 
-QColor qColorOf(huemix::Color colour) { return QColor(colour.red(), colour.green(), colour.blue()); }
+QColor qColorOf(huemix::Color color) { return QColor(color.red(), color.green(), color.blue()); }
 
-QIcon swatchIcon(huemix::Color colour)
+QIcon swatchIcon(huemix::Color color)
 {
     QPixmap square(kIconSide, kIconSide);
-    square.fill(qColorOf(colour));
+    square.fill(qColorOf(color));
     QPainter painter(&square);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, kIconSide - 1, kIconSide - 1);

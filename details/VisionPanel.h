@@ -8,7 +8,7 @@
 
 #include <array>
 
-class ColourLabel;
+class ColorLabel;
 class SwatchStrip;
 
 // The current colour and the forty cells as people with protanopia,
@@ -19,10 +19,10 @@ class VisionPanel final : public QWidget {
 public:
     explicit VisionPanel(QWidget* parent);
 
-    void showColour(huemix::Color colour, huemix::CodeStyle codeStyle);
+    void showColor(huemix::Color color, huemix::CodeStyle codeStyle);
     void showCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells, huemix::CodeStyle codeStyle);
 
 private:
-    std::array<ColourLabel*, 4> m_current{};
+    std::array<ColorLabel*, 4> m_current{};
     std::array<SwatchStrip*, 4> m_strips{};
 };

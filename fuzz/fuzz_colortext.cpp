@@ -51,9 +51,9 @@ void checkReadsBack(const QByteArray& tmpl, int red, int green, int blue)
 
 // A colour read from text expands back to that text, but for the case of hex
 // digits and padding at its start, which goes with the blanks around it.
-void checkExpandsBack(const QByteArray& tmpl, const QByteArray& text, huemix::Color colour)
+void checkExpandsBack(const QByteArray& tmpl, const QByteArray& text, huemix::Color color)
 {
-    const QByteArray expanded = huemix::expandCopyString(tmpl.trimmed(), colour.red(), colour.green(), colour.blue());
+    const QByteArray expanded = huemix::expandCopyString(tmpl.trimmed(), color.red(), color.green(), color.blue());
     check(expanded.trimmed().toLower() == text.trimmed().toLower());
 }
 
@@ -61,7 +61,7 @@ void checkExpandsBack(const QByteArray& tmpl, const QByteArray& text, huemix::Co
 // first that says something decides.
 void checkTemplatesComeFirst(const huemix::ColorInput& input, const QString& text,
                              const std::array<QString, 5>& templates, int selected,
-                             const std::optional<huemix::Color>& colourText)
+                             const std::optional<huemix::Color>& colorText)
 {
     const QByteArray bytes = text.trimmed().toUtf8();
     for (int i = -1; i < 5; ++i) {
@@ -70,8 +70,8 @@ void checkTemplatesComeFirst(const huemix::ColorInput& input, const QString& tex
             continue;
         const huemix::TemplateReading reading =
             huemix::readTemplate(templates[static_cast<std::size_t>(index)].trimmed().toUtf8(), bytes);
-        if (reading.outcome == huemix::TemplateReading::Outcome::Colour) {
-            check(input.outcome == huemix::ColorInput::Outcome::Colour && input.colour == reading.colour);
+        if (reading.outcome == huemix::TemplateReading::Outcome::Color) {
+            check(input.outcome == huemix::ColorInput::Outcome::Color && input.color == reading.color);
             return;
         }
         if (reading.outcome == huemix::TemplateReading::Outcome::Ambiguous) {
@@ -79,8 +79,8 @@ void checkTemplatesComeFirst(const huemix::ColorInput& input, const QString& tex
             return;
         }
     }
-    check(colourText ? input.outcome == huemix::ColorInput::Outcome::Colour && input.colour == *colourText
-                     : input.outcome == huemix::ColorInput::Outcome::NoColour);
+    check(colorText ? input.outcome == huemix::ColorInput::Outcome::Color && input.color == *colorText
+                    : input.outcome == huemix::ColorInput::Outcome::NoColor);
 }
 
 void checkQuotedStart(const QString& text)
@@ -107,9 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int selected = red % 5;
     const huemix::ColorInput input = huemix::readColorInput(text, templates, selected);
-    const std::optional<huemix::Color> colourText = huemix::parseColorText(text);
-    check(huemix::parseColorText(" \t" + text + "\r\n") == colourText);
-    checkTemplatesComeFirst(input, text, templates, selected, colourText);
+    const std::optional<huemix::Color> colorText = huemix::parseColorText(text);
+    check(huemix::parseColorText(" \t" + text + "\r\n") == colorText);
+    checkTemplatesComeFirst(input, text, templates, selected, colorText);
 
     const QByteArray textBytes = text.toUtf8();
     for (const QString& tmpl : templates) {

@@ -16,8 +16,8 @@ namespace {
 
 // Latin-1 maps each byte to one character, so the expressions see the bytes.
 const QRegularExpression kHeaderLine(QStringLiteral("\\A(\u00ef\u00bb\u00bf)?GIMP Palette[ \\t]*\\z"));
-const QRegularExpression kColourLine(QStringLiteral("\\A[ \\t]*([0-9]+)[ \\t]+([0-9]+)[ \\t]+([0-9]+)([ \\t].*)?\\z"),
-                                     QRegularExpression::DotMatchesEverythingOption);
+const QRegularExpression kColorLine(QStringLiteral("\\A[ \\t]*([0-9]+)[ \\t]+([0-9]+)[ \\t]+([0-9]+)([ \\t].*)?\\z"),
+                                    QRegularExpression::DotMatchesEverythingOption);
 
 int channel(const QString& digits)
 {
@@ -35,20 +35,20 @@ std::optional<std::vector<huemix::Color>> slowRead(const QByteArray& bytes)
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (!kHeaderLine.match(lines.front()).hasMatch())
         return std::nullopt;
-    std::vector<huemix::Color> colours;
-    for (qsizetype i = 1; i < lines.size() && colours.size() < 40; ++i) {
-        const QRegularExpressionMatch match = kColourLine.match(lines[i]);
+    std::vector<huemix::Color> colors;
+    for (qsizetype i = 1; i < lines.size() && colors.size() < 40; ++i) {
+        const QRegularExpressionMatch match = kColorLine.match(lines[i]);
         if (!match.hasMatch())
             continue;
         const int red = channel(match.captured(1));
         const int green = channel(match.captured(2));
         const int blue = channel(match.captured(3));
         if (red <= 255 && green <= 255 && blue <= 255)
-            colours.push_back(COLORREF(red, green, blue));
+            colors.push_back(COLORREF(red, green, blue));
     }
-    if (colours.empty())
+    if (colors.empty())
         return std::nullopt;
-    return colours;
+    return colors;
 }
 
 } // namespace

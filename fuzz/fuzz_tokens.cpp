@@ -40,9 +40,9 @@ bool onlyRgbTokens(const QByteArray& tmpl)
     return seen[0] && seen[1] && seen[2];
 }
 
-QByteArray expandedFor(const QByteArray& tmpl, huemix::Color colour)
+QByteArray expandedFor(const QByteArray& tmpl, huemix::Color color)
 {
-    return huemix::expandCopyString(tmpl, colour.red(), colour.green(), colour.blue());
+    return huemix::expandCopyString(tmpl, color.red(), color.green(), color.blue());
 }
 
 // Hex digits read in either case, and padding at the start goes with the
@@ -53,8 +53,8 @@ void checkExpandThenRead(const QByteArray& tmpl, int red, int green, int blue)
 {
     const QByteArray text = huemix::expandCopyString(tmpl, red, green, blue);
     const huemix::TemplateReading reading = huemix::readTemplate(tmpl, text);
-    if (reading.outcome == Outcome::Colour)
-        check(comparable(expandedFor(tmpl, reading.colour)) == comparable(text));
+    if (reading.outcome == Outcome::Color)
+        check(comparable(expandedFor(tmpl, reading.color)) == comparable(text));
     else if (onlyRgbTokens(tmpl))
         check(reading.outcome == Outcome::Ambiguous);
 }
@@ -63,8 +63,8 @@ void checkReadThenExpand(const QByteArray& tmpl, const QByteArray& text)
 {
     const huemix::TemplateReading reading = huemix::readTemplate(tmpl, text);
     check(huemix::readTemplate(tmpl, " \n" + text + "\t ").outcome == reading.outcome);
-    if (reading.outcome == Outcome::Colour)
-        check(comparable(expandedFor(tmpl.trimmed(), reading.colour)) == comparable(text));
+    if (reading.outcome == Outcome::Color)
+        check(comparable(expandedFor(tmpl.trimmed(), reading.color)) == comparable(text));
 }
 
 } // namespace
@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkExpandThenRead(tmpl, red, green, blue);
     checkReadThenExpand(tmpl, text);
 
-    const QString colourText = QString::fromUtf8(text);
-    const std::optional<huemix::Color> colour = huemix::parseColorText(colourText);
-    check(huemix::parseColorText(QStringLiteral(" \t") + colourText + QStringLiteral("\r\n")) == colour);
+    const QString colorText = QString::fromUtf8(text);
+    const std::optional<huemix::Color> color = huemix::parseColorText(colorText);
+    check(huemix::parseColorText(QStringLiteral(" \t") + colorText + QStringLiteral("\r\n")) == color);
     return 0;
 }

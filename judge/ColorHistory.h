@@ -17,7 +17,7 @@ public:
 
     // Puts the colour first, unless it is first already; the oldest goes
     // beyond kLength. True when the list changed.
-    bool add(Color colour);
+    bool add(Color color);
     const QList<Color>& colors() const { return m_colors; }
 
     // The history file: one "#rrggbb" a line, newest first.

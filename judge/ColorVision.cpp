@@ -48,10 +48,10 @@ const Matrix& matrixOf(ColorVision vision)
     }
 }
 
-Color throughMatrix(const Matrix& m, Color colour)
+Color throughMatrix(const Matrix& m, Color color)
 {
-    const std::array<double, 3> linear = {srgbChannelToLinear(colour.red()), srgbChannelToLinear(colour.green()),
-                                          srgbChannelToLinear(colour.blue())};
+    const std::array<double, 3> linear = {srgbChannelToLinear(color.red()), srgbChannelToLinear(color.green()),
+                                          srgbChannelToLinear(color.blue())};
     std::array<int, 3> seen{};
     for (int row = 0; row < 3; ++row)
         seen[row] = toChannel(m[row][0] * linear[0] + m[row][1] * linear[1] + m[row][2] * linear[2]);
@@ -60,13 +60,13 @@ Color throughMatrix(const Matrix& m, Color colour)
 
 } // namespace
 
-Color simulateColorVision(ColorVision vision, Color colour)
+Color simulateColorVision(ColorVision vision, Color color)
 {
     if (vision == ColorVision::Achromatopsia) {
-        const int grey = toChannel(relativeLuminance(colour));
+        const int grey = toChannel(relativeLuminance(color));
         return Color(grey, grey, grey);
     }
-    return throughMatrix(matrixOf(vision), colour);
+    return throughMatrix(matrixOf(vision), color);
 }
 
 } // namespace huemix

@@ -37,10 +37,10 @@ struct ApcaConstants {
 constexpr ApcaConstants kApca;
 
 // APCA's screen luminance: a plain 2.4 power, not sRGB's piecewise curve.
-double apcaLuminance(Color colour)
+double apcaLuminance(Color color)
 {
     const auto power = [](int channel) { return std::pow(channel / 255.0, kApca.mainTRC); };
-    return kApca.sRco * power(colour.red()) + kApca.sGco * power(colour.green()) + kApca.sBco * power(colour.blue());
+    return kApca.sRco * power(color.red()) + kApca.sGco * power(color.green()) + kApca.sBco * power(color.blue());
 }
 
 // Near black, a soft clamp that stands for the screen's flare.
@@ -55,10 +55,10 @@ QString oneDecimal(double value)
 
 } // namespace
 
-double relativeLuminance(Color colour)
+double relativeLuminance(Color color)
 {
-    return kRedWeight * srgbChannelToLinear(colour.red()) + kGreenWeight * srgbChannelToLinear(colour.green())
-           + kBlueWeight * srgbChannelToLinear(colour.blue());
+    return kRedWeight * srgbChannelToLinear(color.red()) + kGreenWeight * srgbChannelToLinear(color.green())
+           + kBlueWeight * srgbChannelToLinear(color.blue());
 }
 
 double contrastRatio(Color first, Color second)

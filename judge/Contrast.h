@@ -8,7 +8,7 @@ namespace huemix {
 
 // WCAG 2.x: relative luminance of an 8-bit sRGB colour (0 black, 1 white),
 // and the contrast ratio of two colours, from 1 to 21.
-double relativeLuminance(Color colour);
+double relativeLuminance(Color color);
 double contrastRatio(Color first, Color second);
 
 // The four success criteria of text contrast, each a least ratio.

@@ -66,15 +66,15 @@ struct Search {
 
 } // namespace
 
-Color atLightness(Color colour, double lightness)
+Color atLightness(Color color, double lightness)
 {
-    const ColorTriple oklch = oklchOf(colour.rgb());
+    const ColorTriple oklch = oklchOf(color.rgb());
     return fromOklch({lightness, oklch[1], oklch[2]});
 }
 
-std::optional<Color> nearestPassing(Color colour, Color background, ContrastLevel level)
+std::optional<Color> nearestPassing(Color color, Color background, ContrastLevel level)
 {
-    const Color rgb = colour.rgb();
+    const Color rgb = color.rgb();
     const double ratio = requiredRatio(level);
     if (contrastRatio(rgb, background) >= ratio)
         return rgb;

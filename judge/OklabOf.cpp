@@ -2,13 +2,13 @@
 
 namespace huemix {
 
-ColorTriple oklabOf(Color colour)
+ColorTriple oklabOf(Color color)
 {
-    const ColorTriple linear = {srgbChannelToLinear(colour.red()), srgbChannelToLinear(colour.green()),
-                                srgbChannelToLinear(colour.blue())};
+    const ColorTriple linear = {srgbChannelToLinear(color.red()), srgbChannelToLinear(color.green()),
+                                srgbChannelToLinear(color.blue())};
     return xyzD65ToOklab(linearSrgbToXyzD65(linear));
 }
 
-ColorTriple oklchOf(Color colour) { return rectangularToPolar(oklabOf(colour)); }
+ColorTriple oklchOf(Color color) { return rectangularToPolar(oklabOf(color)); }
 
 } // namespace huemix

@@ -7,7 +7,7 @@ namespace huemix {
 
 // An 8-bit sRGB colour in OKLab and in OKLCH, by the colour library's
 // conversions.
-ColorTriple oklabOf(Color colour);
-ColorTriple oklchOf(Color colour);
+ColorTriple oklabOf(Color color);
+ColorTriple oklchOf(Color color);
 
 } // namespace huemix

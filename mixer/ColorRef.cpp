@@ -6,10 +6,10 @@
 
 namespace huemix {
 
-QString formatColorCode(Color colour, CodeStyle style)
+QString formatColorCode(Color color, CodeStyle style)
 {
     const char* format = style == CodeStyle::Upper ? "#%02X%02X%02X" : "#%02x%02x%02x";
-    return QString::asprintf(format, colour.red(), colour.green(), colour.blue());
+    return QString::asprintf(format, color.red(), color.green(), color.blue());
 }
 
 std::optional<Color> colorOfHexDigits(QStringView digits)

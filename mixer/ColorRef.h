@@ -11,7 +11,7 @@
 namespace huemix {
 
 // "#rrggbb", the digits in the style's case.
-QString formatColorCode(Color colour, CodeStyle style);
+QString formatColorCode(Color color, CodeStyle style);
 
 // The colour of 3, 4, 6 or 8 hex digits, either case, as CSS reads #rgb,
 // #rgba, #rrggbb and #rrggbbaa after the #; the alpha digits are checked and

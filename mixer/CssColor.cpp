@@ -54,10 +54,10 @@ std::optional<Color> fromToken(const CssToken& token, CssLexer& lexer)
 std::optional<Color> parseCssColor(QStringView text)
 {
     CssLexer lexer(text);
-    const std::optional<Color> colour = fromToken(lexer.next(), lexer);
-    if (!colour || lexer.next().kind != CssToken::Kind::End)
+    const std::optional<Color> color = fromToken(lexer.next(), lexer);
+    if (!color || lexer.next().kind != CssToken::Kind::End)
         return std::nullopt;
-    return colour;
+    return color;
 }
 
 } // namespace huemix

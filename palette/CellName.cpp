@@ -12,9 +12,9 @@ constexpr char kCell[] = QT_TRANSLATE_NOOP("Palette", "Cell %1, %2");
 
 } // namespace
 
-QString cellName(int index, Color colour, CodeStyle style)
+QString cellName(int index, Color color, CodeStyle style)
 {
-    return QCoreApplication::translate("Palette", kCell).arg(index + 1).arg(formatColorCode(colour, style));
+    return QCoreApplication::translate("Palette", kCell).arg(index + 1).arg(formatColorCode(color, style));
 }
 
 } // namespace huemix

@@ -9,6 +9,6 @@ namespace huemix {
 
 // "Cell 3, #0000ff": a palette cell (index 0 to 39) as a screen reader names
 // it, the code in the code field's case; in the user's language.
-QString cellName(int index, Color colour, CodeStyle style);
+QString cellName(int index, Color color, CodeStyle style);
 
 } // namespace huemix

@@ -70,7 +70,7 @@ bool isHeaderLine(const Line& line)
 }
 
 // Three numbers 0-255 split by blanks, then the end or blanks and a name.
-std::optional<Color> colourOf(const Line& line)
+std::optional<Color> colorOf(const Line& line)
 {
     const char* p = line.begin;
     int channels[3] = {};
@@ -118,14 +118,14 @@ std::optional<std::vector<Color>> readGimpPalette(const QByteArray& bytes)
     Line line;
     if (!reader.next(line) || !isHeaderLine(line))
         return std::nullopt;
-    std::vector<Color> colours;
-    while (colours.size() < std::size_t(kPaletteCells) && reader.next(line)) {
-        if (const std::optional<Color> colour = colourOf(line))
-            colours.push_back(*colour);
+    std::vector<Color> colors;
+    while (colors.size() < std::size_t(kPaletteCells) && reader.next(line)) {
+        if (const std::optional<Color> color = colorOf(line))
+            colors.push_back(*color);
     }
-    if (colours.empty())
+    if (colors.empty())
         return std::nullopt;
-    return colours;
+    return colors;
 }
 
 QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells)

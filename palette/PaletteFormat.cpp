@@ -70,10 +70,10 @@ bool isNumberLine(QByteArrayView line)
 
 } // namespace
 
-QByteArray formatPaletteFile(Color colour, const PaletteCells& cells)
+QByteArray formatPaletteFile(Color color, const PaletteCells& cells)
 {
     QByteArray text;
-    text += QByteArray::number(static_cast<std::int32_t>(colour.packed())) + "\r\n";
+    text += QByteArray::number(static_cast<std::int32_t>(color.packed())) + "\r\n";
     for (const Color cell : cells)
         text += QByteArray::number(static_cast<std::int32_t>(cell.packed())) + "\r\n";
     return text;
@@ -86,7 +86,7 @@ std::optional<PaletteFileContents> readPaletteFile(const QByteArray& bytes)
     if (first.isEmpty())
         return std::nullopt;
     PaletteFileContents contents;
-    contents.colour = cellValue(first);
+    contents.color = cellValue(first);
     contents.cells.fill(kWhite);
     for (Color& cell : contents.cells) {
         const QByteArray piece = nextRead(bytes, pos);

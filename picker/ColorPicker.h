@@ -22,9 +22,9 @@ public:
     bool isPicking() const;
 
 signals:
-    void picked(huemix::Color colour);
+    void picked(huemix::Color color);
     // Taken with a key 1 to 5 (only where the screen is read): template 0 to 4.
-    void pickedForCopy(huemix::Color colour, int templateIndex);
+    void pickedForCopy(huemix::Color color, int templateIndex);
     // Ended by the user, nothing picked.
     void cancelled();
     // This desktop offers no way to pick.

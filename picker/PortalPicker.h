@@ -25,7 +25,7 @@ public:
     bool isPicking() const;
 
 signals:
-    void picked(huemix::Color colour);
+    void picked(huemix::Color color);
     void cancelled();
     // No portal answered: no session bus, no portal or no colour picking
     // there, an error, no answer in time, an answer not as documented, or

@@ -13,7 +13,7 @@
 #include <functional>
 
 // The text the selected template makes of a colour, for the loupe.
-using TemplateText = std::function<QString(huemix::Color colour)>;
+using TemplateText = std::function<QString(huemix::Color color)>;
 
 // Picks a colour from anywhere on a screen the program can read (X11): holds
 // the pointer and the keyboard, shows a crosshair and the loupe beside the
@@ -38,9 +38,9 @@ public:
     void followPointer(QPoint hotSpot);
 
 signals:
-    void picked(huemix::Color colour);
+    void picked(huemix::Color color);
     // Taken by a key 1 to 5: template 0 to 4.
-    void pickedForCopy(huemix::Color colour, int templateIndex);
+    void pickedForCopy(huemix::Color color, int templateIndex);
     void cancelled();
 
 protected:
@@ -68,7 +68,7 @@ private:
     TemplateText m_templateText;
     QPoint m_hotSpot;
     QImage m_area;
-    QRgb m_colour = 0;
+    QRgb m_color = 0;
     LoupeTexts m_texts;
     // The button pressed first and where; its release ends the pick. A key
     // 1 to 5 counts as a press at the hot spot, with its template (-1: none).

@@ -142,8 +142,8 @@ void TestColorInput::selectedTemplateFirst()
     std::copy(templates.begin(), templates.end(), five.begin());
     const huemix::ColorInput input = huemix::readColorInput(text, five, selected);
     QString seen = kRefused;
-    if (input.outcome == huemix::ColorInput::Outcome::Colour)
-        seen = shown(input.colour);
+    if (input.outcome == huemix::ColorInput::Outcome::Color)
+        seen = shown(input.color);
     else if (input.outcome == huemix::ColorInput::Outcome::Ambiguous)
         seen = QStringLiteral("ambiguous %1").arg(input.ambiguousTemplate);
     QCOMPARE(seen, expected);

@@ -189,9 +189,9 @@ void TestCopyStringReader::neverMisreadsAnAmbiguousTemplate()
         for (int green : kLevels) {
             for (int blue : kLevels) {
                 const QString text = huemix::expandCopyString(tmpl, huemix::Color(red, green, blue));
-                const std::optional<huemix::Color> colour = huemix::readCopyString(tmpl, text);
-                QVERIFY2(!colour || *colour == huemix::Color(red, green, blue), qPrintable(text));
-                ++(colour ? read : refused);
+                const std::optional<huemix::Color> color = huemix::readCopyString(tmpl, text);
+                QVERIFY2(!color || *color == huemix::Color(red, green, blue), qPrintable(text));
+                ++(color ? read : refused);
             }
         }
     }
@@ -275,7 +275,7 @@ void TestCopyStringReader::saysWhyNot_data()
     QTest::addColumn<QByteArray>("tmpl");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<Outcome>("outcome");
-    QTest::newRow("read") << QByteArray("$r$g$b") << QByteArray("255255255") << Outcome::Colour;
+    QTest::newRow("read") << QByteArray("$r$g$b") << QByteArray("255255255") << Outcome::Color;
     QTest::newRow("two colours") << QByteArray("$r$g$b") << QByteArray("101112") << Outcome::Ambiguous;
     QTest::newRow("two colours through new tokens")
         << QByteArray("%{rgb.r}%{rgb.g}%{rgb.b}") << QByteArray("1234") << Outcome::Ambiguous;

@@ -22,7 +22,7 @@ huemix::Color rgb(uint hex) { return huemix::Color((hex >> 16) & 0xFF, (hex >> 8
 
 void addColumns()
 {
-    QTest::addColumn<uint>("colour");
+    QTest::addColumn<uint>("color");
     QTest::addColumn<QString>("shown");
 }
 
@@ -47,8 +47,8 @@ void TestNearestName::cssNames_data()
 
 void TestNearestName::cssNames()
 {
-    QFETCH(uint, colour);
-    QTEST(huemix::formatNearestName(huemix::nearestCssName(rgb(colour))), "shown");
+    QFETCH(uint, color);
+    QTEST(huemix::formatNearestName(huemix::nearestCssName(rgb(color))), "shown");
 }
 
 void TestNearestName::japaneseNames_data()
@@ -66,8 +66,8 @@ void TestNearestName::japaneseNames_data()
 
 void TestNearestName::japaneseNames()
 {
-    QFETCH(uint, colour);
-    QTEST(huemix::formatNearestName(huemix::nearestJisName(rgb(colour))), "shown");
+    QFETCH(uint, color);
+    QTEST(huemix::formatNearestName(huemix::nearestJisName(rgb(color))), "shown");
 }
 
 // Each name's own colour is exact: that name, or the first name of that colour.

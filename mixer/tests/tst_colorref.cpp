@@ -9,8 +9,8 @@ private slots:
     void packs();
     void unpacksOnlyTheLowThreeBytes_data();
     void unpacksOnlyTheLowThreeBytes();
-    void colourCode_data();
-    void colourCode();
+    void colorCode_data();
+    void colorCode();
     void defaultRamp_data();
     void defaultRamp();
 };
@@ -57,17 +57,17 @@ void TestColorRef::unpacksOnlyTheLowThreeBytes()
     QFETCH(int, red);
     QFETCH(int, green);
     QFETCH(int, blue);
-    const huemix::Color colour(value);
-    QCOMPARE(colour.red(), red);
-    QCOMPARE(colour.green(), green);
-    QCOMPARE(colour.blue(), blue);
+    const huemix::Color color(value);
+    QCOMPARE(color.red(), red);
+    QCOMPARE(color.green(), green);
+    QCOMPARE(color.blue(), blue);
     // What a cell stores survives untouched; only the colour alone drops the top byte.
-    QCOMPARE(colour.packed(), value);
-    QVERIFY(colour != colour.rgb() || value <= 0xFFFFFFu);
-    QCOMPARE(colour.rgb(), huemix::Color(red, green, blue));
+    QCOMPARE(color.packed(), value);
+    QVERIFY(color != color.rgb() || value <= 0xFFFFFFu);
+    QCOMPARE(color.rgb(), huemix::Color(red, green, blue));
 }
 
-void TestColorRef::colourCode_data()
+void TestColorRef::colorCode_data()
 {
     QTest::addColumn<int>("codeStyle");
     QTest::addColumn<int>("red");
@@ -79,7 +79,7 @@ void TestColorRef::colourCode_data()
     QTest::newRow("zero keeps two digits") << 1 << 0 << "#008000";
 }
 
-void TestColorRef::colourCode()
+void TestColorRef::colorCode()
 {
     QFETCH(int, codeStyle);
     QFETCH(int, red);

@@ -68,14 +68,14 @@ void TestPaletteFormat::readsBackWhatItWrites()
     QVERIFY(text.contains("\r\n-1\r\n-2147483648\r\n2147483647\r\n16777216\r\n"));
     const auto contents = huemix::readPaletteFile(text);
     QVERIFY(contents);
-    QCOMPARE(contents->colour, huemix::Color(0x123456u));
+    QCOMPARE(contents->color, huemix::Color(0x123456u));
     QVERIFY(contents->cells == cells);
 }
 
 void TestPaletteFormat::reads_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<uint>("colour");
+    QTest::addColumn<uint>("color");
     // The first cells; every cell after them must be white.
     QTest::addColumn<QList<uint>>("cells");
 
@@ -112,11 +112,11 @@ void TestPaletteFormat::reads_data()
 void TestPaletteFormat::reads()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(uint, colour);
+    QFETCH(uint, color);
     QFETCH(QList<uint>, cells);
     const auto contents = huemix::readPaletteFile(bytes);
     QVERIFY(contents);
-    QCOMPARE(contents->colour.packed(), colour);
+    QCOMPARE(contents->color.packed(), color);
     for (int i = 0; i < 40; ++i)
         QCOMPARE(contents->cells[i].packed(), i < cells.size() ? cells[i] : kWhite.packed());
 }
@@ -143,7 +143,7 @@ void TestPaletteFormat::readLimitCoversEveryRead()
     const auto whole = huemix::readPaletteFile(bytes);
     const auto cut = huemix::readPaletteFile(bytes.left(huemix::kPaletteReadLimit));
     QVERIFY(whole && cut);
-    QCOMPARE(cut->colour, whole->colour);
+    QCOMPARE(cut->color, whole->color);
     QVERIFY(cut->cells == whole->cells);
     QCOMPARE(whole->cells[39], huemix::Color(50u));
 }

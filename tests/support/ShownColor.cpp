@@ -2,9 +2,9 @@
 
 const QString kRefused = QStringLiteral("refused");
 
-QString shown(std::optional<huemix::Color> colour)
+QString shown(std::optional<huemix::Color> color)
 {
-    if (!colour)
+    if (!color)
         return kRefused;
-    return huemix::formatColorCode(*colour, huemix::CodeStyle::Lower);
+    return huemix::formatColorCode(*color, huemix::CodeStyle::Lower);
 }

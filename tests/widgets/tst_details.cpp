@@ -1,7 +1,7 @@
 #include "MixerFixture.h"
 #include "TestFiles.h"
 #include "details/BesidePlace.h"
-#include "details/ColourLabel.h"
+#include "details/ColorLabel.h"
 #include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
 
@@ -32,13 +32,13 @@ private slots:
     void placedBesideTheMainDialog();
     void opensWithoutTakingTheFocus_data();
     void opensWithoutTakingTheFocus();
-    void followsTheColourLive_data();
-    void followsTheColourLive();
+    void followsTheColorLive_data();
+    void followsTheColorLive();
     void followsWhatIsStoredInTheCells();
     void everyModelLineReadsBack_data();
     void everyModelLineReadsBack();
-    void namesTheColour_data();
-    void namesTheColour();
+    void namesTheColor_data();
+    void namesTheColor();
     void nearestPassingIsOfferedAndApplied();
     void backgroundIsWhiteBlackOrACell();
     void passMarksOnTheRatio_data();
@@ -47,8 +47,8 @@ private slots:
     void escapeAndTheCloseButtonHideIt();
     void closesWithTheMainDialogAndOpensWhereItStood();
     void otherSettingsStayAsTheyWere();
-    void historyHoldsColoursMadeCurrentFromOutside();
-    void historyClickMakesAColourCurrent();
+    void historyHoldsColorsMadeCurrentFromOutside();
+    void historyClickMakesAColorCurrent();
     void historyKeepsTwentyAcrossARestart();
     void brokenHistoryFileIsIgnoredAndKept_data();
     void brokenHistoryFileIsIgnoredAndKept();
@@ -59,14 +59,14 @@ namespace {
 
 // Red 0x33, green 0x99, blue 0xff; cell 0 holds dark red, cell 5 black,
 // cell 6 mid grey.
-constexpr COLORREF kColour(0xFF9933);
+constexpr COLORREF kColor(0xFF9933);
 constexpr COLORREF kCell0(0x000080);
 constexpr COLORREF kCell5(0x000000);
 constexpr COLORREF kCell6(0x777777);
 
 QByteArray settingsWith(const QByteArray& more = QByteArray())
 {
-    return "[Huemix]\nCodeStyle=0\n[Color]\nRGB=" + QByteArray::number(kColour.packed())
+    return "[Huemix]\nCodeStyle=0\n[Color]\nRGB=" + QByteArray::number(kColor.packed())
            + "\nPalette00=" + QByteArray::number(kCell0.packed()) + "\nPalette05=" + QByteArray::number(kCell5.packed())
            + "\nPalette06=" + QByteArray::number(kCell6.packed()) + "\n" + more;
 }
@@ -102,8 +102,8 @@ QString textIn(QDialog& details, const char* name) { return in<QLabel>(details, 
 // What a sample line or swatch is drawn in: text colour and background.
 QPair<QString, QString> drawnIn(QDialog& details, const char* name)
 {
-    const auto* label = qobject_cast<ColourLabel*>(&in<QLabel>(details, name));
-    return label ? qMakePair(label->textColour().name(), label->backgroundColour().name()) : QPair<QString, QString>();
+    const auto* label = qobject_cast<ColorLabel*>(&in<QLabel>(details, name));
+    return label ? qMakePair(label->textColor().name(), label->backgroundColor().name()) : QPair<QString, QString>();
 }
 
 void clickSwatch(QListWidget& strip, int index)
@@ -219,7 +219,7 @@ void TestDetails::opensWithoutTakingTheFocus()
     QCOMPARE(fx.dlg().focusWidget(), focused);
 }
 
-void TestDetails::followsTheColourLive_data()
+void TestDetails::followsTheColorLive_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("code");
@@ -243,7 +243,7 @@ void TestDetails::followsTheColourLive_data()
 }
 
 // Every change reaches the window within a frame, each figure from the new colour.
-void TestDetails::followsTheColourLive()
+void TestDetails::followsTheColorLive()
 {
     QFETCH(Change, change);
     QFETCH(QString, code);
@@ -277,7 +277,7 @@ void TestDetails::followsWhatIsStoredInTheCells()
 
 void TestDetails::everyModelLineReadsBack_data()
 {
-    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("color");
     for (const char* code : {"#3399ff", "#000000", "#ffffff", "#123456", "#ff0000", "#0e0408"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
@@ -286,30 +286,30 @@ void TestDetails::everyModelLineReadsBack_data()
 // back makes the very colour current again.
 void TestDetails::everyModelLineReadsBack()
 {
-    QFETCH(QString, colour);
+    QFETCH(QString, color);
     MixerFixture fx(settingsWith());
     fx.open();
     QDialog& details = openDetails(fx);
-    paste(fx, colour);
-    const COLORREF current = fx.trackbarColour();
+    paste(fx, color);
+    const COLORREF current = fx.trackbarColor();
     QStringList texts;
     for (const char* line : kModelLines) {
-        QTRY_COMPARE(textIn(details, "DetailsHex"), colour);
+        QTRY_COMPARE(textIn(details, "DetailsHex"), color);
         QTest::mouseClick(&in<QPushButton>(details, (QByteArray(line) + "Copy").constData()), Qt::LeftButton);
         const QString text = QGuiApplication::clipboard()->text();
         QCOMPARE(text, textIn(details, line));
         texts << text;
         fx.dlg().SelectColor(COLORREF(0x808080));
         fx.dlg().OnPasteColor();
-        QCOMPARE(fx.trackbarColour(), current);
+        QCOMPARE(fx.trackbarColor(), current);
     }
-    QCOMPARE(texts.first(), colour);
+    QCOMPARE(texts.first(), color);
     QVERIFY(texts.last().startsWith(QLatin1String("cmyk(")));
 }
 
-void TestDetails::namesTheColour_data()
+void TestDetails::namesTheColor_data()
 {
-    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("color");
     QTest::addColumn<QString>("name");
     QTest::newRow("exact") << QStringLiteral("#6495ed") << QStringLiteral("= cornflowerblue");
     QTest::newRow("near") << QStringLiteral("#3399ff") << QStringLiteral("≈ dodgerblue");
@@ -317,14 +317,14 @@ void TestDetails::namesTheColour_data()
 
 // The nearest CSS name; the traditional Japanese one only with the Japanese
 // language (tst_language shows it there).
-void TestDetails::namesTheColour()
+void TestDetails::namesTheColor()
 {
-    QFETCH(QString, colour);
+    QFETCH(QString, color);
     QFETCH(QString, name);
     MixerFixture fx(settingsWith());
     fx.open();
     QDialog& details = openDetails(fx);
-    paste(fx, colour);
+    paste(fx, color);
     QTRY_COMPARE(textIn(details, "DetailsName"), name);
     QVERIFY(!details.findChild<QLabel*>(QStringLiteral("DetailsJapaneseName")));
 }
@@ -343,7 +343,7 @@ void TestDetails::nearestPassingIsOfferedAndApplied()
     QVERIFY(fix.isEnabled());
     QVERIFY(!fix.icon().isNull());
     QTest::mouseClick(&fix, Qt::LeftButton);
-    QCOMPARE(fx.trackbarColour(), COLORREF(0x76, 0x76, 0x76));
+    QCOMPARE(fx.trackbarColor(), COLORREF(0x76, 0x76, 0x76));
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#767676"));
     QTRY_COMPARE(textIn(details, "DetailsRatio"), QStringLiteral("4.54:1"));
     QCOMPARE(fix.text(), QStringLiteral("Passes as it is"));
@@ -384,7 +384,7 @@ void TestDetails::backgroundIsWhiteBlackOrACell()
     clickSwatch(in<QListWidget>(details, "DetailsBackgroundCells"), 0);
     QCOMPARE(textIn(details, "DetailsRatio"), QStringLiteral("3.72:1"));
     QVERIFY(!in<QPushButton>(details, "DetailsBlack").isChecked());
-    QCOMPARE(fx.trackbarColour(), kColour);
+    QCOMPARE(fx.trackbarColor(), kColor);
     QCOMPARE(fx.dlg().m_aPalette, palette);
 
     // The chosen cell changes: so does the background.
@@ -399,7 +399,7 @@ void TestDetails::backgroundIsWhiteBlackOrACell()
 // On white; the marks are judged on the ratio, not on its rounded text.
 void TestDetails::passMarksOnTheRatio_data()
 {
-    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("color");
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QStringList>("marks");
     const QString pass = QStringLiteral("pass");
@@ -416,13 +416,13 @@ void TestDetails::passMarksOnTheRatio_data()
 
 void TestDetails::passMarksOnTheRatio()
 {
-    QFETCH(QString, colour);
+    QFETCH(QString, color);
     QFETCH(QString, ratio);
     QFETCH(QStringList, marks);
     MixerFixture fx(settingsWith());
     fx.open();
     QDialog& details = openDetails(fx);
-    paste(fx, colour);
+    paste(fx, color);
     QTRY_COMPARE(textIn(details, "DetailsRatio"), ratio);
     const char* const names[] = {"DetailsAaNormal", "DetailsAaLarge", "DetailsAaaNormal", "DetailsAaaLarge"};
     const char* const levels[] = {"AA normal text", "AA large text", "AAA normal text", "AAA large text"};
@@ -501,7 +501,7 @@ void TestDetails::otherSettingsStayAsTheyWere()
 
 // Pick, paste, drop, a recall, a colour given: newest first, no repeat in a
 // row; the trackbars alone add nothing.
-void TestDetails::historyHoldsColoursMadeCurrentFromOutside()
+void TestDetails::historyHoldsColorsMadeCurrentFromOutside()
 {
     MixerFixture fx(settingsWith());
     fx.open();
@@ -521,7 +521,7 @@ void TestDetails::historyHoldsColoursMadeCurrentFromOutside()
 
 // A click on the history, or Enter on it, makes that colour current, and
 // the list stays put.
-void TestDetails::historyClickMakesAColourCurrent()
+void TestDetails::historyClickMakesAColorCurrent()
 {
     MixerFixture fx(settingsWith());
     fx.open();
@@ -530,7 +530,7 @@ void TestDetails::historyClickMakesAColourCurrent()
     paste(fx, QStringLiteral("#405060"));
     auto& strip = in<QListWidget>(details, "DetailsHistoryStrip");
     clickSwatch(strip, 1);
-    QCOMPARE(fx.trackbarColour(), COLORREF(0x10, 0x20, 0x30));
+    QCOMPARE(fx.trackbarColor(), COLORREF(0x10, 0x20, 0x30));
     QTRY_COMPARE(textIn(details, "DetailsHex"), QStringLiteral("#102030"));
     QCOMPARE(swatchNames(strip), QStringList({QStringLiteral("#405060"), QStringLiteral("#102030")}));
     // By keys: the arrows to a swatch, Enter.
@@ -539,7 +539,7 @@ void TestDetails::historyClickMakesAColourCurrent()
     strip.setCurrentRow(1);
     QTest::keyClick(&strip, Qt::Key_Left);
     QTest::keyClick(&strip, Qt::Key_Return);
-    QCOMPARE(fx.trackbarColour(), COLORREF(0x40, 0x50, 0x60));
+    QCOMPARE(fx.trackbarColor(), COLORREF(0x40, 0x50, 0x60));
     QCOMPARE(swatchNames(strip), QStringList({QStringLiteral("#405060"), QStringLiteral("#102030")}));
 }
 

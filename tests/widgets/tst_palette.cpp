@@ -50,13 +50,13 @@ private slots:
 namespace {
 
 // The colour is red 0x56, green 0x34, blue 0x12; three cells hold known values.
-constexpr COLORREF kColour(0x123456);
+constexpr COLORREF kColor(0x123456);
 constexpr COLORREF kCell0(0x102030);
 constexpr COLORREF kCell20(0x405060);
 
 QByteArray settingsWith(const QByteArray& options)
 {
-    return "[Huemix]\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour.packed())
+    return "[Huemix]\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColor.packed())
            + "\nPalette00=" + QByteArray::number(kCell0.packed())
            + "\nPalette20=" + QByteArray::number(kCell20.packed()) + "\nPalette39=-1\n";
 }
@@ -213,14 +213,14 @@ void TestPalette::cellCommands()
     QCOMPARE(watch.dialogPaintsTouching(huemix::paletteArea()), cellRedraws);
 
     auto cellsExpected = cellsBefore;
-    COLORREF colourExpected = kColour;
+    COLORREF colorExpected = kColor;
     if (outcome == Outcome::Stores)
-        cellsExpected[cell] = kColour;
+        cellsExpected[cell] = kColor;
     else if (outcome == Outcome::Recalls)
-        colourExpected = cellsBefore[cell].rgb();
+        colorExpected = cellsBefore[cell].rgb();
     QVERIFY(fx.dlg().m_aPalette == cellsExpected);
-    QCOMPARE(fx.trackbarColour(), colourExpected);
-    QCOMPARE(fx.previewFill(), onScreen(colourExpected));
+    QCOMPARE(fx.trackbarColor(), colorExpected);
+    QCOMPARE(fx.previewFill(), onScreen(colorExpected));
 }
 
 void TestPalette::storedCellShowsAtOnce()
@@ -233,7 +233,7 @@ void TestPalette::storedCellShowsAtOnce()
     QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, cell5.center());
     // Repainted before the click returned, not merely scheduled.
     QVERIFY(watch.dialogRegion().contains(cell5));
-    QCOMPARE(fx.pixel(cell5.center()), onScreen(kColour));
+    QCOMPARE(fx.pixel(cell5.center()), onScreen(kColor));
     QCOMPARE(fx.pixel(QPoint(cell5.left(), cell5.center().y())), 0x000000u);
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), codeBefore);
 }
@@ -241,7 +241,7 @@ void TestPalette::storedCellShowsAtOnce()
 void TestPalette::saveThenLoadRestores_data()
 {
     QTest::addColumn<QByteArray>("option");
-    QTest::addColumn<bool>("restoresColour");
+    QTest::addColumn<bool>("restoresColor");
     QTest::newRow("ColorMakerLoad 0") << QByteArray("ColorMakerLoad=0") << false;
     QTest::newRow("ColorMakerLoad 1") << QByteArray("ColorMakerLoad=1") << true;
     QTest::newRow("ColorMakerLoad 2") << QByteArray("ColorMakerLoad=2") << false;
@@ -250,7 +250,7 @@ void TestPalette::saveThenLoadRestores_data()
 void TestPalette::saveThenLoadRestores()
 {
     QFETCH(QByteArray, option);
-    QFETCH(bool, restoresColour);
+    QFETCH(bool, restoresColor);
     MixerFixture fx(settingsWith(option));
     fx.open();
     huemix::PaletteCells cells;
@@ -265,7 +265,7 @@ void TestPalette::saveThenLoadRestores()
     const QString path = dir.filePath(QStringLiteral("saved.pa"));
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_SAVE").click(); }), QString());
-    QCOMPARE(readFile(path), huemix::formatPaletteFile(kColour, cells));
+    QCOMPARE(readFile(path), huemix::formatPaletteFile(kColor, cells));
 
     fx.dlg().m_aPalette.fill(COLORREF());
     for (const char* name : kTrackbars)
@@ -275,9 +275,9 @@ void TestPalette::saveThenLoadRestores()
 
     QVERIFY(fx.dlg().m_aPalette == cells);
     QCOMPARE(fx.cellFill(0), onScreen(cells[0]));
-    QCOMPARE(fx.trackbarColour(), restoresColour ? kColour : COLORREF());
-    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), restoresColour ? QStringLiteral("#563412") : QStringLiteral("#000000"));
-    QCOMPARE(fx.previewFill(), onScreen(restoresColour ? kColour : COLORREF()));
+    QCOMPARE(fx.trackbarColor(), restoresColor ? kColor : COLORREF());
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), restoresColor ? QStringLiteral("#563412") : QStringLiteral("#000000"));
+    QCOMPARE(fx.previewFill(), onScreen(restoresColor ? kColor : COLORREF()));
 }
 
 void TestPalette::refusedLoadChangesNothing_data()
@@ -307,7 +307,7 @@ void TestPalette::refusedLoadChangesNothing()
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD").click(); }), message);
     QVERIFY(fx.dlg().m_aPalette == cellsBefore);
-    QCOMPARE(fx.trackbarColour(), kColour);
+    QCOMPARE(fx.trackbarColor(), kColor);
 }
 
 void TestPalette::hugeFileLoadsItsFirstLines()
@@ -322,7 +322,7 @@ void TestPalette::hugeFileLoadsItsFirstLines()
     // Reads of 62 sevens, each beyond the 32-bit range.
     for (const COLORREF cell : fx.dlg().m_aPalette)
         QCOMPARE(cell, COLORREF(0x7FFFFFFFu));
-    QCOMPARE(fx.trackbarColour(), COLORREF(0xFFFFFFu));
+    QCOMPARE(fx.trackbarColor(), COLORREF(0xFFFFFFu));
 }
 
 void TestPalette::failedSaveKeepsWhatWasThere_data()
@@ -382,8 +382,7 @@ void TestPalette::saveDialogShowsAllFilesAndAddsTheExtension()
                                  QTest::keyClicks(name, QStringLiteral("mine"));
                                  QTest::keyClick(name, Qt::Key_Return);
                              });
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.pa"))),
-             huemix::formatPaletteFile(kColour, fx.dlg().m_aPalette));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.pa"))), huemix::formatPaletteFile(kColor, fx.dlg().m_aPalette));
 }
 
 void TestPalette::openDialogAcceptsOnlyAnExistingFile()
@@ -462,7 +461,7 @@ void TestPalette::dialogsRefuseAMissingFolder()
              button == QLatin1String("IDC_SAVE") ? 2 : 1);
     if (button == QLatin1String("IDC_SAVE"))
         QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.pa"))),
-                 huemix::formatPaletteFile(kColour, fx.dlg().m_aPalette));
+                 huemix::formatPaletteFile(kColor, fx.dlg().m_aPalette));
     else
         QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(1u));
 }
