@@ -44,7 +44,7 @@ std::optional<std::vector<huemix::Color>> slowRead(const QByteArray& bytes)
         const int green = channel(match.captured(2));
         const int blue = channel(match.captured(3));
         if (red <= 255 && green <= 255 && blue <= 255)
-            colors.push_back(COLORREF(red, green, blue));
+            colors.push_back(huemix::Color(red, green, blue));
     }
     if (colors.empty())
         return std::nullopt;
@@ -70,13 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     huemix::PaletteCells cells;
     for (std::size_t i = 0; i < cells.size(); ++i)
-        cells[i] = i < read->size() ? (*read)[i] | 0xAB000000u : i * 0x050403u;
+        cells[i] = huemix::Color(i < read->size() ? (*read)[i].packed() | 0xAB000000u : std::uint32_t(i) * 0x050403u);
     const QByteArray saved = huemix::formatGimpPalette(QString::fromUtf8(bytes.left(80)), cells);
     const std::optional<std::vector<huemix::Color>> reread = huemix::readGimpPalette(saved);
     if (!huemix::isGimpPalette(saved) || !reread || reread->size() != cells.size())
         std::abort();
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        if ((*reread)[i] != (cells[i] & 0xFFFFFFu))
+        if ((*reread)[i] != cells[i].rgb())
             std::abort();
     }
     return 0;

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (colors.size() > huemix::ColorHistory::kLength)
         std::abort();
     for (qsizetype i = 0; i < colors.size(); ++i) {
-        if (colors[i] > 0xFFFFFF || (i > 0 && colors[i] == colors[i - 1]))
+        if (colors[i].packed() > 0xFFFFFF || (i > 0 && colors[i] == colors[i - 1]))
             std::abort();
     }
     const std::optional<huemix::ColorHistory> reread = huemix::ColorHistory::fromText(read->toText());

@@ -40,9 +40,15 @@ bool onlyRgbTokens(const QByteArray& tmpl)
     return seen[0] && seen[1] && seen[2];
 }
 
+// The bytes stand for UTF-8 text, made valid on the way in.
 QByteArray expandedFor(const QByteArray& tmpl, huemix::Color color)
 {
-    return huemix::expandCopyString(tmpl, color.red(), color.green(), color.blue());
+    return huemix::expandCopyString(QString::fromUtf8(tmpl), color).toUtf8();
+}
+
+huemix::TemplateReading readingOf(const QByteArray& tmpl, const QByteArray& text)
+{
+    return huemix::readTemplate(QString::fromUtf8(tmpl), QString::fromUtf8(text));
 }
 
 // Hex digits read in either case, and padding at the start goes with the
@@ -51,8 +57,8 @@ QByteArray comparable(const QByteArray& text) { return text.trimmed().toLower();
 
 void checkExpandThenRead(const QByteArray& tmpl, int red, int green, int blue)
 {
-    const QByteArray text = huemix::expandCopyString(tmpl, red, green, blue);
-    const huemix::TemplateReading reading = huemix::readTemplate(tmpl, text);
+    const QByteArray text = expandedFor(tmpl, huemix::Color(red, green, blue));
+    const huemix::TemplateReading reading = readingOf(tmpl, text);
     if (reading.outcome == Outcome::Color)
         check(comparable(expandedFor(tmpl, reading.color)) == comparable(text));
     else if (onlyRgbTokens(tmpl))
@@ -61,8 +67,8 @@ void checkExpandThenRead(const QByteArray& tmpl, int red, int green, int blue)
 
 void checkReadThenExpand(const QByteArray& tmpl, const QByteArray& text)
 {
-    const huemix::TemplateReading reading = huemix::readTemplate(tmpl, text);
-    check(huemix::readTemplate(tmpl, " \n" + text + "\t ").outcome == reading.outcome);
+    const huemix::TemplateReading reading = readingOf(tmpl, text);
+    check(readingOf(tmpl, " \n" + text + "\t ").outcome == reading.outcome);
     if (reading.outcome == Outcome::Color)
         check(comparable(expandedFor(tmpl.trimmed(), reading.color)) == comparable(text));
 }
@@ -74,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 3)
         return 0;
     const int red = data[0], green = data[1], blue = data[2];
-    const QByteArray rest(reinterpret_cast<const char*>(data + 3), static_cast<int>(size - 3));
+    const QByteArray rest =
+        QString::fromUtf8(reinterpret_cast<const char*>(data + 3), static_cast<qsizetype>(size - 3)).toUtf8();
     const qsizetype split = rest.indexOf('\0');
     const QByteArray tmpl = split < 0 ? rest : rest.first(split);
     const QByteArray text = split < 0 ? QByteArray() : rest.sliced(split + 1);

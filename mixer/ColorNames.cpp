@@ -14,7 +14,7 @@ using NamedColor = NamedColorEntry;
 // SVG, which QColor::colorNames() of Qt 6.4 also holds, and rebeccapurple),
 // written out so that the library needs no QtGui and nothing is built at
 // start-up. Lower-case and sorted for the binary search; values are
-// COLORREFs, 0xBBGGRR.
+// packed colours, 0xBBGGRR.
 constexpr NamedColor kColorNames[] = {
     {"aliceblue", Color(0xFFF8F0)},
     {"antiquewhite", Color(0xD7EBFA)},
