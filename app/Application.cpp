@@ -32,8 +32,8 @@ void applyStartRequest(CMixerDlg& dlg, const StartRequest& start)
 {
     if (!start.paletteFile.isEmpty())
         dlg.OpenPaletteFile(start.paletteFile);
-    if (start.colour)
-        dlg.SelectColor(*start.colour);
+    if (start.color)
+        dlg.SelectColor(*start.color);
 }
 
 } // namespace
@@ -45,7 +45,7 @@ bool CMixerApp::InitInstance()
     const SessionEnd sessionEnd([&dlg] { requestClose(dlg); });
     // Queued, so it runs in the dialog's loop: after OnInitDialog read the
     // settings, with the window shown to own Load's messages.
-    if (m_start.colour || !m_start.paletteFile.isEmpty())
+    if (m_start.color || !m_start.paletteFile.isEmpty())
         QMetaObject::invokeMethod(
             &dlg, [&dlg, this] { applyStartRequest(dlg, m_start); }, Qt::QueuedConnection);
     dlg.DoModal();

@@ -45,7 +45,7 @@ const char kHelp[] =
                                      "The whole manual: man huemix\n");
 const char kTooMany[] = QT_TRANSLATE_NOOP(
     "CommandLine", "Too many arguments: at most a COLOUR and a FILE (quote a colour that has blanks).");
-const char kNoColour[] = QT_TRANSLATE_NOOP("CommandLine", "No colour in \"%1\".");
+const char kNoColor[] = QT_TRANSLATE_NOOP("CommandLine", "No colour in \"%1\".");
 const char kNoSuchFile[] = QT_TRANSLATE_NOOP("CommandLine", "No such file, and not a colour: \"%1\".");
 // Ends every line on standard error, as GNU programs do; %1: the program's name.
 const char kTryHelp[] = QT_TRANSLATE_NOOP("CommandLine", " Try '%1 --help'.");
@@ -57,7 +57,7 @@ const char kTriedWayland[] = QT_TRANSLATE_NOOP("CommandLine", "the Wayland displ
 const char kTried[] = QT_TRANSLATE_NOOP("CommandLine", "tried %1");
 
 // %1: the text's start, quoted; %2: the template's number, 1-5.
-const char kAmbiguousColour[] = QT_TRANSLATE_NOOP("CommandLine", "Template %2 reads \"%1\" in more than one way.");
+const char kAmbiguousColor[] = QT_TRANSLATE_NOOP("CommandLine", "Template %2 reads \"%1\" in more than one way.");
 
 QString programName() { return QCoreApplication::applicationName(); }
 
@@ -130,14 +130,14 @@ CommandLine readCommandLine(const QByteArrayList& arguments)
     if (positional.isEmpty())
         return line;
     // Only a colour needs the settings before the dialog reads them itself.
-    const QString colour = QString::fromLocal8Bit(positional.front());
+    const QString color = QString::fromLocal8Bit(positional.front());
     const huemix::ColorInput input = huemix::readColorInput(
-        colour, storedCopyFormats(), settings::GetProfileInt(settings::kSectionMain, settings::kStringSelect));
-    const QString quoted = quotedColorText(colour);
+        color, storedCopyFormats(), settings::GetProfileInt(settings::kSectionMain, settings::kStringSelect));
+    const QString quoted = quotedColorText(color);
     if (input.outcome == huemix::ColorInput::Outcome::Ambiguous)
-        return usageError(commandLineText(kAmbiguousColour).arg(quoted).arg(input.ambiguousTemplate + 1));
-    if (input.outcome != huemix::ColorInput::Outcome::Colour)
-        return usageError(commandLineText(single ? kNoSuchFile : kNoColour).arg(quoted));
-    line.start.colour = input.colour;
+        return usageError(commandLineText(kAmbiguousColor).arg(quoted).arg(input.ambiguousTemplate + 1));
+    if (input.outcome != huemix::ColorInput::Outcome::Color)
+        return usageError(commandLineText(single ? kNoSuchFile : kNoColor).arg(quoted));
+    line.start.color = input.color;
     return line;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ColorRef.h"
+#include "mixer/Color.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -11,7 +11,7 @@
 
 // What the program opens with, from `huemix [COLOUR] [FILE]`.
 struct StartRequest {
-    std::optional<COLORREF> colour;
+    std::optional<huemix::Color> color;
     QString paletteFile; // none when empty
 };
 

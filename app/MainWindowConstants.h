@@ -16,7 +16,7 @@ inline constexpr char kPickUnavailable[] =
 // Ctrl+V outside the template edits: an empty or non-text clipboard, and a
 // text that names no colour (%1: its start, quoted).
 inline constexpr char kPasteNoText[] = QT_TRANSLATE_NOOP("CMixerDlg", "The clipboard holds no text.");
-inline constexpr char kPasteNoColour[] = QT_TRANSLATE_NOOP("CMixerDlg", "No colour in the clipboard text: \"%1\"");
+inline constexpr char kPasteNoColor[] = QT_TRANSLATE_NOOP("CMixerDlg", "No colour in the clipboard text: \"%1\"");
 // A text that a template reads as more than one colour (%1: its start,
 // quoted; %2: the template's number, 1-5).
 inline constexpr char kPasteAmbiguous[] =

@@ -37,8 +37,8 @@ public:
     void UpdateColor();
     // Makes the colour current as a palette recall does: trackbars, texts,
     // caption and preview.
-    void SelectColor(COLORREF colour);
-    void DrawPreview(int left, int top, int right, int bottom, COLORREF colour);
+    void SelectColor(COLORREF color);
+    void DrawPreview(int left, int top, int right, int bottom, COLORREF color);
     void OnPaint();
 
     // Start-up and close (MixerDlg_StartClose.cpp).
@@ -63,7 +63,7 @@ public:
 
     // The template choice and the caption (MixerDlg_Caption.cpp).
     QString GetCopyFormat();
-    void ExpandCopyString(QByteArray& buffer) const;
+    void ExpandCopyString(QString& buffer) const;
 
     // Copy, panel, options, help and About (MixerDlg_Commands.cpp).
     void OnCopy();
@@ -177,9 +177,10 @@ private:
 
     // Colour, trackbars and painting (MixerDlg_Color.cpp).
     void ReadTrackbars();
-    void SetTrackbars(COLORREF colour);
+    huemix::Color CurrentColor() const;
+    void SetTrackbars(huemix::Color color);
     void SetPageSizes();
-    void DrawBox(const QRect& box, COLORREF colour);
+    void DrawBox(const QRect& box, huemix::Color color);
     void DrawPaletteCell(int index);
 
     // The caption (MixerDlg_Caption.cpp).
@@ -202,16 +203,16 @@ private:
 
     // Picking a colour from the screen (MixerDlg_Pick.cpp).
     void ConnectPickShortcut();
-    void OnPickedForCopy(COLORREF colour, int templateIndex);
-    QString ShownTemplateText(int templateIndex, COLORREF colour) const;
+    void OnPickedForCopy(huemix::Color color, int templateIndex);
+    QString ShownTemplateText(int templateIndex, huemix::Color color) const;
     ColorPicker* m_pColorPicker = nullptr;
 
     // The colour details window, built at its first opening; the history,
     // read at its first use (MixerDlg_Details.cpp).
     void ConnectDetailsShortcut();
     void FollowDetails();
-    void RecordHistory(COLORREF colour);
-    void ShowHistoryColor(COLORREF colour);
+    void RecordHistory(huemix::Color color);
+    void ShowHistoryColor(huemix::Color color);
     void SaveDetails();
     huemix::HistoryFile& History();
     CDetailsDlg* m_pDetails = nullptr;
@@ -226,7 +227,7 @@ private:
     void BuildAccessibility();
     void NameControls();
     void BuildDrawnAreas();
-    void AnnounceColour();
+    void AnnounceColor();
     void AnnouncePalette();
     DrawnArea* m_pPreviewArea = nullptr;
     DrawnArea* m_pPaletteArea = nullptr;

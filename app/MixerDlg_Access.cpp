@@ -2,8 +2,8 @@
 
 #include "app/CopyFormatTable.h"
 #include "app/PaletteItems.h"
-#include "details/Swatch.h"
 #include "palette/CellGeometry.h"
+#include "palette/CellName.h"
 #include "platform/DialogTemplate.h"
 #include "platform/DrawnArea.h"
 #include "platform/DrawnAreaAccessible.h"
@@ -99,11 +99,14 @@ void CMixerDlg::BuildDrawnAreas()
 }
 
 // The cell's number from 1, and its colour's code as the code field writes it.
-QString CMixerDlg::PaletteCellName(int index) const { return cellName(index, m_aPalette[index], m_nCodeStyle); }
+QString CMixerDlg::PaletteCellName(int index) const
+{
+    return huemix::cellName(index, m_aPalette[index], huemix::codeStyleOf(m_nCodeStyle));
+}
 
 // The preview is described by the code as the code field shows it; a change
 // reaches screen readers as a changed description.
-void CMixerDlg::AnnounceColour()
+void CMixerDlg::AnnounceColor()
 {
     if (m_pPreviewArea)
         m_pPreviewArea->setAccessibleDescription(m_strCode);

@@ -11,10 +11,7 @@ QString CMixerDlg::GetCopyFormat()
     return this->*kCopyFormats[huemix::selectedTemplateIndex(m_nStringSelect)].member;
 }
 
-void CMixerDlg::ExpandCopyString(QByteArray& buffer) const
-{
-    buffer = huemix::expandCopyString(buffer, m_nRed, m_nGreen, m_nBlue);
-}
+void CMixerDlg::ExpandCopyString(QString& buffer) const { buffer = huemix::expandCopyString(buffer, CurrentColor()); }
 
 // The caption while the caption option is on.
 void CMixerDlg::SetCaptionText(const QString& text) { SetMainTitle(QString::fromLatin1(texts::kCaptionPrefix) + text); }
@@ -31,9 +28,9 @@ void CMixerDlg::ShowExpandedCaption()
 {
     if (m_nTitleChange != 1)
         return;
-    QByteArray buffer = GetCopyFormat().toUtf8();
+    QString buffer = GetCopyFormat();
     ExpandCopyString(buffer);
-    SetCaptionText(QString::fromUtf8(buffer));
+    SetCaptionText(buffer);
 }
 
 // After the options dialog: the template itself, or the plain caption once the

@@ -14,12 +14,12 @@ void CMixerDlg::UpdateColor()
     m_strRed = QString::number(m_nRed);
     m_strGreen = QString::number(m_nGreen);
     m_strBlue = QString::number(m_nBlue);
-    m_strCode = huemix::formatColorCode(m_nRed, m_nGreen, m_nBlue, m_nCodeStyle);
+    m_strCode = huemix::formatColorCode(CurrentColor(), huemix::codeStyleOf(m_nCodeStyle));
     CDataExchange dx(false);
     ExchangeColorTexts(dx);
     ShowExpandedCaption();
-    DrawBox(huemix::previewBox(), huemix::packColorRef(m_nRed, m_nGreen, m_nBlue));
-    AnnounceColour();
+    DrawBox(huemix::previewBox(), CurrentColor());
+    AnnounceColor();
     FollowDetails();
 }
 
@@ -31,22 +31,25 @@ void CMixerDlg::ReadTrackbars()
     m_nBlue = m_sliderBlue.GetPos();
 }
 
+// The low 8 bits of each of the three members.
+huemix::Color CMixerDlg::CurrentColor() const { return huemix::Color(m_nRed, m_nGreen, m_nBlue); }
+
 // Moves the thumbs to a colour's low three bytes, without notifying: the
 // caller refreshes the displays.
-void CMixerDlg::SetTrackbars(COLORREF colour)
+void CMixerDlg::SetTrackbars(huemix::Color color)
 {
-    m_sliderRed.SetPos(huemix::redOf(colour));
-    m_sliderGreen.SetPos(huemix::greenOf(colour));
-    m_sliderBlue.SetPos(huemix::blueOf(colour));
+    m_sliderRed.SetPos(color.red());
+    m_sliderGreen.SetPos(color.green());
+    m_sliderBlue.SetPos(color.blue());
 }
 
 // A colour from outside the trackbars (a cell, a file) becomes the current
 // one, and the newest of the history.
-void CMixerDlg::SelectColor(COLORREF colour)
+void CMixerDlg::SelectColor(COLORREF color)
 {
-    SetTrackbars(colour);
+    SetTrackbars(color);
     UpdateColor();
-    RecordHistory(colour);
+    RecordHistory(color);
 }
 
 void CMixerDlg::SetPageSizes()
@@ -58,14 +61,14 @@ void CMixerDlg::SetPageSizes()
 
 void CMixerDlg::OnHScroll(QSlider*) { UpdateColor(); }
 
-void CMixerDlg::DrawPreview(int left, int top, int right, int bottom, COLORREF colour)
+void CMixerDlg::DrawPreview(int left, int top, int right, int bottom, COLORREF color)
 {
-    m_surface.drawBox(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), colour);
+    m_surface.drawBox(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), color);
 }
 
-void CMixerDlg::DrawBox(const QRect& box, COLORREF colour)
+void CMixerDlg::DrawBox(const QRect& box, huemix::Color color)
 {
-    DrawPreview(box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), colour);
+    DrawPreview(box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), color);
 }
 
 // Draws the preview and the forty cells at once, column by column.
@@ -74,7 +77,7 @@ void CMixerDlg::OnPaint()
     {
         const DrawingSurface::Batch batch(m_surface);
         ReadTrackbars();
-        DrawBox(huemix::previewBox(), huemix::packColorRef(m_nRed, m_nGreen, m_nBlue));
+        DrawBox(huemix::previewBox(), CurrentColor());
         for (int k = 0; k < huemix::kPaletteColumns; ++k) {
             for (const int index : {k, k + huemix::kPaletteColumns})
                 DrawPaletteCell(index);

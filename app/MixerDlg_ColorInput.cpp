@@ -31,14 +31,14 @@ void CMixerDlg::OnPasteColor()
     }
     const huemix::ColorInput input = huemix::readColorInput(text, shownCopyFormats(*this), shownStringSelect(*this));
     switch (input.outcome) {
-    case huemix::ColorInput::Outcome::Colour:
-        SelectColor(input.colour);
+    case huemix::ColorInput::Outcome::Color:
+        SelectColor(input.color);
         break;
     case huemix::ColorInput::Outcome::Ambiguous:
         AfxMessageBox(tr(texts::kPasteAmbiguous).arg(quotedColorText(text)).arg(input.ambiguousTemplate + 1), this);
         break;
-    case huemix::ColorInput::Outcome::NoColour:
-        AfxMessageBox(tr(texts::kPasteNoColour).arg(quotedColorText(text)), this);
+    case huemix::ColorInput::Outcome::NoColor:
+        AfxMessageBox(tr(texts::kPasteNoColor).arg(quotedColorText(text)), this);
         break;
     }
 }

@@ -29,9 +29,9 @@ void CMixerDlg::OnCopy()
 {
     ClipboardWrite(this, [this] {
         UpdateData(true);
-        QByteArray buffer = GetCopyFormat().toUtf8();
+        QString buffer = GetCopyFormat();
         ExpandCopyString(buffer);
-        return QString::fromUtf8(buffer);
+        return buffer;
     });
 }
 

@@ -96,8 +96,7 @@ void CMixerDlg::ShowCopyAsTexts()
 {
     const QList<QAction*> actions = m_pCopyAsMenu->actions();
     for (std::size_t i = 0; i < huemix::kCopyAsTemplates.size(); ++i) {
-        const QString text =
-            QString::fromUtf8(huemix::expandCopyString(huemix::kCopyAsTemplates[i], m_nRed, m_nGreen, m_nBlue));
+        const QString text = huemix::expandCopyString(QString::fromUtf8(huemix::kCopyAsTemplates[i]), CurrentColor());
         QAction* action = actions[static_cast<qsizetype>(i)];
         action->setText(withoutMnemonics(text));
         action->setData(text);

@@ -56,7 +56,7 @@ void CMixerDlg::FollowDetails()
     if (!m_pDetails)
         return;
     m_pDetails->ShowCells(m_aPalette);
-    m_pDetails->ShowColor(huemix::packColorRef(m_nRed, m_nGreen, m_nBlue), m_nCodeStyle);
+    m_pDetails->ShowColor(CurrentColor(), huemix::codeStyleOf(m_nCodeStyle));
 }
 
 huemix::HistoryFile& CMixerDlg::History()
@@ -67,17 +67,17 @@ huemix::HistoryFile& CMixerDlg::History()
     return *m_pHistory;
 }
 
-void CMixerDlg::RecordHistory(COLORREF colour)
+void CMixerDlg::RecordHistory(huemix::Color color)
 {
-    if (History().add(colour) && m_pDetails)
+    if (History().add(color) && m_pDetails)
         m_pDetails->ShowHistory(History().colors());
 }
 
 // A colour of the history made current again: the list stays as it is under
 // the pointer.
-void CMixerDlg::ShowHistoryColor(COLORREF colour)
+void CMixerDlg::ShowHistoryColor(huemix::Color color)
 {
-    SetTrackbars(colour);
+    SetTrackbars(color);
     UpdateColor();
 }
 

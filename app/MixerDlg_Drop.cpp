@@ -24,10 +24,10 @@ constexpr qint64 kHeaderPeek = 64;
 // Far beyond any colour text: a longer text is not even looked at.
 constexpr qsizetype kDropTextLimit = 50 * 1024 * 1024;
 // Not about a file, so in English as the program's other such messages.
-const char kNotAColour[] = QT_TRANSLATE_NOOP("CMixerDlg", "Not a colour: \"%1\"");
+const char kNotAColor[] = QT_TRANSLATE_NOOP("CMixerDlg", "Not a colour: \"%1\"");
 const char kTextTooLarge[] = QT_TRANSLATE_NOOP("CMixerDlg", "The dropped text is too large to be a colour.");
 // %2: the number of the template, 1-5, that reads it as more than one colour.
-const char kAmbiguousColour[] = QT_TRANSLATE_NOOP("CMixerDlg", "Template %2 reads this in more than one way: \"%1\"");
+const char kAmbiguousColor[] = QT_TRANSLATE_NOOP("CMixerDlg", "Template %2 reads this in more than one way: \"%1\"");
 
 // What a drop would bring; the value is a path, or the text once dropped
 // (reading it at every drag motion would move it from the source each time).
@@ -63,22 +63,22 @@ Dropped whatIsDropped(const QMimeData* data)
 }
 
 // Text that names a colour makes it the current one, as a cell recall does.
-void takeColourText(CMixerDlg& dlg, const QString& text)
+void takeColorText(CMixerDlg& dlg, const QString& text)
 {
     if (text.size() > kDropTextLimit) {
         AfxMessageBox(CMixerDlg::tr(kTextTooLarge));
         return;
     }
     const huemix::ColorInput input = huemix::readColorInput(text, shownCopyFormats(dlg), shownStringSelect(dlg));
-    if (input.outcome == huemix::ColorInput::Outcome::Colour) {
-        dlg.SelectColor(input.colour);
+    if (input.outcome == huemix::ColorInput::Outcome::Color) {
+        dlg.SelectColor(input.color);
         return;
     }
     const QString quoted = quotedColorText(text);
     if (input.outcome == huemix::ColorInput::Outcome::Ambiguous)
-        AfxMessageBox(CMixerDlg::tr(kAmbiguousColour).arg(quoted).arg(input.ambiguousTemplate + 1));
+        AfxMessageBox(CMixerDlg::tr(kAmbiguousColor).arg(quoted).arg(input.ambiguousTemplate + 1));
     else
-        AfxMessageBox(CMixerDlg::tr(kNotAColour).arg(quoted));
+        AfxMessageBox(CMixerDlg::tr(kNotAColor).arg(quoted));
 }
 
 // Taken as a copy: accepting a move would have the source delete its file
@@ -113,7 +113,7 @@ void CMixerDlg::dropEvent(QDropEvent* event)
             if (dropped.kind == Dropped::Kind::PaletteFile)
                 OpenPaletteFile(dropped.value);
             else
-                takeColourText(*this, dropped.value);
+                takeColorText(*this, dropped.value);
         },
         Qt::QueuedConnection);
 }

@@ -107,7 +107,7 @@ void CMixerDlg::mouseReleaseEvent(QMouseEvent* event)
 void CMixerDlg::StorePaletteEntry(int index)
 {
     ReadTrackbars();
-    m_aPalette[index] = huemix::packColorRef(m_nRed, m_nGreen, m_nBlue);
+    m_aPalette[index] = CurrentColor();
     OnPaint();
 }
 

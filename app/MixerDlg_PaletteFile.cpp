@@ -79,10 +79,9 @@ void CMixerDlg::OnSave()
         return;
     const QString path = dialog.GetPathName();
     // A GIMP palette is named after its file, "my.colours.gpl" as "my.colours".
-    const QByteArray text =
-        savesGimpPalette(path, dialog.GetFilterIndex())
-            ? huemix::formatGimpPalette(QFileInfo(path).completeBaseName(), m_aPalette)
-            : huemix::formatPaletteFile(huemix::packColorRef(m_nRed, m_nGreen, m_nBlue), m_aPalette);
+    const QByteArray text = savesGimpPalette(path, dialog.GetFilterIndex())
+                                ? huemix::formatGimpPalette(QFileInfo(path).completeBaseName(), m_aPalette)
+                                : huemix::formatPaletteFile(CurrentColor(), m_aPalette);
     const huemix::FileError error = huemix::replaceFileContents(path, text, huemix::ReplaceRule::KeepTheFile);
     if (error.failed())
         showMessage(wasWriting(error) ? kCannotWrite : kCannotOpen);
@@ -122,20 +121,20 @@ void CMixerDlg::ReadPaletteFile(const QString& path, PaletteReading reading)
         return;
     }
     if (m_nColorMakerLoad == 1)
-        SelectColor(contents->colour);
+        SelectColor(contents->color);
     m_aPalette = contents->cells;
     OnPaint();
 }
 
 void CMixerDlg::TakeGimpPalette(const QByteArray& bytes)
 {
-    const auto colours = huemix::readGimpPalette(bytes);
-    if (!colours) {
+    const auto colors = huemix::readGimpPalette(bytes);
+    if (!colors) {
         showMessage(kFormatError);
         return;
     }
     // Cells past the file's colours keep theirs; the file holds no current
     // colour, so ColorMakerLoad has nothing to restore.
-    std::copy_n(colours->begin(), std::min(colours->size(), m_aPalette.size()), m_aPalette.begin());
+    std::copy_n(colors->begin(), std::min(colors->size(), m_aPalette.size()), m_aPalette.begin());
     OnPaint();
 }

@@ -36,25 +36,21 @@ void CMixerDlg::OnPickColor()
     }
     // The grab keeps the templates as they are while the loupe moves.
     const std::size_t shown = static_cast<std::size_t>(huemix::selectedTemplateIndex(shownStringSelect(*this)));
-    const huemix::CopyStringExpander expander(shownCopyFormats(*this)[shown].toUtf8());
-    m_pColorPicker->start(m_nCodeStyle, [expander](COLORREF colour) {
-        return QString::fromUtf8(
-            expander.expand(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour)));
-    });
+    const huemix::CopyStringExpander expander(shownCopyFormats(*this)[shown]);
+    m_pColorPicker->start(huemix::codeStyleOf(m_nCodeStyle),
+                          [expander](huemix::Color color) { return expander.expand(color); });
 }
 
 // A key 1 to 5 took the pixel: it becomes current as a click makes it, and
 // goes to the clipboard through that template; the radio buttons stay.
-void CMixerDlg::OnPickedForCopy(COLORREF colour, int templateIndex)
+void CMixerDlg::OnPickedForCopy(huemix::Color color, int templateIndex)
 {
-    SelectColor(colour);
-    ClipboardWrite(this, [this, templateIndex, colour] { return ShownTemplateText(templateIndex, colour); });
+    SelectColor(color);
+    ClipboardWrite(this, [this, templateIndex, color] { return ShownTemplateText(templateIndex, color); });
 }
 
 // A template as its edit shows it, typed text included, expanded for the colour.
-QString CMixerDlg::ShownTemplateText(int templateIndex, COLORREF colour) const
+QString CMixerDlg::ShownTemplateText(int templateIndex, huemix::Color color) const
 {
-    const QString tmpl = shownCopyFormats(*this)[static_cast<std::size_t>(templateIndex)];
-    return QString::fromUtf8(huemix::expandCopyString(tmpl.toUtf8(), huemix::redOf(colour), huemix::greenOf(colour),
-                                                      huemix::blueOf(colour)));
+    return huemix::expandCopyString(shownCopyFormats(*this)[static_cast<std::size_t>(templateIndex)], color);
 }

@@ -49,20 +49,20 @@ void CMixerDlg::ReadSettings()
 
 void CMixerDlg::RestoreColorAndPalette()
 {
-    const auto stored = static_cast<COLORREF>(GetProfileInt(kSectionColor, kRGB));
-    m_nRed = huemix::redOf(stored);
-    m_nGreen = huemix::greenOf(stored);
-    m_nBlue = huemix::blueOf(stored);
+    const auto stored = COLORREF(static_cast<std::uint32_t>(GetProfileInt(kSectionColor, kRGB)));
+    m_nRed = stored.red();
+    m_nGreen = stored.green();
+    m_nBlue = stored.blue();
     SetTrackbars(stored);
     for (int i = 0; i < static_cast<int>(m_aPalette.size()); ++i) {
-        const auto fallback = static_cast<int>(huemix::defaultPaletteEntry(i));
-        m_aPalette[i] = static_cast<COLORREF>(GetProfileInt(kSectionColor, paletteKey(i), fallback));
+        const auto fallback = static_cast<int>(huemix::defaultPaletteEntry(i).packed());
+        m_aPalette[i] = COLORREF(static_cast<std::uint32_t>(GetProfileInt(kSectionColor, paletteKey(i), fallback)));
     }
 }
 
 void CMixerDlg::ResetColorAndPalette()
 {
-    const COLORREF white = huemix::packColorRef(255, 255, 255);
+    const COLORREF white(255, 255, 255);
     m_nRed = m_nGreen = m_nBlue = 255;
     SetTrackbars(white);
     m_aPalette.fill(white);
@@ -112,9 +112,9 @@ void CMixerDlg::SaveColorAndPalette()
     if (m_nColorSave != 1)
         return;
     const huemix::ProfileStore::Batch batch(AppProfile());
-    WriteProfileInt(kSectionColor, kRGB, static_cast<int>(huemix::packColorRef(m_nRed, m_nGreen, m_nBlue)));
+    WriteProfileInt(kSectionColor, kRGB, static_cast<int>(CurrentColor().packed()));
     for (int i = 0; i < static_cast<int>(m_aPalette.size()); ++i)
-        WriteProfileInt(kSectionColor, paletteKey(i), static_cast<int>(m_aPalette[i]));
+        WriteProfileInt(kSectionColor, paletteKey(i), static_cast<int>(m_aPalette[i].packed()));
 }
 
 void CMixerDlg::OnDestroy()

@@ -41,7 +41,7 @@ void readText(const char* what, const QString& text)
     const std::array<QString, 5> templates = defaultTemplates();
     bool read = false;
     const double us = medianMicroseconds(
-        [&] { read = huemix::readColorInput(text, templates, 0).outcome == huemix::ColorInput::Outcome::Colour; });
+        [&] { read = huemix::readColorInput(text, templates, 0).outcome == huemix::ColorInput::Outcome::Color; });
     std::printf("%-52s %10.1f us  (%s)\n", what, us, read ? "a colour" : "no colour");
 }
 
@@ -60,15 +60,16 @@ int main()
              QStringLiteral("/*") + blanks + QStringLiteral("*/ oklch(67.6% 0.176 252)"));
 
     // 200 tokens of four models, the letter tokens among them, rgb deciding on reading.
-    const QByteArray tmpl =
-        QByteArray("hsl(%{hsl.h} %{hsl.s}% %{hsl.l}%) %{lab.l:.2} %{oklch.c} $r/$g/$b; ").repeated(25);
-    QByteArray expanded;
-    const double expandUs = medianMicroseconds([&] { expanded = huemix::expandCopyString(tmpl, 51, 153, 255); });
+    const QString tmpl =
+        QStringLiteral("hsl(%{hsl.h} %{hsl.s}% %{hsl.l}%) %{lab.l:.2} %{oklch.c} $r/$g/$b; ").repeated(25);
+    QString expanded;
+    const double expandUs =
+        medianMicroseconds([&] { expanded = huemix::expandCopyString(tmpl, huemix::Color(51, 153, 255)); });
     std::printf("%-52s %10.1f us  (%lld bytes)\n", "expanding a template of 200 tokens", expandUs,
-                static_cast<long long>(expanded.size()));
+                static_cast<long long>(expanded.toUtf8().size()));
     huemix::TemplateReading reading;
     const double readUs = medianMicroseconds([&] { reading = huemix::readTemplate(tmpl, expanded); });
     std::printf("%-52s %10.1f us  (%s)\n", "reading its text back", readUs,
-                reading.outcome == huemix::TemplateReading::Outcome::Colour ? "the colour" : "nothing");
+                reading.outcome == huemix::TemplateReading::Outcome::Color ? "the colour" : "nothing");
     return 0;
 }

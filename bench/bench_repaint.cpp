@@ -106,7 +106,7 @@ void printWorkAndPainting(QWidget* details)
         QThread::msleep(kSpacedMs);
         QCoreApplication::processEvents();
         const qint64 start = threadNanoseconds();
-        shown->ShowColor(i % 2 ? 0x123456 : 0x654321, 0);
+        shown->ShowColor(huemix::Color(i % 2 ? 0x123456 : 0x654321), huemix::CodeStyle::Lower);
         const qint64 worked = threadNanoseconds();
         QCoreApplication::processEvents();
         work.push_back({0, worked - start});

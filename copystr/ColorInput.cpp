@@ -2,7 +2,7 @@
 
 #include "copystr/CopyAsFormats.h"
 #include "copystr/CopyString.h"
-#include "copystr/CopyStringReader.h"
+#include "copystr/TemplateUtf8.h"
 #include "mixer/ColorText.h"
 
 namespace huemix {
@@ -24,26 +24,26 @@ ColorInput readColorInput(QStringView text, const std::array<QString, 5>& templa
         if (i == first || templates[static_cast<std::size_t>(index)].isEmpty())
             continue;
         const QByteArray tmpl = QStringView(templates[static_cast<std::size_t>(index)]).trimmed().toUtf8();
-        const TemplateReading reading = readTemplate(tmpl, bytes);
-        if (reading.outcome == TemplateReading::Outcome::Colour)
-            return {ColorInput::Outcome::Colour, reading.colour, -1};
+        const TemplateReading reading = readTemplateUtf8(tmpl, bytes);
+        if (reading.outcome == TemplateReading::Outcome::Color)
+            return {ColorInput::Outcome::Color, reading.color, -1};
         if (reading.outcome == TemplateReading::Outcome::Ambiguous)
-            return {ColorInput::Outcome::Ambiguous, 0, index};
+            return {ColorInput::Outcome::Ambiguous, Color(), index};
     }
-    if (const std::optional<PackedColor> colour = parseColorText(trimmed))
-        return {ColorInput::Outcome::Colour, *colour, -1};
-    const TemplateReading cmyk = readTemplate(QByteArray(kCmykTemplate), bytes);
-    if (cmyk.outcome == TemplateReading::Outcome::Colour)
-        return {ColorInput::Outcome::Colour, cmyk.colour, -1};
+    if (const std::optional<Color> color = parseColorText(trimmed))
+        return {ColorInput::Outcome::Color, *color, -1};
+    const TemplateReading cmyk = readTemplateUtf8(QByteArray(kCmykTemplate), bytes);
+    if (cmyk.outcome == TemplateReading::Outcome::Color)
+        return {ColorInput::Outcome::Color, cmyk.color, -1};
     return {};
 }
 
-std::optional<PackedColor> parseColorInput(QStringView text, const std::array<QString, 5>& templates)
+std::optional<Color> parseColorInput(QStringView text, const std::array<QString, 5>& templates)
 {
     const ColorInput input = readColorInput(text, templates, 0);
-    if (input.outcome != ColorInput::Outcome::Colour)
+    if (input.outcome != ColorInput::Outcome::Color)
         return std::nullopt;
-    return input.colour;
+    return input.color;
 }
 
 QString quotedStart(QStringView text)

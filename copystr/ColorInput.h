@@ -12,9 +12,9 @@ namespace huemix {
 
 // What a typed or pasted text came to.
 struct ColorInput {
-    enum class Outcome { Colour, NoColour, Ambiguous };
-    Outcome outcome = Outcome::NoColour;
-    PackedColor colour = 0;
+    enum class Outcome { Color, NoColor, Ambiguous };
+    Outcome outcome = Outcome::NoColor;
+    Color color;
     int ambiguousTemplate = -1; // 0-4: the template that reads the text more than one way
 };
 
@@ -29,7 +29,7 @@ struct ColorInput {
 ColorInput readColorInput(QStringView text, const std::array<QString, 5>& templates, int selected);
 
 // The colour alone, with template 1 selected; an ambiguous text gives nothing.
-std::optional<PackedColor> parseColorInput(QStringView text, const std::array<QString, 5>& templates);
+std::optional<Color> parseColorInput(QStringView text, const std::array<QString, 5>& templates);
 
 // How much of a refused text a message quotes: its first 40 characters,
 // never half of one.

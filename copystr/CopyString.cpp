@@ -6,21 +6,18 @@
 
 namespace huemix {
 
-QByteArray expandCopyString(const QByteArray& tmpl, int red, int green, int blue)
-{
-    return CopyStringExpander(tmpl).expand(red, green, blue);
-}
+QString expandCopyString(const QString& tmpl, Color color) { return CopyStringExpander(tmpl).expand(color); }
 
-CopyStringExpander::CopyStringExpander(const QByteArray& tmpl) : m_tmpl(tmpl), m_pieces(splitCopyTemplate(tmpl))
+CopyStringExpander::CopyStringExpander(const QString& tmpl) : m_tmpl(tmpl.toUtf8()), m_pieces(splitCopyTemplate(m_tmpl))
 {
     for (const TemplatePiece& piece : m_pieces)
         m_longest += piece.kind == TemplatePiece::Kind::Literal ? piece.length : maxTokenTextLength(piece.format);
 }
 
 // Written straight into a buffer long enough for any colour, then cut.
-QByteArray CopyStringExpander::expand(int red, int green, int blue) const
+QString CopyStringExpander::expand(Color color) const
 {
-    ChannelValues values(red, green, blue);
+    ChannelValues values(color.red(), color.green(), color.blue());
     QByteArray out(m_longest, Qt::Uninitialized);
     char* end = out.data();
     for (const TemplatePiece& piece : m_pieces) {
@@ -31,8 +28,7 @@ QByteArray CopyStringExpander::expand(int red, int green, int blue) const
         }
         end += writeTokenText(end, tokenUnits(values.value(piece.channel), piece.format), piece.format);
     }
-    out.truncate(end - out.constData());
-    return out;
+    return QString::fromUtf8(out.constData(), end - out.constData());
 }
 
 int selectedTemplateIndex(int stringSelect) { return stringSelect >= 0 && stringSelect <= 4 ? stringSelect : 0; }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "copystr/CopyTemplate.h"
+#include "mixer/Color.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <vector>
 
@@ -13,16 +15,16 @@ namespace huemix {
 // decimal, and %{NAME} or %{NAME:FORMAT} any channel of any model (see
 // CopyTemplate.h). Any other byte passes through, so UTF-8 text is kept
 // intact; a template without a well-formed %{ expands as it always has.
-QByteArray expandCopyString(const QByteArray& tmpl, int red, int green, int blue);
+QString expandCopyString(const QString& tmpl, Color color);
 
 // The same for one template and many colours: split once.
 class CopyStringExpander final {
 public:
-    explicit CopyStringExpander(const QByteArray& tmpl);
-    QByteArray expand(int red, int green, int blue) const;
+    explicit CopyStringExpander(const QString& tmpl);
+    QString expand(Color color) const;
 
 private:
-    QByteArray m_tmpl;
+    QByteArray m_tmpl; // as UTF-8, which the scan reads
     std::vector<TemplatePiece> m_pieces;
     qsizetype m_longest = 0; // the longest text it can give
 };

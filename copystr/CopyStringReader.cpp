@@ -3,6 +3,7 @@
 #include "copystr/CopyTemplate.h"
 #include "copystr/TemplateSolver.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 
 #include <cstring>
@@ -64,7 +65,7 @@ private:
     bool followedRight(std::size_t piece, qsizetype end) const;
     bool fits(std::size_t piece, const TokenRead& read, const ChannelBounds& bounds) const;
 
-    QByteArray m_tmpl;
+    QByteArray m_tmpl; // as UTF-8, which the walk reads byte by byte
     std::vector<Piece> m_pieces;
     // The last earlier piece with the same token, or -1: it must read the same.
     std::vector<int> m_sameBefore;
@@ -75,7 +76,7 @@ private:
     std::vector<std::int64_t> m_units;
     std::vector<Alternative> m_alternatives;
     std::vector<TokenRead> m_reads;
-    std::optional<PackedColor> m_found;
+    std::optional<Color> m_found;
     bool m_ambiguous = false;
 };
 
@@ -111,7 +112,7 @@ TemplateReading CopyStringReader::Walk::read(QByteArrayView text)
     follow(0, 0, ChannelBounds());
     for (int tried = 0; !m_ambiguous && !m_alternatives.empty(); ++tried) {
         if (tried == kMaxReadings)
-            return {TemplateReading::Outcome::Ambiguous, 0};
+            return {TemplateReading::Outcome::Ambiguous, Color()};
         Alternative next = std::move(m_alternatives.back());
         m_alternatives.pop_back();
         // The way to this piece is the one the arrays hold: later pieces come and go first.
@@ -119,10 +120,10 @@ TemplateReading CopyStringReader::Walk::read(QByteArrayView text)
         follow(next.piece + 1, next.at + next.length, next.bounds);
     }
     if (m_ambiguous)
-        return {TemplateReading::Outcome::Ambiguous, 0};
+        return {TemplateReading::Outcome::Ambiguous, Color()};
     if (!m_found)
         return {};
-    return {TemplateReading::Outcome::Colour, *m_found};
+    return {TemplateReading::Outcome::Color, *m_found};
 }
 
 void CopyStringReader::Walk::follow(std::size_t piece, qsizetype at, ChannelBounds bounds)
@@ -149,11 +150,11 @@ void CopyStringReader::Walk::follow(std::size_t piece, qsizetype at, ChannelBoun
     }
     if (at != m_text.size())
         return;
-    const std::optional<PackedColor> colour = m_solver.solve(m_units, bounds);
-    if (colour && m_found && *colour != *m_found)
+    const std::optional<Color> color = m_solver.solve(m_units, bounds);
+    if (color && m_found && *color != *m_found)
         m_ambiguous = true;
-    if (colour)
-        m_found = colour;
+    if (color)
+        m_found = color;
 }
 
 void CopyStringReader::Walk::take(std::size_t piece, const TokenRead& read, ChannelBounds& bounds)
@@ -213,23 +214,25 @@ bool CopyStringReader::Walk::fits(std::size_t piece, const TokenRead& read, cons
     return std::max(bounds.low[channel], value - half) < std::min(bounds.high[channel], value + half);
 }
 
-CopyStringReader::CopyStringReader(const QByteArray& tmpl) : m_walk(std::make_unique<Walk>(tmpl)) {}
+CopyStringReader::CopyStringReader(const QString& tmpl) : m_walk(std::make_unique<Walk>(tmpl.toUtf8())) {}
 
 CopyStringReader::~CopyStringReader() = default;
 
-TemplateReading CopyStringReader::read(const QByteArray& text) { return m_walk->read(text); }
+TemplateReading CopyStringReader::read(const QString& text) { return m_walk->read(text.toUtf8()); }
 
-TemplateReading readTemplate(const QByteArray& tmpl, const QByteArray& text)
+TemplateReading readTemplateUtf8(const QByteArray& tmpl, QByteArrayView text)
 {
-    return CopyStringReader(tmpl).read(text);
+    return CopyStringReader::Walk(tmpl).read(text);
 }
 
-std::optional<PackedColor> readCopyString(const QByteArray& tmpl, const QByteArray& text)
+TemplateReading readTemplate(const QString& tmpl, const QString& text) { return CopyStringReader(tmpl).read(text); }
+
+std::optional<Color> readCopyString(const QString& tmpl, const QString& text)
 {
     const TemplateReading reading = readTemplate(tmpl, text);
-    if (reading.outcome != TemplateReading::Outcome::Colour)
+    if (reading.outcome != TemplateReading::Outcome::Color)
         return std::nullopt;
-    return reading.colour;
+    return reading.color;
 }
 
 } // namespace huemix

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "mixer/ColorRef.h"
+#include "mixer/Color.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -11,9 +12,9 @@ namespace huemix {
 
 // What reading a text through a template came to.
 struct TemplateReading {
-    enum class Outcome { Colour, NoReading, Ambiguous };
+    enum class Outcome { Color, NoReading, Ambiguous };
     Outcome outcome = Outcome::NoReading;
-    PackedColor colour = 0;
+    Color color;
 };
 
 // Reads a copy-string template backwards: the 8-bit colour whose expansion by
@@ -31,24 +32,25 @@ struct TemplateReading {
 // other models must agree with it. A text that the template can read as two
 // different colours ("$r$g$b" and "1234"), or in more ways than are worth
 // trying, is ambiguous: refused, not guessed.
-TemplateReading readTemplate(const QByteArray& tmpl, const QByteArray& text);
+TemplateReading readTemplate(const QString& tmpl, const QString& text);
 
 // The colour, when readTemplate finds one.
-std::optional<PackedColor> readCopyString(const QByteArray& tmpl, const QByteArray& text);
+std::optional<Color> readCopyString(const QString& tmpl, const QString& text);
 
 // The same for one template and many texts: split and prepared once. One
 // reader is not for several threads at once.
 class CopyStringReader final {
 public:
-    explicit CopyStringReader(const QByteArray& tmpl);
+    explicit CopyStringReader(const QString& tmpl);
     ~CopyStringReader();
     CopyStringReader(const CopyStringReader&) = delete;
     CopyStringReader& operator=(const CopyStringReader&) = delete;
 
-    TemplateReading read(const QByteArray& text);
+    TemplateReading read(const QString& text);
 
 private:
     class Walk;
+    friend TemplateReading readTemplateUtf8(const QByteArray& tmpl, QByteArrayView text);
     std::unique_ptr<Walk> m_walk;
 };
 

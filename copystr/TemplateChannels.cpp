@@ -2,6 +2,7 @@
 
 #include "mixer/ColorSpaces.h"
 
+#include <array>
 #include <cstring>
 
 namespace huemix {
@@ -29,6 +30,18 @@ constexpr TemplateChannel kChannels[kTemplateChannels] = {
 
 constexpr int kFirstChannel[kChannelModels] = {0, 3, 6, 9, 12, 16, 19, 22, 25};
 
+// The names' lengths, counted once: every token of a template looks its name up.
+constexpr std::array<std::size_t, kTemplateChannels> nameLengths()
+{
+    std::array<std::size_t, kTemplateChannels> lengths{};
+    for (int i = 0; i < kTemplateChannels; ++i) {
+        while (kChannels[i].name[lengths[static_cast<std::size_t>(i)]] != '\0')
+            ++lengths[static_cast<std::size_t>(i)];
+    }
+    return lengths;
+}
+constexpr std::array<std::size_t, kTemplateChannels> kNameLengths = nameLengths();
+
 ColorTriple xyzOf(const std::array<int, 3>& rgb)
 {
     return linearSrgbToXyzD65({srgbChannelToLinear(rgb[0]), srgbChannelToLinear(rgb[1]), srgbChannelToLinear(rgb[2])});
@@ -47,7 +60,7 @@ const TemplateChannel& templateChannel(int channel) { return kChannels[channel];
 std::optional<int> templateChannelNamed(QByteArrayView name)
 {
     for (int i = 0; i < kTemplateChannels; ++i) {
-        const std::size_t length = std::strlen(kChannels[i].name);
+        const std::size_t length = kNameLengths[static_cast<std::size_t>(i)];
         if (static_cast<std::size_t>(name.size()) == length && std::memcmp(name.data(), kChannels[i].name, length) == 0)
             return i;
     }

@@ -143,8 +143,8 @@ std::array<double, 3> TemplateSolver::toSrgb(const std::array<double, 4>& v) con
 // texts were written by the colour nearest to it or one next to that, so
 // those come first; else the corners of the intervals give the box the colour
 // must lie in.
-std::optional<PackedColor> TemplateSolver::solve(const std::vector<std::int64_t>& pieceUnits,
-                                                 const ChannelBounds& bounds) const
+std::optional<Color> TemplateSolver::solve(const std::vector<std::int64_t>& pieceUnits,
+                                           const ChannelBounds& bounds) const
 {
     const int first = firstChannelOf(m_model);
     const int count = channelCountOf(m_model);
@@ -157,7 +157,7 @@ std::optional<PackedColor> TemplateSolver::solve(const std::vector<std::int64_t>
     Box near;
     near.add(point);
     near.widen(1);
-    if (const std::optional<PackedColor> found = search(pieceUnits, point, near))
+    if (const std::optional<Color> found = search(pieceUnits, point, near))
         return found;
     Box box;
     box.add(point);
@@ -175,8 +175,8 @@ std::optional<PackedColor> TemplateSolver::solve(const std::vector<std::int64_t>
 
 // Shell by shell around the point, within the box; in the first shell that
 // holds matching colours, the one nearest to the point.
-std::optional<PackedColor> TemplateSolver::search(const std::vector<std::int64_t>& pieceUnits,
-                                                  const std::array<double, 3>& point, const Box& box) const
+std::optional<Color> TemplateSolver::search(const std::vector<std::int64_t>& pieceUnits,
+                                            const std::array<double, 3>& point, const Box& box) const
 {
     std::array<int, 3> centre{};
     int radius = 0;
@@ -186,7 +186,7 @@ std::optional<PackedColor> TemplateSolver::search(const std::vector<std::int64_t
     }
     int examined = 0;
     for (int shell = 0; shell <= radius; ++shell) {
-        std::optional<PackedColor> best;
+        std::optional<Color> best;
         double bestDistance = 0;
         // False once too many colours were looked at.
         const auto visit = [&](int r, int g, int b) {
@@ -200,7 +200,7 @@ std::optional<PackedColor> TemplateSolver::search(const std::vector<std::int64_t
             const double distance =
                 (r - point[0]) * (r - point[0]) + (g - point[1]) * (g - point[1]) + (b - point[2]) * (b - point[2]);
             if (!best || distance < bestDistance) {
-                best = packColorRef(r, g, b);
+                best = Color(r, g, b);
                 bestDistance = distance;
             }
             return true;

@@ -34,7 +34,7 @@ public:
 
     // pieceUnits: what each token piece read (literals: anything); bounds:
     // what they allow each channel.
-    std::optional<PackedColor> solve(const std::vector<std::int64_t>& pieceUnits, const ChannelBounds& bounds) const;
+    std::optional<Color> solve(const std::vector<std::int64_t>& pieceUnits, const ChannelBounds& bounds) const;
 
 private:
     // One token as the template writes it: a channel in a format, with the
@@ -52,8 +52,8 @@ private:
         void widen(int margin);
     };
 
-    std::optional<PackedColor> search(const std::vector<std::int64_t>& pieceUnits, const std::array<double, 3>& point,
-                                      const Box& box) const;
+    std::optional<Color> search(const std::vector<std::int64_t>& pieceUnits, const std::array<double, 3>& point,
+                                const Box& box) const;
     bool matches(ChannelValues& values, const std::vector<std::int64_t>& pieceUnits,
                  const std::vector<Check>& checks) const;
     // The determining model's values as sRGB, 0-255, neither clamped nor rounded.

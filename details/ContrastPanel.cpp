@@ -1,10 +1,12 @@
 #include "details/ContrastPanel.h"
 
-#include "details/ColourLabel.h"
+#include "details/ColorLabel.h"
 #include "details/Labels.h"
 #include "details/Swatch.h"
 #include "details/SwatchStrip.h"
 #include "judge/NearestPassing.h"
+#include "mixer/ColorRef.h"
+#include "palette/CellName.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -52,8 +54,8 @@ constexpr LevelRow kLevels[] = {
 
 constexpr int kSmallText = 16;
 constexpr int kLargeText = 24;
-constexpr COLORREF kWhiteColour = 0xFFFFFF;
-constexpr COLORREF kBlackColour = 0x000000;
+constexpr huemix::Color kWhiteColor(255, 255, 255);
+constexpr huemix::Color kBlackColor(0, 0, 0);
 
 QPushButton* choiceButton(const char* objectName, const QString& text, QWidget* parent)
 {
@@ -91,7 +93,7 @@ ContrastPanel::ContrastPanel(QWidget* parent) : QWidget(parent)
     buildJudgement(column);
     buildSamples(column);
     buildFix(column);
-    chooseWhiteOrBlack(kWhiteColour);
+    chooseWhiteOrBlack(kWhiteColor);
 }
 
 void ContrastPanel::buildBackgroundRow(QVBoxLayout* column)
@@ -110,8 +112,8 @@ void ContrastPanel::buildBackgroundRow(QVBoxLayout* column)
     row->addWidget(m_cells);
     row->addStretch();
     column->addLayout(row);
-    connect(m_white, &QPushButton::clicked, this, [this] { chooseWhiteOrBlack(kWhiteColour); });
-    connect(m_black, &QPushButton::clicked, this, [this] { chooseWhiteOrBlack(kBlackColour); });
+    connect(m_white, &QPushButton::clicked, this, [this] { chooseWhiteOrBlack(kWhiteColor); });
+    connect(m_black, &QPushButton::clicked, this, [this] { chooseWhiteOrBlack(kBlackColor); });
     connect(m_cells, &QListWidget::itemSelectionChanged, this, &ContrastPanel::chooseCell);
 }
 
@@ -142,9 +144,9 @@ void ContrastPanel::buildJudgement(QVBoxLayout* column)
 
 void ContrastPanel::buildSamples(QVBoxLayout* column)
 {
-    m_small = new ColourLabel(QStringLiteral("DetailsSampleSmall"), kSmallText, this);
+    m_small = new ColorLabel(QStringLiteral("DetailsSampleSmall"), kSmallText, this);
     m_small->setText(tr(kSample).arg(kSmallText));
-    m_large = new ColourLabel(QStringLiteral("DetailsSampleLarge"), kLargeText, this);
+    m_large = new ColorLabel(QStringLiteral("DetailsSampleLarge"), kLargeText, this);
     m_large->setText(tr(kSample).arg(kLargeText));
     column->addWidget(m_small);
     column->addWidget(m_large);
@@ -175,31 +177,32 @@ void ContrastPanel::buildFix(QVBoxLayout* column)
     connect(m_level, &QComboBox::currentIndexChanged, this, &ContrastPanel::refreshFix);
     connect(m_apply, &QPushButton::clicked, this, [this] {
         if (m_fix)
-            emit colourApplied(*m_fix);
+            emit colorApplied(*m_fix);
     });
 }
 
-void ContrastPanel::showColour(COLORREF colour, int codeStyle)
+void ContrastPanel::showColor(huemix::Color color, huemix::CodeStyle codeStyle)
 {
-    m_colour = colour & 0xFFFFFF;
+    m_color = color.rgb();
     m_codeStyle = codeStyle;
     refresh();
 }
 
-void ContrastPanel::showCells(const std::array<COLORREF, huemix::kPaletteCells>& cells, int codeStyle)
+void ContrastPanel::showCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells,
+                              huemix::CodeStyle codeStyle)
 {
     for (std::size_t i = 0; i < cells.size(); ++i)
-        m_cells->setSwatch(int(i), qColorOf(cells[i]), cellName(int(i), cells[i], codeStyle));
+        m_cells->setSwatch(int(i), qColorOf(cells[i]), huemix::cellName(int(i), cells[i], codeStyle));
     // A chosen cell that changed changes the background with it.
     if (!m_cells->selectedItems().isEmpty())
         chooseCell();
 }
 
-void ContrastPanel::chooseWhiteOrBlack(COLORREF background)
+void ContrastPanel::chooseWhiteOrBlack(huemix::Color background)
 {
     m_background = background;
-    m_white->setChecked(background == kWhiteColour);
-    m_black->setChecked(background == kBlackColour);
+    m_white->setChecked(background == kWhiteColor);
+    m_black->setChecked(background == kBlackColor);
     {
         const QSignalBlocker quiet(m_cells);
         m_cells->clearSelection();
@@ -212,8 +215,8 @@ void ContrastPanel::chooseCell()
     const QList<QListWidgetItem*> chosen = m_cells->selectedItems();
     if (chosen.isEmpty())
         return;
-    const QColor colour = m_cells->colourAt(m_cells->row(chosen.first()));
-    m_background = huemix::packColorRef(colour.red(), colour.green(), colour.blue());
+    const QColor color = m_cells->colorAt(m_cells->row(chosen.first()));
+    m_background = huemix::Color(color.red(), color.green(), color.blue());
     m_white->setChecked(false);
     m_black->setChecked(false);
     refresh();
@@ -221,12 +224,12 @@ void ContrastPanel::chooseCell()
 
 void ContrastPanel::refresh()
 {
-    const double ratio = huemix::contrastRatio(m_colour, m_background);
+    const double ratio = huemix::contrastRatio(m_color, m_background);
     m_ratio->setText(huemix::formatContrastRatio(ratio));
-    m_lightness->setText(huemix::formatLightnessContrast(huemix::apcaContrast(m_colour, m_background)));
+    m_lightness->setText(huemix::formatLightnessContrast(huemix::apcaContrast(m_color, m_background)));
     refreshMarks(ratio);
-    m_small->setColours(qColorOf(m_colour), qColorOf(m_background));
-    m_large->setColours(qColorOf(m_colour), qColorOf(m_background));
+    m_small->setColors(qColorOf(m_color), qColorOf(m_background));
+    m_large->setColors(qColorOf(m_color), qColorOf(m_background));
     refreshFix();
 }
 
@@ -246,22 +249,22 @@ void ContrastPanel::refreshMarks(double ratio)
 void ContrastPanel::refreshFix()
 {
     const huemix::ContrastLevel level = kLevels[std::max(0, m_level->currentIndex())].level;
-    if (huemix::passes(huemix::contrastRatio(m_colour, m_background), level)) {
+    if (huemix::passes(huemix::contrastRatio(m_color, m_background), level)) {
         showFix(std::nullopt, tr(kPassesAsItIs));
         return;
     }
-    const std::optional<COLORREF> fix = huemix::nearestPassing(m_colour, m_background, level);
+    const std::optional<huemix::Color> fix = huemix::nearestPassing(m_color, m_background, level);
     if (!fix) {
         showFix(std::nullopt, tr(kNonePasses));
         return;
     }
     const QString ratio = huemix::formatContrastRatio(huemix::contrastRatio(*fix, m_background));
-    showFix(fix, tr(kApply).arg(codeOf(*fix, m_codeStyle), ratio));
+    showFix(fix, tr(kApply).arg(huemix::formatColorCode(*fix, m_codeStyle), ratio));
 }
 
 // Sets only what changed: a button's new icon repaints it and what lies
 // beneath.
-void ContrastPanel::showFix(std::optional<COLORREF> fix, const QString& text)
+void ContrastPanel::showFix(std::optional<huemix::Color> fix, const QString& text)
 {
     if (fix != m_fix) {
         m_fix = fix;

@@ -2,8 +2,9 @@
 
 #include "details/SwatchIcon.h"
 #include "judge/Contrast.h"
+#include "mixer/CodeStyle.h"
+#include "mixer/Color.h"
 #include "palette/CellGeometry.h"
-#include "platform/ColorRef.h"
 
 #include <QWidget>
 
@@ -14,7 +15,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-class ColourLabel;
+class ColorLabel;
 class SwatchStrip;
 
 // The current colour as text on a background: white at first, black, or a
@@ -26,38 +27,38 @@ class ContrastPanel final : public QWidget {
 public:
     explicit ContrastPanel(QWidget* parent);
 
-    void showColour(COLORREF colour, int codeStyle);
-    void showCells(const std::array<COLORREF, huemix::kPaletteCells>& cells, int codeStyle);
+    void showColor(huemix::Color color, huemix::CodeStyle codeStyle);
+    void showCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells, huemix::CodeStyle codeStyle);
 
 signals:
     // The nearest passing colour, to be made current.
-    void colourApplied(COLORREF colour);
+    void colorApplied(huemix::Color color);
 
 private:
     void buildBackgroundRow(QVBoxLayout* column);
     void buildJudgement(QVBoxLayout* column);
     void buildSamples(QVBoxLayout* column);
     void buildFix(QVBoxLayout* column);
-    void chooseWhiteOrBlack(COLORREF background);
+    void chooseWhiteOrBlack(huemix::Color background);
     void chooseCell();
     void refresh();
     void refreshMarks(double ratio);
     void refreshFix();
-    void showFix(std::optional<COLORREF> fix, const QString& text);
+    void showFix(std::optional<huemix::Color> fix, const QString& text);
 
-    COLORREF m_colour = 0xFFFFFF;
-    COLORREF m_background = 0xFFFFFF;
-    std::optional<COLORREF> m_fix;
+    huemix::Color m_color{255, 255, 255};
+    huemix::Color m_background{255, 255, 255};
+    std::optional<huemix::Color> m_fix;
     SwatchIcon m_swatch;
-    int m_codeStyle = 0;
+    huemix::CodeStyle m_codeStyle = huemix::CodeStyle::Lower;
     QPushButton* m_white = nullptr;
     QPushButton* m_black = nullptr;
     SwatchStrip* m_cells = nullptr;
     QLabel* m_ratio = nullptr;
     QLabel* m_lightness = nullptr;
     std::array<QLabel*, 4> m_marks{};
-    ColourLabel* m_small = nullptr;
-    ColourLabel* m_large = nullptr;
+    ColorLabel* m_small = nullptr;
+    ColorLabel* m_large = nullptr;
     QComboBox* m_level = nullptr;
     QPushButton* m_apply = nullptr;
 };

@@ -61,18 +61,18 @@ CDetailsDlg::CDetailsDlg(QWidget* owner)
     m_frame.setInterval(kFrameMs);
     m_frame.setTimerType(Qt::PreciseTimer);
     connect(&m_frame, &QTimer::timeout, this, &CDetailsDlg::onFrame);
-    connect(m_contrast, &ContrastPanel::colourApplied, this, &CDetailsDlg::colorApplied);
-    connect(m_history, &HistoryPanel::colourChosen, this, &CDetailsDlg::historyChosen);
+    connect(m_contrast, &ContrastPanel::colorApplied, this, &CDetailsDlg::colorApplied);
+    connect(m_history, &HistoryPanel::colorChosen, this, &CDetailsDlg::historyChosen);
 }
 
 CDetailsDlg::~CDetailsDlg() = default;
 
-void CDetailsDlg::ShowColor(COLORREF colour, int codeStyle)
+void CDetailsDlg::ShowColor(huemix::Color color, huemix::CodeStyle codeStyle)
 {
-    if ((colour & 0xFFFFFF) == m_colour && codeStyle == m_codeStyle && !m_colourStale)
+    if (color.rgb() == m_color && codeStyle == m_codeStyle && !m_colorStale)
         return;
-    m_colour = colour & 0xFFFFFF;
-    m_colourStale = true;
+    m_color = color.rgb();
+    m_colorStale = true;
     if (codeStyle != m_codeStyle) {
         // The strips name their colours in the code field's case.
         m_codeStyle = codeStyle;
@@ -87,13 +87,13 @@ void CDetailsDlg::ShowColor(COLORREF colour, int codeStyle)
 // The last colour of the frame that passed, if it is not shown yet.
 void CDetailsDlg::onFrame()
 {
-    if (!m_colourStale || !isVisible())
+    if (!m_colorStale || !isVisible())
         return;
     refreshStale();
     m_frame.start();
 }
 
-void CDetailsDlg::ShowCells(const std::array<COLORREF, huemix::kPaletteCells>& cells)
+void CDetailsDlg::ShowCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells)
 {
     if (cells == m_cells && !m_cellsStale)
         return;
@@ -103,9 +103,9 @@ void CDetailsDlg::ShowCells(const std::array<COLORREF, huemix::kPaletteCells>& c
         refreshCells();
 }
 
-void CDetailsDlg::ShowHistory(const QList<COLORREF>& colours)
+void CDetailsDlg::ShowHistory(const QList<huemix::Color>& colors)
 {
-    m_historyColours = colours;
+    m_historyColors = colors;
     m_historyStale = true;
     if (isVisible())
         refreshHistory();
@@ -189,16 +189,16 @@ void CDetailsDlg::refreshStale()
         refreshCells();
     if (m_historyStale)
         refreshHistory();
-    if (m_colourStale)
-        refreshColour();
+    if (m_colorStale)
+        refreshColor();
 }
 
-void CDetailsDlg::refreshColour()
+void CDetailsDlg::refreshColor()
 {
-    m_colourStale = false;
-    m_models->showColour(m_colour);
-    m_contrast->showColour(m_colour, m_codeStyle);
-    m_vision->showColour(m_colour, m_codeStyle);
+    m_colorStale = false;
+    m_models->showColor(m_color);
+    m_contrast->showColor(m_color, m_codeStyle);
+    m_vision->showColor(m_color, m_codeStyle);
 }
 
 void CDetailsDlg::refreshCells()
@@ -211,5 +211,5 @@ void CDetailsDlg::refreshCells()
 void CDetailsDlg::refreshHistory()
 {
     m_historyStale = false;
-    m_history->showHistory(m_historyColours, m_codeStyle);
+    m_history->showHistory(m_historyColors, m_codeStyle);
 }

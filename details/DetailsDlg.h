@@ -1,7 +1,8 @@
 #pragma once
 
+#include "mixer/CodeStyle.h"
+#include "mixer/Color.h"
 #include "palette/CellGeometry.h"
-#include "platform/ColorRef.h"
 
 #include <QDialog>
 #include <QList>
@@ -28,9 +29,9 @@ public:
     explicit CDetailsDlg(QWidget* owner);
     ~CDetailsDlg() override;
 
-    void ShowColor(COLORREF colour, int codeStyle);
-    void ShowCells(const std::array<COLORREF, huemix::kPaletteCells>& cells);
-    void ShowHistory(const QList<COLORREF>& colours);
+    void ShowColor(huemix::Color color, huemix::CodeStyle codeStyle);
+    void ShowCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells);
+    void ShowHistory(const QList<huemix::Color>& colors);
 
     // Shows the window without activating it: the first time at the place
     // given (its frame's top left) when the whole window fits on a screen
@@ -39,9 +40,9 @@ public:
 
 signals:
     // Nearest passing: a colour to make current, as a recall does.
-    void colorApplied(COLORREF colour);
+    void colorApplied(huemix::Color color);
     // A colour of the history to make current again.
-    void historyChosen(COLORREF colour);
+    void historyChosen(huemix::Color color);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,7 +54,7 @@ private:
     void moveFrameTo(QPoint frameCorner);
     void placeBesideOwner();
     void refreshStale();
-    void refreshColour();
+    void refreshColor();
     void refreshCells();
     void refreshHistory();
 
@@ -62,12 +63,12 @@ private:
     VisionPanel* m_vision = nullptr;
     HistoryPanel* m_history = nullptr;
 
-    COLORREF m_colour = 0xFFFFFF;
-    int m_codeStyle = 0;
-    std::array<COLORREF, huemix::kPaletteCells> m_cells{};
-    QList<COLORREF> m_historyColours;
+    huemix::Color m_color{255, 255, 255};
+    huemix::CodeStyle m_codeStyle = huemix::CodeStyle::Lower;
+    std::array<huemix::Color, huemix::kPaletteCells> m_cells{};
+    QList<huemix::Color> m_historyColors;
     // What changed while hidden, shown at the next show.
-    bool m_colourStale = true;
+    bool m_colorStale = true;
     bool m_cellsStale = true;
     bool m_historyStale = true;
     bool m_placed = false;

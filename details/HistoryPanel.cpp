@@ -4,6 +4,7 @@
 #include "details/Swatch.h"
 #include "details/SwatchStrip.h"
 #include "history/ColorHistory.h"
+#include "mixer/ColorRef.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -29,16 +30,16 @@ HistoryPanel::HistoryPanel(QWidget* parent) : QWidget(parent)
     connect(m_strip, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { choose(m_strip->row(item)); });
 }
 
-void HistoryPanel::showHistory(const QList<COLORREF>& colours, int codeStyle)
+void HistoryPanel::showHistory(const QList<huemix::Color>& colors, huemix::CodeStyle codeStyle)
 {
-    m_colours = colours;
-    for (int i = 0; i < colours.size(); ++i)
-        m_strip->setSwatch(i, qColorOf(colours[i]), codeOf(colours[i], codeStyle));
-    m_strip->truncate(int(colours.size()));
+    m_colors = colors;
+    for (int i = 0; i < colors.size(); ++i)
+        m_strip->setSwatch(i, qColorOf(colors[i]), huemix::formatColorCode(colors[i], codeStyle));
+    m_strip->truncate(int(colors.size()));
 }
 
 void HistoryPanel::choose(int index)
 {
-    if (index >= 0 && index < m_colours.size())
-        emit colourChosen(m_colours[index]);
+    if (index >= 0 && index < m_colors.size())
+        emit colorChosen(m_colors[index]);
 }

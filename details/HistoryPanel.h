@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/ColorRef.h"
+#include "mixer/CodeStyle.h"
+#include "mixer/Color.h"
 
 #include <QList>
 #include <QWidget>
@@ -14,14 +15,14 @@ class HistoryPanel final : public QWidget {
 public:
     explicit HistoryPanel(QWidget* parent);
 
-    void showHistory(const QList<COLORREF>& colours, int codeStyle);
+    void showHistory(const QList<huemix::Color>& colors, huemix::CodeStyle codeStyle);
 
 signals:
-    void colourChosen(COLORREF colour);
+    void colorChosen(huemix::Color color);
 
 private:
     void choose(int index);
 
     SwatchStrip* m_strip = nullptr;
-    QList<COLORREF> m_colours;
+    QList<huemix::Color> m_colors;
 };

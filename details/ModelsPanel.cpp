@@ -2,7 +2,7 @@
 
 #include "copystr/CopyAsFormats.h"
 #include "copystr/CopyString.h"
-#include "details/ColourLabel.h"
+#include "details/ColorLabel.h"
 #include "details/Labels.h"
 #include "details/Swatch.h"
 #include "judge/NearestName.h"
@@ -31,25 +31,22 @@ const char* const kLineNames[] = {"DetailsHex", "DetailsRgb",   "DetailsHsl",   
 
 // Colours whose texts are the longest a form writes: a line is as wide as
 // the widest of them.
-constexpr COLORREF kWidestColours[] = {0x000000, 0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0xFF00FF, 0x808080, 0x563412};
+constexpr huemix::Color kWidestColors[] = {huemix::Color(0x000000), huemix::Color(0xFFFFFF), huemix::Color(0x0000FF),
+                                           huemix::Color(0x00FF00), huemix::Color(0xFF0000), huemix::Color(0xFF00FF),
+                                           huemix::Color(0x808080), huemix::Color(0x563412)};
 
 constexpr int kSwatchSide = 32;
 
 // The longest names of the two tables.
 const QStringList kWidestNames = {QStringLiteral("≈ lightgoldenrodyellow"), QStringLiteral("≈ かきつばた色")};
 
-QString expanded(const huemix::CopyStringExpander& form, COLORREF colour)
-{
-    return QString::fromUtf8(form.expand(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour)));
-}
-
 } // namespace
 
 ModelsPanel::ModelsPanel(QWidget* parent) : QWidget(parent)
 {
     for (std::size_t i = 0; i < huemix::kCssCopyAsForms; ++i)
-        m_forms.push_back(std::make_unique<huemix::CopyStringExpander>(huemix::kCopyAsTemplates[i]));
-    m_forms.push_back(std::make_unique<huemix::CopyStringExpander>(huemix::kCmykTemplate));
+        m_forms.push_back(std::make_unique<huemix::CopyStringExpander>(QString::fromUtf8(huemix::kCopyAsTemplates[i])));
+    m_forms.push_back(std::make_unique<huemix::CopyStringExpander>(QString::fromUtf8(huemix::kCmykTemplate)));
     auto* column = panelColumn(this, QStringLiteral("DetailsModels"), tr(kTitle));
     buildHeader(column);
     auto* lines = new QGridLayout;
@@ -64,7 +61,7 @@ ModelsPanel::~ModelsPanel() = default;
 void ModelsPanel::buildHeader(QVBoxLayout* column)
 {
     auto* header = new QHBoxLayout;
-    m_swatch = new ColourLabel(QStringLiteral("DetailsSwatch"), font().pixelSize(), this);
+    m_swatch = new ColorLabel(QStringLiteral("DetailsSwatch"), font().pixelSize(), this);
     m_swatch->setFixedSize(kSwatchSide, kSwatchSide);
     auto* names = new QVBoxLayout;
     m_name = valueLabel(QStringLiteral("DetailsName"), kWidestNames, this);
@@ -85,8 +82,8 @@ void ModelsPanel::buildLines(QGridLayout* grid)
 {
     for (std::size_t i = 0; i < m_forms.size(); ++i) {
         QStringList widest;
-        for (const COLORREF colour : kWidestColours)
-            widest << expanded(*m_forms[i], colour);
+        for (const huemix::Color color : kWidestColors)
+            widest << m_forms[i]->expand(color);
         const QString name = QString::fromLatin1(kLineNames[i]);
         const int index = int(m_lines.size());
         Line line{valueLabel(name, widest, this), new QPushButton(tr(kCopy), this)};
@@ -100,15 +97,15 @@ void ModelsPanel::buildLines(QGridLayout* grid)
     grid->setColumnStretch(2, 1);
 }
 
-void ModelsPanel::showColour(COLORREF colour)
+void ModelsPanel::showColor(huemix::Color color)
 {
-    m_swatch->setColours(qColorOf(colour), qColorOf(colour));
-    m_swatch->setAccessibleName(codeOf(colour, 0));
-    m_name->setText(huemix::formatNearestName(huemix::nearestCssName(colour)));
+    m_swatch->setColors(qColorOf(color), qColorOf(color));
+    m_swatch->setAccessibleName(huemix::formatColorCode(color, huemix::CodeStyle::Lower));
+    m_name->setText(huemix::formatNearestName(huemix::nearestCssName(color)));
     if (m_japaneseName)
-        m_japaneseName->setText(huemix::formatNearestName(huemix::nearestJisName(colour)));
+        m_japaneseName->setText(huemix::formatNearestName(huemix::nearestJisName(color)));
     for (int i = 0; i < m_lines.size(); ++i) {
-        const QString text = expanded(*m_forms[std::size_t(i)], colour);
+        const QString text = m_forms[std::size_t(i)]->expand(color);
         m_lines[i].text->setText(text);
         m_lines[i].copy->setAccessibleName(tr(kCopyName).arg(text));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ColorRef.h"
+#include "mixer/Color.h"
 
 #include <QList>
 #include <QWidget>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-class ColourLabel;
+class ColorLabel;
 class QGridLayout;
 class QVBoxLayout;
 class QLabel;
@@ -27,7 +27,7 @@ public:
     explicit ModelsPanel(QWidget* parent);
     ~ModelsPanel() override;
 
-    void showColour(COLORREF colour);
+    void showColor(huemix::Color color);
 
 private:
     struct Line {
@@ -39,7 +39,7 @@ private:
     void buildLines(QGridLayout* grid);
     void copyLine(int index);
 
-    ColourLabel* m_swatch = nullptr;
+    ColorLabel* m_swatch = nullptr;
     QLabel* m_name = nullptr;
     QLabel* m_japaneseName = nullptr;
     QList<Line> m_lines;

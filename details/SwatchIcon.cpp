@@ -9,13 +9,13 @@
 // Paints the square afresh at every size asked for; nothing is cached.
 class SwatchIconEngine final : public QIconEngine {
 public:
-    explicit SwatchIconEngine(COLORREF colour) : m_colour(colour) {}
+    explicit SwatchIconEngine(huemix::Color color) : m_color(color) {}
 
-    void setColor(COLORREF colour) { m_colour = colour; }
+    void setColor(huemix::Color color) { m_color = color; }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-        painter->fillRect(rect, qColorOf(m_colour));
+        painter->fillRect(rect, qColorOf(m_color));
         painter->setPen(Qt::black);
         painter->drawRect(rect.adjusted(0, 0, -1, -1));
     }
@@ -28,14 +28,14 @@ public:
         return square;
     }
 
-    QIconEngine* clone() const override { return new SwatchIconEngine(m_colour); }
+    QIconEngine* clone() const override { return new SwatchIconEngine(m_color); }
 
 private:
-    COLORREF m_colour;
+    huemix::Color m_color;
 };
 
-SwatchIcon::SwatchIcon() : m_engine(new SwatchIconEngine(0)), m_icon(m_engine) {}
+SwatchIcon::SwatchIcon() : m_engine(new SwatchIconEngine(huemix::Color(0, 0, 0))), m_icon(m_engine) {}
 
-void SwatchIcon::setColor(COLORREF colour) { m_engine->setColor(colour); }
+void SwatchIcon::setColor(huemix::Color color) { m_engine->setColor(color); }
 
 QIcon SwatchIcon::icon() const { return m_icon; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ColorRef.h"
+#include "mixer/Color.h"
 
 #include <QIcon>
 
@@ -14,7 +14,7 @@ public:
     SwatchIcon();
 
     // The button that shows the icon repaints it when told to.
-    void setColor(COLORREF colour);
+    void setColor(huemix::Color color);
     QIcon icon() const;
 
 private:

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kColourRole = Qt::UserRole;
+constexpr int kColorRole = Qt::UserRole;
 
 // Paints the colour over the whole cell: no text, no icon margins; a
 // selected swatch is framed, the focused one marked as the style marks focus.
@@ -16,7 +16,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QRect box = option.rect.adjusted(0, 0, -1, -1);
-        painter->fillRect(box, index.data(kColourRole).value<QColor>());
+        painter->fillRect(box, index.data(kColorRole).value<QColor>());
         painter->setPen(option.palette.color(QPalette::Shadow));
         painter->drawRect(box);
         if (option.state & QStyle::State_Selected) {
@@ -55,23 +55,23 @@ SwatchStrip::SwatchStrip(const QString& objectName, const QString& accessibleNam
     setDragEnabled(false);
     setFocusPolicy(Qt::StrongFocus);
     // Where no swatch is, the window shows through.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, colours.color(QPalette::Window));
-    setPalette(colours);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, colors.color(QPalette::Window));
+    setPalette(colors);
     setGridSize(swatch);
     // One pixel over the row's width: the view wraps a row that reaches its edge.
     setFixedSize(columns * swatch.width() + 1, rows * swatch.height());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void SwatchStrip::setSwatch(int index, QColor colour, const QString& name)
+void SwatchStrip::setSwatch(int index, QColor color, const QString& name)
 {
     while (count() <= index)
         addItem(new QListWidgetItem);
     QListWidgetItem* swatch = item(index);
-    if (swatch->data(kColourRole).value<QColor>() == colour && swatch->data(Qt::AccessibleTextRole) == name)
+    if (swatch->data(kColorRole).value<QColor>() == color && swatch->data(Qt::AccessibleTextRole) == name)
         return;
-    swatch->setData(kColourRole, colour);
+    swatch->setData(kColorRole, color);
     swatch->setData(Qt::AccessibleTextRole, name);
     swatch->setData(Qt::ToolTipRole, name);
 }
@@ -82,8 +82,8 @@ void SwatchStrip::truncate(int count)
         delete takeItem(this->count() - 1);
 }
 
-QColor SwatchStrip::colourAt(int index) const
+QColor SwatchStrip::colorAt(int index) const
 {
     const QListWidgetItem* swatch = item(index);
-    return swatch ? swatch->data(kColourRole).value<QColor>() : QColor();
+    return swatch ? swatch->data(kColorRole).value<QColor>() : QColor();
 }

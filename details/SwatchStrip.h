@@ -15,10 +15,10 @@ public:
 
     // Sets the swatch at index, adding swatches up to it; the name is what a
     // screen reader and the tool tip say of it.
-    void setSwatch(int index, QColor colour, const QString& name);
+    void setSwatch(int index, QColor color, const QString& name);
     // Drops the swatches from count on.
     void truncate(int count);
-    QColor colourAt(int index) const;
+    QColor colorAt(int index) const;
 
     // The palette's forty cells, laid out as the main dialog lays them out.
     static constexpr QSize kCellSwatch{10, 10};

@@ -1,10 +1,12 @@
 #include "details/VisionPanel.h"
 
-#include "details/ColourLabel.h"
+#include "details/ColorLabel.h"
 #include "details/Labels.h"
 #include "details/Swatch.h"
 #include "details/SwatchStrip.h"
 #include "judge/ColorVision.h"
+#include "mixer/ColorRef.h"
+#include "palette/CellName.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -44,7 +46,7 @@ VisionPanel::VisionPanel(QWidget* parent) : QWidget(parent)
         const VisionRow& row = kVisions[i];
         auto* label = new QLabel(tr(row.name), this);
         m_current[i] =
-            new ColourLabel(QString::fromLatin1(row.objectName) + QLatin1String("Current"), kCurrentSide, this);
+            new ColorLabel(QString::fromLatin1(row.objectName) + QLatin1String("Current"), kCurrentSide, this);
         m_current[i]->setFixedSize(kCurrentSide, kCurrentSide);
         m_strips[i] = new SwatchStrip(QString::fromLatin1(row.objectName), tr(row.name), huemix::kPaletteColumns, 2,
                                       SwatchStrip::kCellSwatch, this);
@@ -57,24 +59,24 @@ VisionPanel::VisionPanel(QWidget* parent) : QWidget(parent)
     grid->setColumnStretch(3, 1);
 }
 
-void VisionPanel::showColour(COLORREF colour, int codeStyle)
+void VisionPanel::showColor(huemix::Color color, huemix::CodeStyle codeStyle)
 {
     for (std::size_t i = 0; i < m_strips.size(); ++i) {
-        const COLORREF seen = huemix::simulateColorVision(kVisions[i].vision, colour);
-        m_current[i]->setColours(qColorOf(seen), qColorOf(seen));
+        const huemix::Color seen = huemix::simulateColorVision(kVisions[i].vision, color);
+        m_current[i]->setColors(qColorOf(seen), qColorOf(seen));
         // Read with the strip, which is the tab stop.
-        const QString described = tr(kCurrent).arg(codeOf(seen, codeStyle));
+        const QString described = tr(kCurrent).arg(huemix::formatColorCode(seen, codeStyle));
         m_current[i]->setAccessibleName(described);
         m_strips[i]->setAccessibleDescription(described);
     }
 }
 
-void VisionPanel::showCells(const std::array<COLORREF, huemix::kPaletteCells>& cells, int codeStyle)
+void VisionPanel::showCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells, huemix::CodeStyle codeStyle)
 {
     for (std::size_t i = 0; i < m_strips.size(); ++i) {
         for (std::size_t cell = 0; cell < cells.size(); ++cell) {
-            const COLORREF seen = huemix::simulateColorVision(kVisions[i].vision, cells[cell]);
-            m_strips[i]->setSwatch(int(cell), qColorOf(seen), cellName(int(cell), seen, codeStyle));
+            const huemix::Color seen = huemix::simulateColorVision(kVisions[i].vision, cells[cell]);
+            m_strips[i]->setSwatch(int(cell), qColorOf(seen), huemix::cellName(int(cell), seen, codeStyle));
         }
     }
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "mixer/CodeStyle.h"
+#include "mixer/Color.h"
 #include "palette/CellGeometry.h"
-#include "platform/ColorRef.h"
 
 #include <QWidget>
 
 #include <array>
 
-class ColourLabel;
+class ColorLabel;
 class SwatchStrip;
 
 // The current colour and the forty cells as people with protanopia,
@@ -18,10 +19,10 @@ class VisionPanel final : public QWidget {
 public:
     explicit VisionPanel(QWidget* parent);
 
-    void showColour(COLORREF colour, int codeStyle);
-    void showCells(const std::array<COLORREF, huemix::kPaletteCells>& cells, int codeStyle);
+    void showColor(huemix::Color color, huemix::CodeStyle codeStyle);
+    void showCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells, huemix::CodeStyle codeStyle);
 
 private:
-    std::array<ColourLabel*, 4> m_current{};
+    std::array<ColorLabel*, 4> m_current{};
     std::array<SwatchStrip*, 4> m_strips{};
 };

@@ -24,25 +24,33 @@ void check(bool holds)
         std::abort();
 }
 
+// The templates and texts here are UTF-8 of QStrings already.
+QByteArray expandBytes(const QByteArray& tmpl, int red, int green, int blue)
+{
+    return huemix::expandCopyString(QString::fromUtf8(tmpl), huemix::Color(red, green, blue)).toUtf8();
+}
+
+std::optional<huemix::Color> readBack(const QByteArray& tmpl, const QByteArray& text)
+{
+    return huemix::readCopyString(QString::fromUtf8(tmpl), QString::fromUtf8(text));
+}
+
 // A channel the template leaves out does not change its expansion.
 bool namesEveryChannel(const QByteArray& tmpl, const QByteArray& expanded, int red, int green, int blue)
 {
-    return huemix::expandCopyString(tmpl, red ^ 1, green, blue) != expanded
-           && huemix::expandCopyString(tmpl, red, green ^ 1, blue) != expanded
-           && huemix::expandCopyString(tmpl, red, green, blue ^ 1) != expanded;
+    return expandBytes(tmpl, red ^ 1, green, blue) != expanded && expandBytes(tmpl, red, green ^ 1, blue) != expanded
+           && expandBytes(tmpl, red, green, blue ^ 1) != expanded;
 }
 
 void checkReadsBack(const QByteArray& tmpl, int red, int green, int blue)
 {
-    const QByteArray expanded = huemix::expandCopyString(tmpl, red, green, blue);
-    const std::optional<huemix::PackedColor> read = huemix::readCopyString(tmpl, expanded);
+    const QByteArray expanded = expandBytes(tmpl, red, green, blue);
+    const std::optional<huemix::Color> read = readBack(tmpl, expanded);
     if (read) {
         // The letter tokens keep 8 bits; a %{...} token may write several
         // colours alike, and any of them is read.
-        check(*read == huemix::packColorRef(red, green, blue)
-              || (tmpl.contains("%{")
-                  && huemix::expandCopyString(tmpl, huemix::redOf(*read), huemix::greenOf(*read), huemix::blueOf(*read))
-                         == expanded));
+        check(*read == huemix::Color(red, green, blue)
+              || (tmpl.contains("%{") && expandBytes(tmpl, read->red(), read->green(), read->blue()) == expanded));
         return;
     }
     // Hex tokens have a fixed width, so without a decimal one there is a single
@@ -52,10 +60,9 @@ void checkReadsBack(const QByteArray& tmpl, int red, int green, int blue)
 
 // A colour read from text expands back to that text, but for the case of hex
 // digits and padding at its start, which goes with the blanks around it.
-void checkExpandsBack(const QByteArray& tmpl, const QByteArray& text, huemix::PackedColor colour)
+void checkExpandsBack(const QByteArray& tmpl, const QByteArray& text, huemix::Color color)
 {
-    const QByteArray expanded = huemix::expandCopyString(tmpl.trimmed(), huemix::redOf(colour), huemix::greenOf(colour),
-                                                         huemix::blueOf(colour));
+    const QByteArray expanded = expandBytes(tmpl.trimmed(), color.red(), color.green(), color.blue());
     check(expanded.trimmed().toLower() == text.trimmed().toLower());
 }
 
@@ -63,7 +70,7 @@ void checkExpandsBack(const QByteArray& tmpl, const QByteArray& text, huemix::Pa
 // first that says something decides.
 void checkTemplatesComeFirst(const huemix::ColorInput& input, const QString& text,
                              const std::array<QString, 5>& templates, int selected,
-                             const std::optional<huemix::PackedColor>& colourText)
+                             const std::optional<huemix::Color>& colorText)
 {
     const QByteArray bytes = text.trimmed().toUtf8();
     for (int i = -1; i < 5; ++i) {
@@ -71,9 +78,9 @@ void checkTemplatesComeFirst(const huemix::ColorInput& input, const QString& tex
         if (i == selected || templates[static_cast<std::size_t>(index)].isEmpty())
             continue;
         const huemix::TemplateReading reading =
-            huemix::readTemplate(templates[static_cast<std::size_t>(index)].trimmed().toUtf8(), bytes);
-        if (reading.outcome == huemix::TemplateReading::Outcome::Colour) {
-            check(input.outcome == huemix::ColorInput::Outcome::Colour && input.colour == reading.colour);
+            huemix::readTemplate(templates[static_cast<std::size_t>(index)].trimmed(), QString::fromUtf8(bytes));
+        if (reading.outcome == huemix::TemplateReading::Outcome::Color) {
+            check(input.outcome == huemix::ColorInput::Outcome::Color && input.color == reading.color);
             return;
         }
         if (reading.outcome == huemix::TemplateReading::Outcome::Ambiguous) {
@@ -81,8 +88,8 @@ void checkTemplatesComeFirst(const huemix::ColorInput& input, const QString& tex
             return;
         }
     }
-    check(colourText ? input.outcome == huemix::ColorInput::Outcome::Colour && input.colour == *colourText
-                     : input.outcome == huemix::ColorInput::Outcome::NoColour);
+    check(colorText ? input.outcome == huemix::ColorInput::Outcome::Color && input.color == *colorText
+                    : input.outcome == huemix::ColorInput::Outcome::NoColor);
 }
 
 void checkQuotedStart(const QString& text)
@@ -109,15 +116,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int selected = red % 5;
     const huemix::ColorInput input = huemix::readColorInput(text, templates, selected);
-    const std::optional<huemix::PackedColor> colourText = huemix::parseColorText(text);
-    check(huemix::parseColorText(" \t" + text + "\r\n") == colourText);
-    checkTemplatesComeFirst(input, text, templates, selected, colourText);
+    const std::optional<huemix::Color> colorText = huemix::parseColorText(text);
+    check(huemix::parseColorText(" \t" + text + "\r\n") == colorText);
+    checkTemplatesComeFirst(input, text, templates, selected, colorText);
 
     const QByteArray textBytes = text.toUtf8();
     for (const QString& tmpl : templates) {
         const QByteArray tmplBytes = tmpl.toUtf8();
-        const std::optional<huemix::PackedColor> read = huemix::readCopyString(tmplBytes, textBytes);
-        check(huemix::readCopyString(tmplBytes, "\n " + textBytes + " \t") == read);
+        const std::optional<huemix::Color> read = readBack(tmplBytes, textBytes);
+        check(readBack(tmplBytes, "\n " + textBytes + " \t") == read);
 
         if (read)
             checkExpandsBack(tmplBytes, textBytes, *read);

@@ -2,6 +2,8 @@
 // bounds, and only the tokens may change the text.
 #include "copystr/CopyString.h"
 
+#include <QString>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,8 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 3)
         return 0;
     const int red = data[0], green = data[1], blue = data[2];
-    const QByteArray tmpl(reinterpret_cast<const char*>(data + 3), static_cast<int>(size - 3));
-    const QByteArray out = huemix::expandCopyString(tmpl, red, green, blue);
+    // The template as the dialogs hold it; its UTF-8 is what the expansion scans.
+    const QByteArray tmpl =
+        QString::fromUtf8(reinterpret_cast<const char*>(data + 3), static_cast<qsizetype>(size - 3)).toUtf8();
+    const QByteArray out = huemix::expandCopyString(QString::fromUtf8(tmpl), huemix::Color(red, green, blue)).toUtf8();
     if (!tmpl.contains("%{")) {
         // Hex tokens keep the length; each decimal token adds at most one byte.
         if (out.size() > tmpl.size() + tmpl.count('$'))

@@ -16,8 +16,8 @@ namespace {
 
 // Latin-1 maps each byte to one character, so the expressions see the bytes.
 const QRegularExpression kHeaderLine(QStringLiteral("\\A(\u00ef\u00bb\u00bf)?GIMP Palette[ \\t]*\\z"));
-const QRegularExpression kColourLine(QStringLiteral("\\A[ \\t]*([0-9]+)[ \\t]+([0-9]+)[ \\t]+([0-9]+)([ \\t].*)?\\z"),
-                                     QRegularExpression::DotMatchesEverythingOption);
+const QRegularExpression kColorLine(QStringLiteral("\\A[ \\t]*([0-9]+)[ \\t]+([0-9]+)[ \\t]+([0-9]+)([ \\t].*)?\\z"),
+                                    QRegularExpression::DotMatchesEverythingOption);
 
 int channel(const QString& digits)
 {
@@ -28,27 +28,27 @@ int channel(const QString& digits)
 
 // The rules, slowly: lines split at every CR and LF, the header first, then
 // every line matching three numbers 0-255, forty at most.
-std::optional<std::vector<huemix::PackedColor>> slowRead(const QByteArray& bytes)
+std::optional<std::vector<huemix::Color>> slowRead(const QByteArray& bytes)
 {
     QString text = QString::fromLatin1(bytes);
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (!kHeaderLine.match(lines.front()).hasMatch())
         return std::nullopt;
-    std::vector<huemix::PackedColor> colours;
-    for (qsizetype i = 1; i < lines.size() && colours.size() < 40; ++i) {
-        const QRegularExpressionMatch match = kColourLine.match(lines[i]);
+    std::vector<huemix::Color> colors;
+    for (qsizetype i = 1; i < lines.size() && colors.size() < 40; ++i) {
+        const QRegularExpressionMatch match = kColorLine.match(lines[i]);
         if (!match.hasMatch())
             continue;
         const int red = channel(match.captured(1));
         const int green = channel(match.captured(2));
         const int blue = channel(match.captured(3));
         if (red <= 255 && green <= 255 && blue <= 255)
-            colours.push_back(huemix::packColorRef(red, green, blue));
+            colors.push_back(huemix::Color(red, green, blue));
     }
-    if (colours.empty())
+    if (colors.empty())
         return std::nullopt;
-    return colours;
+    return colors;
 }
 
 } // namespace
@@ -56,7 +56,7 @@ std::optional<std::vector<huemix::PackedColor>> slowRead(const QByteArray& bytes
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<int>(size));
-    const std::optional<std::vector<huemix::PackedColor>> read = huemix::readGimpPalette(bytes);
+    const std::optional<std::vector<huemix::Color>> read = huemix::readGimpPalette(bytes);
     if (read != slowRead(bytes))
         std::abort();
     // A colour line added after the bytes is taken exactly when they start a palette.
@@ -70,13 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     huemix::PaletteCells cells;
     for (std::size_t i = 0; i < cells.size(); ++i)
-        cells[i] = i < read->size() ? (*read)[i] | 0xAB000000u : i * 0x050403u;
+        cells[i] = huemix::Color(i < read->size() ? (*read)[i].packed() | 0xAB000000u : std::uint32_t(i) * 0x050403u);
     const QByteArray saved = huemix::formatGimpPalette(QString::fromUtf8(bytes.left(80)), cells);
-    const std::optional<std::vector<huemix::PackedColor>> reread = huemix::readGimpPalette(saved);
+    const std::optional<std::vector<huemix::Color>> reread = huemix::readGimpPalette(saved);
     if (!huemix::isGimpPalette(saved) || !reread || reread->size() != cells.size())
         std::abort();
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        if ((*reread)[i] != (cells[i] & 0xFFFFFFu))
+        if ((*reread)[i] != cells[i].rgb())
             std::abort();
     }
     return 0;

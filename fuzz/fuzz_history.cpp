@@ -12,15 +12,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<huemix::ColorHistory> read = huemix::ColorHistory::fromText(bytes);
     if (!read)
         return 0;
-    const QList<huemix::PackedColor>& colours = read->colors();
-    if (colours.size() > huemix::ColorHistory::kLength)
+    const QList<huemix::Color>& colors = read->colors();
+    if (colors.size() > huemix::ColorHistory::kLength)
         std::abort();
-    for (qsizetype i = 0; i < colours.size(); ++i) {
-        if (colours[i] > 0xFFFFFF || (i > 0 && colours[i] == colours[i - 1]))
+    for (qsizetype i = 0; i < colors.size(); ++i) {
+        if (colors[i].packed() > 0xFFFFFF || (i > 0 && colors[i] == colors[i - 1]))
             std::abort();
     }
     const std::optional<huemix::ColorHistory> reread = huemix::ColorHistory::fromText(read->toText());
-    if (!reread || reread->colors() != colours)
+    if (!reread || reread->colors() != colors)
         std::abort();
     return 0;
 }

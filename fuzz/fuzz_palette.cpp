@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Only what a reader looks at may matter.
     if (huemix::readPaletteFile(bytes.left(huemix::kPaletteReadLimit))->cells != read->cells)
         std::abort();
-    const QByteArray saved = huemix::formatPaletteFile(read->colour, read->cells);
+    const QByteArray saved = huemix::formatPaletteFile(read->color, read->cells);
     const std::optional<huemix::PaletteFileContents> reread = huemix::readPaletteFile(saved);
-    if (!reread || reread->colour != read->colour || reread->cells != read->cells)
+    if (!reread || reread->color != read->color || reread->cells != read->cells)
         std::abort();
     if (!huemix::isPlainPaletteFile(saved))
         std::abort();

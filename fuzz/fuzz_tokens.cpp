@@ -40,9 +40,15 @@ bool onlyRgbTokens(const QByteArray& tmpl)
     return seen[0] && seen[1] && seen[2];
 }
 
-QByteArray expandedFor(const QByteArray& tmpl, huemix::PackedColor colour)
+// The bytes stand for UTF-8 text, made valid on the way in.
+QByteArray expandedFor(const QByteArray& tmpl, huemix::Color color)
 {
-    return huemix::expandCopyString(tmpl, huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour));
+    return huemix::expandCopyString(QString::fromUtf8(tmpl), color).toUtf8();
+}
+
+huemix::TemplateReading readingOf(const QByteArray& tmpl, const QByteArray& text)
+{
+    return huemix::readTemplate(QString::fromUtf8(tmpl), QString::fromUtf8(text));
 }
 
 // Hex digits read in either case, and padding at the start goes with the
@@ -51,20 +57,20 @@ QByteArray comparable(const QByteArray& text) { return text.trimmed().toLower();
 
 void checkExpandThenRead(const QByteArray& tmpl, int red, int green, int blue)
 {
-    const QByteArray text = huemix::expandCopyString(tmpl, red, green, blue);
-    const huemix::TemplateReading reading = huemix::readTemplate(tmpl, text);
-    if (reading.outcome == Outcome::Colour)
-        check(comparable(expandedFor(tmpl, reading.colour)) == comparable(text));
+    const QByteArray text = expandedFor(tmpl, huemix::Color(red, green, blue));
+    const huemix::TemplateReading reading = readingOf(tmpl, text);
+    if (reading.outcome == Outcome::Color)
+        check(comparable(expandedFor(tmpl, reading.color)) == comparable(text));
     else if (onlyRgbTokens(tmpl))
         check(reading.outcome == Outcome::Ambiguous);
 }
 
 void checkReadThenExpand(const QByteArray& tmpl, const QByteArray& text)
 {
-    const huemix::TemplateReading reading = huemix::readTemplate(tmpl, text);
-    check(huemix::readTemplate(tmpl, " \n" + text + "\t ").outcome == reading.outcome);
-    if (reading.outcome == Outcome::Colour)
-        check(comparable(expandedFor(tmpl.trimmed(), reading.colour)) == comparable(text));
+    const huemix::TemplateReading reading = readingOf(tmpl, text);
+    check(readingOf(tmpl, " \n" + text + "\t ").outcome == reading.outcome);
+    if (reading.outcome == Outcome::Color)
+        check(comparable(expandedFor(tmpl.trimmed(), reading.color)) == comparable(text));
 }
 
 } // namespace
@@ -74,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 3)
         return 0;
     const int red = data[0], green = data[1], blue = data[2];
-    const QByteArray rest(reinterpret_cast<const char*>(data + 3), static_cast<int>(size - 3));
+    const QByteArray rest =
+        QString::fromUtf8(reinterpret_cast<const char*>(data + 3), static_cast<qsizetype>(size - 3)).toUtf8();
     const qsizetype split = rest.indexOf('\0');
     const QByteArray tmpl = split < 0 ? rest : rest.first(split);
     const QByteArray text = split < 0 ? QByteArray() : rest.sliced(split + 1);
@@ -82,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkExpandThenRead(tmpl, red, green, blue);
     checkReadThenExpand(tmpl, text);
 
-    const QString colourText = QString::fromUtf8(text);
-    const std::optional<huemix::PackedColor> colour = huemix::parseColorText(colourText);
-    check(huemix::parseColorText(QStringLiteral(" \t") + colourText + QStringLiteral("\r\n")) == colour);
+    const QString colorText = QString::fromUtf8(text);
+    const std::optional<huemix::Color> color = huemix::parseColorText(colorText);
+    check(huemix::parseColorText(QStringLiteral(" \t") + colorText + QStringLiteral("\r\n")) == color);
     return 0;
 }

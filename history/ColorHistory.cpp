@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kCodeLength = 7;
 
-std::optional<PackedColor> codeOf(const QByteArray& line)
+std::optional<Color> colorOfCode(const QByteArray& line)
 {
     if (line.size() != kCodeLength || line[0] != '#')
         return std::nullopt;
@@ -19,9 +19,9 @@ std::optional<PackedColor> codeOf(const QByteArray& line)
 
 } // namespace
 
-bool ColorHistory::add(PackedColor colour)
+bool ColorHistory::add(Color color)
 {
-    const PackedColor rgb = colour & 0xFFFFFF;
+    const Color rgb = color.rgb();
     if (!m_colors.isEmpty() && m_colors.first() == rgb)
         return false;
     m_colors.prepend(rgb);
@@ -33,8 +33,8 @@ bool ColorHistory::add(PackedColor colour)
 QByteArray ColorHistory::toText() const
 {
     QByteArray text;
-    for (const PackedColor colour : m_colors)
-        text += formatColorCode(redOf(colour), greenOf(colour), blueOf(colour), 0).toLatin1() + '\n';
+    for (const Color color : m_colors)
+        text += formatColorCode(color, CodeStyle::Lower).toLatin1() + '\n';
     return text;
 }
 
@@ -47,10 +47,10 @@ std::optional<ColorHistory> ColorHistory::fromText(const QByteArray& text)
         const QByteArray trimmed = line->trimmed();
         if (trimmed.isEmpty())
             continue;
-        const std::optional<PackedColor> colour = codeOf(trimmed);
-        if (!colour)
+        const std::optional<Color> color = colorOfCode(trimmed);
+        if (!color)
             return std::nullopt;
-        history.add(*colour);
+        history.add(*color);
     }
     return history;
 }

@@ -17,8 +17,8 @@ public:
 
     // Puts the colour first, unless it is first already; the oldest goes
     // beyond kLength. True when the list changed.
-    bool add(PackedColor colour);
-    const QList<PackedColor>& colors() const { return m_colors; }
+    bool add(Color color);
+    const QList<Color>& colors() const { return m_colors; }
 
     // The history file: one "#rrggbb" a line, newest first.
     QByteArray toText() const;
@@ -27,7 +27,7 @@ public:
     static std::optional<ColorHistory> fromText(const QByteArray& text);
 
 private:
-    QList<PackedColor> m_colors;
+    QList<Color> m_colors;
 };
 
 } // namespace huemix

@@ -46,11 +46,11 @@ ColorHistory& HistoryFile::history()
     return *m_history;
 }
 
-const QList<PackedColor>& HistoryFile::colors() { return history().colors(); }
+const QList<Color>& HistoryFile::colors() { return history().colors(); }
 
-bool HistoryFile::add(PackedColor colour)
+bool HistoryFile::add(Color color)
 {
-    const bool added = history().add(colour);
+    const bool added = history().add(color);
     m_changed = m_changed || added;
     return added;
 }

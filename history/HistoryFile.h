@@ -1,7 +1,7 @@
 #pragma once
 
 #include "history/ColorHistory.h"
-#include "mixer/ColorRef.h"
+#include "mixer/Color.h"
 
 #include <QString>
 
@@ -20,9 +20,9 @@ public:
     // file.
     static QString pathBeside(const QString& settingsPath, const QString& programName);
 
-    const QList<PackedColor>& colors();
+    const QList<huemix::Color>& colors();
     // True when the history changed.
-    bool add(PackedColor colour);
+    bool add(huemix::Color color);
     // Writes the file, atomically, when a colour was added since it was read;
     // false when it could not be written.
     bool save();

@@ -48,25 +48,25 @@ const Matrix& matrixOf(ColorVision vision)
     }
 }
 
-PackedColor throughMatrix(const Matrix& m, PackedColor colour)
+Color throughMatrix(const Matrix& m, Color color)
 {
-    const std::array<double, 3> linear = {srgbChannelToLinear(redOf(colour)), srgbChannelToLinear(greenOf(colour)),
-                                          srgbChannelToLinear(blueOf(colour))};
+    const std::array<double, 3> linear = {srgbChannelToLinear(color.red()), srgbChannelToLinear(color.green()),
+                                          srgbChannelToLinear(color.blue())};
     std::array<int, 3> seen{};
     for (int row = 0; row < 3; ++row)
         seen[row] = toChannel(m[row][0] * linear[0] + m[row][1] * linear[1] + m[row][2] * linear[2]);
-    return packColorRef(seen[0], seen[1], seen[2]);
+    return Color(seen[0], seen[1], seen[2]);
 }
 
 } // namespace
 
-PackedColor simulateColorVision(ColorVision vision, PackedColor colour)
+Color simulateColorVision(ColorVision vision, Color color)
 {
     if (vision == ColorVision::Achromatopsia) {
-        const int grey = toChannel(relativeLuminance(colour));
-        return packColorRef(grey, grey, grey);
+        const int grey = toChannel(relativeLuminance(color));
+        return Color(grey, grey, grey);
     }
-    return throughMatrix(matrixOf(vision), colour);
+    return throughMatrix(matrixOf(vision), color);
 }
 
 } // namespace huemix

@@ -12,6 +12,6 @@ enum class ColorVision { Protanopia, Deuteranopia, Tritanopia, Achromatopsia };
 inline constexpr ColorVision kColorVisions[] = {ColorVision::Protanopia, ColorVision::Deuteranopia,
                                                 ColorVision::Tritanopia, ColorVision::Achromatopsia};
 
-PackedColor simulateColorVision(ColorVision vision, PackedColor colour);
+Color simulateColorVision(ColorVision vision, Color color);
 
 } // namespace huemix

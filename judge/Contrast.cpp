@@ -37,10 +37,10 @@ struct ApcaConstants {
 constexpr ApcaConstants kApca;
 
 // APCA's screen luminance: a plain 2.4 power, not sRGB's piecewise curve.
-double apcaLuminance(PackedColor colour)
+double apcaLuminance(Color color)
 {
     const auto power = [](int channel) { return std::pow(channel / 255.0, kApca.mainTRC); };
-    return kApca.sRco * power(redOf(colour)) + kApca.sGco * power(greenOf(colour)) + kApca.sBco * power(blueOf(colour));
+    return kApca.sRco * power(color.red()) + kApca.sGco * power(color.green()) + kApca.sBco * power(color.blue());
 }
 
 // Near black, a soft clamp that stands for the screen's flare.
@@ -55,13 +55,13 @@ QString oneDecimal(double value)
 
 } // namespace
 
-double relativeLuminance(PackedColor colour)
+double relativeLuminance(Color color)
 {
-    return kRedWeight * srgbChannelToLinear(redOf(colour)) + kGreenWeight * srgbChannelToLinear(greenOf(colour))
-           + kBlueWeight * srgbChannelToLinear(blueOf(colour));
+    return kRedWeight * srgbChannelToLinear(color.red()) + kGreenWeight * srgbChannelToLinear(color.green())
+           + kBlueWeight * srgbChannelToLinear(color.blue());
 }
 
-double contrastRatio(PackedColor first, PackedColor second)
+double contrastRatio(Color first, Color second)
 {
     const double a = relativeLuminance(first);
     const double b = relativeLuminance(second);
@@ -98,7 +98,7 @@ QString formatContrastRatio(double ratio)
     return QString::number(shown, 'f', 2) + QLatin1String(":1");
 }
 
-double apcaContrast(PackedColor text, PackedColor background)
+double apcaContrast(Color text, Color background)
 {
     const double textY = softClampBlack(apcaLuminance(text));
     const double backgroundY = softClampBlack(apcaLuminance(background));

@@ -8,8 +8,8 @@ namespace huemix {
 
 // WCAG 2.x: relative luminance of an 8-bit sRGB colour (0 black, 1 white),
 // and the contrast ratio of two colours, from 1 to 21.
-double relativeLuminance(PackedColor colour);
-double contrastRatio(PackedColor first, PackedColor second);
+double relativeLuminance(Color color);
+double contrastRatio(Color first, Color second);
 
 // The four success criteria of text contrast, each a least ratio.
 enum class ContrastLevel { AaNormal, AaLarge, AaaNormal, AaaLarge };
@@ -25,7 +25,7 @@ QString formatContrastRatio(double ratio);
 // APCA-W3 0.0.98G-4g: the lightness contrast Lc of text on a background,
 // positive for dark text on light, negative for light text on dark, about
 // -108 to 106.
-double apcaContrast(PackedColor text, PackedColor background);
+double apcaContrast(Color text, Color background);
 // "Lc 71.3", "Lc -68.5", one decimal.
 QString formatLightnessContrast(double lc);
 

@@ -12,7 +12,7 @@ namespace {
 
 struct IndexedName {
     QString name;
-    PackedColor colour;
+    Color color;
     ColorTriple oklab;
 };
 using NameIndex = std::vector<IndexedName>;
@@ -24,8 +24,8 @@ const NameIndex& cssIndex()
         NameIndex names;
         const NamedColorTable table = namedColors();
         for (std::size_t i = 0; i < table.size; ++i) {
-            const PackedColor colour = table.entries[i].value;
-            names.push_back({QString::fromLatin1(table.entries[i].name), colour, oklabOf(colour)});
+            const Color color = table.entries[i].value;
+            names.push_back({QString::fromLatin1(table.entries[i].name), color, oklabOf(color)});
         }
         return names;
     }();
@@ -38,19 +38,19 @@ const NameIndex& jisIndex()
         NameIndex names;
         for (std::size_t i = 0; i < kJisColorNameCount; ++i) {
             const std::uint32_t rgb = kJisColorNames[i].rgb;
-            const PackedColor colour = packColorRef(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
-            names.push_back({QString::fromUtf8(kJisColorNames[i].name), colour, oklabOf(colour)});
+            const Color color = Color(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+            names.push_back({QString::fromUtf8(kJisColorNames[i].name), color, oklabOf(color)});
         }
         return names;
     }();
     return index;
 }
 
-NearestName nearestIn(const NameIndex& index, PackedColor colour)
+NearestName nearestIn(const NameIndex& index, Color color)
 {
-    const PackedColor rgb = colour & 0xFFFFFF;
+    const Color rgb = color.rgb();
     for (const IndexedName& entry : index) {
-        if (entry.colour == rgb)
+        if (entry.color == rgb)
             return {entry.name, true};
     }
     const ColorTriple oklab = oklabOf(rgb);
@@ -68,9 +68,9 @@ NearestName nearestIn(const NameIndex& index, PackedColor colour)
 
 } // namespace
 
-NearestName nearestCssName(PackedColor colour) { return nearestIn(cssIndex(), colour); }
+NearestName nearestCssName(Color color) { return nearestIn(cssIndex(), color); }
 
-NearestName nearestJisName(PackedColor colour) { return nearestIn(jisIndex(), colour); }
+NearestName nearestJisName(Color color) { return nearestIn(jisIndex(), color); }
 
 QString formatNearestName(const NearestName& nearest)
 {

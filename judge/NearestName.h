@@ -15,9 +15,9 @@ struct NearestName {
 };
 
 // Among CSS Color 4's named colours.
-NearestName nearestCssName(PackedColor colour);
+NearestName nearestCssName(Color color);
 // Among JIS Z 8102's traditional Japanese colour names.
-NearestName nearestJisName(PackedColor colour);
+NearestName nearestJisName(Color color);
 
 // "= red" when exact, else "≈ cornflowerblue".
 QString formatNearestName(const NearestName& nearest);

@@ -17,11 +17,11 @@ constexpr int kBisections = 24;
 constexpr double kWaver = 0.004;
 constexpr double kWaverStep = 0.0002;
 
-PackedColor fromOklch(const ColorTriple& oklch) { return toPackedSrgb(ColorSpace::Oklch, oklch).value_or(0); }
+Color fromOklch(const ColorTriple& oklch) { return toPackedSrgb(ColorSpace::Oklch, oklch).value_or(Color()); }
 
 struct Search {
     ColorTriple origin; // OKLCH of the colour
-    PackedColor background;
+    Color background;
     double ratio;
 
     bool passesAt(double lightness) const
@@ -33,7 +33,7 @@ struct Search {
     // or 1), where the contrast, falling and then rising or only rising,
     // passes once and stays passing: the first passing lightness found by
     // halving the stretch between, then the lightnesses around it.
-    std::optional<PackedColor> towards(double end, const ColorTriple& oklab) const
+    std::optional<Color> towards(double end, const ColorTriple& oklab) const
     {
         if (!passesAt(end))
             return std::nullopt;
@@ -46,12 +46,12 @@ struct Search {
         return nearestAround(passing, oklab);
     }
 
-    std::optional<PackedColor> nearestAround(double lightness, const ColorTriple& oklab) const
+    std::optional<Color> nearestAround(double lightness, const ColorTriple& oklab) const
     {
-        std::optional<PackedColor> nearest;
+        std::optional<Color> nearest;
         double nearestDistance = 0;
         for (double l = lightness - kWaver; l <= lightness + kWaver; l += kWaverStep) {
-            const PackedColor candidate = fromOklch({std::clamp(l, 0.0, 1.0), origin[1], origin[2]});
+            const Color candidate = fromOklch({std::clamp(l, 0.0, 1.0), origin[1], origin[2]});
             if (contrastRatio(candidate, background) < ratio)
                 continue;
             const double distance = deltaEOK(oklab, oklabOf(candidate));
@@ -66,22 +66,22 @@ struct Search {
 
 } // namespace
 
-PackedColor atLightness(PackedColor colour, double lightness)
+Color atLightness(Color color, double lightness)
 {
-    const ColorTriple oklch = oklchOf(colour & 0xFFFFFF);
+    const ColorTriple oklch = oklchOf(color.rgb());
     return fromOklch({lightness, oklch[1], oklch[2]});
 }
 
-std::optional<PackedColor> nearestPassing(PackedColor colour, PackedColor background, ContrastLevel level)
+std::optional<Color> nearestPassing(Color color, Color background, ContrastLevel level)
 {
-    const PackedColor rgb = colour & 0xFFFFFF;
+    const Color rgb = color.rgb();
     const double ratio = requiredRatio(level);
     if (contrastRatio(rgb, background) >= ratio)
         return rgb;
-    const Search search{oklchOf(rgb), background & 0xFFFFFF, ratio};
+    const Search search{oklchOf(rgb), background.rgb(), ratio};
     const ColorTriple oklab = oklabOf(rgb);
-    const std::optional<PackedColor> darker = search.towards(0, oklab);
-    const std::optional<PackedColor> lighter = search.towards(1, oklab);
+    const std::optional<Color> darker = search.towards(0, oklab);
+    const std::optional<Color> lighter = search.towards(1, oklab);
     if (!darker || !lighter)
         return darker ? darker : lighter;
     return deltaEOK(oklab, oklabOf(*darker)) <= deltaEOK(oklab, oklabOf(*lighter)) ? darker : lighter;

@@ -12,10 +12,10 @@ namespace huemix {
 // and chroma kept, the chroma reduced by CSS Color 4's gamut mapping where
 // that lightness leaves sRGB. The colour itself when it passes as it is;
 // nothing when no lightness passes.
-std::optional<PackedColor> nearestPassing(PackedColor colour, PackedColor background, ContrastLevel level);
+std::optional<Color> nearestPassing(Color color, Color background, ContrastLevel level);
 
 // The colour of that hue and chroma at an OKLCH lightness, as the search
 // tries it: gamut-mapped, each channel to the nearest of 0-255.
-PackedColor atLightness(PackedColor colour, double lightness);
+Color atLightness(Color color, double lightness);
 
 } // namespace huemix

@@ -2,13 +2,13 @@
 
 namespace huemix {
 
-ColorTriple oklabOf(PackedColor colour)
+ColorTriple oklabOf(Color color)
 {
-    const ColorTriple linear = {srgbChannelToLinear(redOf(colour)), srgbChannelToLinear(greenOf(colour)),
-                                srgbChannelToLinear(blueOf(colour))};
+    const ColorTriple linear = {srgbChannelToLinear(color.red()), srgbChannelToLinear(color.green()),
+                                srgbChannelToLinear(color.blue())};
     return xyzD65ToOklab(linearSrgbToXyzD65(linear));
 }
 
-ColorTriple oklchOf(PackedColor colour) { return rectangularToPolar(oklabOf(colour)); }
+ColorTriple oklchOf(Color color) { return rectangularToPolar(oklabOf(color)); }
 
 } // namespace huemix

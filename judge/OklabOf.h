@@ -7,7 +7,7 @@ namespace huemix {
 
 // An 8-bit sRGB colour in OKLab and in OKLCH, by the colour library's
 // conversions.
-ColorTriple oklabOf(PackedColor colour);
-ColorTriple oklchOf(PackedColor colour);
+ColorTriple oklabOf(Color color);
+ColorTriple oklchOf(Color color);
 
 } // namespace huemix

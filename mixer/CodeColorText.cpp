@@ -83,7 +83,7 @@ bool takeComma(QStringView& rest)
 }
 
 // Three whole numbers 0-255, or three fractions 0-1 when any has a point.
-std::optional<PackedColor> fromNumbers(const std::array<Number, 3>& numbers)
+std::optional<Color> fromNumbers(const std::array<Number, 3>& numbers)
 {
     const bool fractions = std::any_of(numbers.begin(), numbers.end(), [](const Number& n) { return n.hasPoint; });
     std::array<int, 3> channels{};
@@ -93,10 +93,10 @@ std::optional<PackedColor> fromNumbers(const std::array<Number, 3>& numbers)
             return std::nullopt;
         channels[i] = fractions ? srgbChannelTo8Bit(value) : static_cast<int>(value);
     }
-    return packColorRef(channels[0], channels[1], channels[2]);
+    return Color(channels[0], channels[1], channels[2]);
 }
 
-std::optional<PackedColor> fromThreeNumbers(QStringView rest)
+std::optional<Color> fromThreeNumbers(QStringView rest)
 {
     std::array<Number, 3> numbers{};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -113,7 +113,7 @@ std::optional<PackedColor> fromThreeNumbers(QStringView rest)
 }
 
 // #rgb or #rrggbb without the #: the forms beside CSS's take no alpha digits.
-std::optional<PackedColor> fromHex(QStringView digits)
+std::optional<Color> fromHex(QStringView digits)
 {
     if (digits.size() != 3 && digits.size() != 6)
         return std::nullopt;
@@ -122,7 +122,7 @@ std::optional<PackedColor> fromHex(QStringView digits)
 
 // What QColor's string constructor reads, as far as a mixer needs: Qt puts
 // the alpha of eight digits first.
-std::optional<PackedColor> fromQtName(QStringView name)
+std::optional<Color> fromQtName(QStringView name)
 {
     if (!take(name, '#'))
         return namedColor(name);
@@ -133,7 +133,7 @@ std::optional<PackedColor> fromQtName(QStringView name)
 }
 
 // The arguments of QColor(r, g, b) or QColor(r, g, b, a), whole numbers 0-255.
-std::optional<PackedColor> fromQtChannels(QStringView rest)
+std::optional<Color> fromQtChannels(QStringView rest)
 {
     std::array<int, 4> channels{};
     std::size_t count = 0;
@@ -145,10 +145,10 @@ std::optional<PackedColor> fromQtChannels(QStringView rest)
     } while (takeComma(rest));
     if (count < 3 || !rest.isEmpty())
         return std::nullopt;
-    return packColorRef(channels[0], channels[1], channels[2]);
+    return Color(channels[0], channels[1], channels[2]);
 }
 
-std::optional<PackedColor> fromQColor(QStringView arguments)
+std::optional<Color> fromQColor(QStringView arguments)
 {
     arguments = arguments.trimmed();
     if (arguments.size() >= 2 && arguments.front().unicode() == '"' && arguments.back().unicode() == '"')
@@ -166,13 +166,13 @@ std::optional<QStringView> bracketed(QStringView text, char16_t open, char16_t c
 
 } // namespace
 
-std::optional<PackedColor> parseCodeColor(QStringView text)
+std::optional<Color> parseCodeColor(QStringView text)
 {
     QStringView rest = text;
     if (rest.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
         return rest.size() == 8 ? fromHex(rest.sliced(2)) : std::nullopt;
     if (rest.size() == 6) {
-        if (const std::optional<PackedColor> code = fromHex(rest))
+        if (const std::optional<Color> code = fromHex(rest))
             return code;
     }
     if (rest.startsWith(QLatin1String("QColor"))) {

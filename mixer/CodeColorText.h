@@ -18,6 +18,6 @@ namespace huemix {
 //   QColor(51, 153, 255)                Qt's constructor, an alpha allowed
 //   QColor("#3399ff")                   #rgb, #rrggbb, Qt's #aarrggbb or a name
 // A fraction f becomes f * 255 to the nearest, halves up.
-std::optional<PackedColor> parseCodeColor(QStringView text);
+std::optional<Color> parseCodeColor(QStringView text);
 
 } // namespace huemix

@@ -11,13 +11,13 @@ namespace huemix {
 
 // CSS Color 4's named colours ("CornflowerBlue", "RebeccaPurple"), in any
 // case; "transparent" is left out, since it names no colour to mix.
-std::optional<PackedColor> namedColor(QStringView name);
+std::optional<Color> namedColor(QStringView name);
 
 // The same names, lower case and in alphabetical order, with their colours:
 // aliases (aqua and cyan, gray and grey) each in its place.
 struct NamedColorEntry {
     const char* name;
-    PackedColor value;
+    Color value;
 };
 struct NamedColorTable {
     const NamedColorEntry* entries;

@@ -6,23 +6,13 @@
 
 namespace huemix {
 
-PackedColor packColorRef(int red, int green, int blue)
+QString formatColorCode(Color color, CodeStyle style)
 {
-    return static_cast<PackedColor>(red & 0xFF) | static_cast<PackedColor>(green & 0xFF) << 8
-           | static_cast<PackedColor>(blue & 0xFF) << 16;
+    const char* format = style == CodeStyle::Upper ? "#%02X%02X%02X" : "#%02x%02x%02x";
+    return QString::asprintf(format, color.red(), color.green(), color.blue());
 }
 
-int redOf(PackedColor colour) { return static_cast<int>(colour & 0xFF); }
-int greenOf(PackedColor colour) { return static_cast<int>((colour >> 8) & 0xFF); }
-int blueOf(PackedColor colour) { return static_cast<int>((colour >> 16) & 0xFF); }
-
-QString formatColorCode(int red, int green, int blue, int codeStyle)
-{
-    const char* format = codeStyle == 1 ? "#%02X%02X%02X" : "#%02x%02x%02x";
-    return QString::asprintf(format, red, green, blue);
-}
-
-std::optional<PackedColor> colorOfHexDigits(QStringView digits)
+std::optional<Color> colorOfHexDigits(QStringView digits)
 {
     const qsizetype size = digits.size();
     if (size != 3 && size != 4 && size != 6 && size != 8)
@@ -34,14 +24,14 @@ std::optional<PackedColor> colorOfHexDigits(QStringView digits)
             return std::nullopt;
     }
     if (size <= 4)
-        return packColorRef(nibbles[0] * 17, nibbles[1] * 17, nibbles[2] * 17);
-    return packColorRef(nibbles[0] * 16 + nibbles[1], nibbles[2] * 16 + nibbles[3], nibbles[4] * 16 + nibbles[5]);
+        return Color(nibbles[0] * 17, nibbles[1] * 17, nibbles[2] * 17);
+    return Color(nibbles[0] * 16 + nibbles[1], nibbles[2] * 16 + nibbles[3], nibbles[4] * 16 + nibbles[5]);
 }
 
-PackedColor defaultPaletteEntry(int index)
+Color defaultPaletteEntry(int index)
 {
     const int level = 12 * (index % 20);
-    return packColorRef(level, level, 255);
+    return Color(level, level, 255);
 }
 
 } // namespace huemix

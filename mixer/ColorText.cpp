@@ -42,12 +42,12 @@ QStringView unwrapped(QStringView text)
 
 } // namespace
 
-std::optional<PackedColor> parseColorText(QStringView text)
+std::optional<Color> parseColorText(QStringView text)
 {
     const QStringView rest = unwrapped(text);
     if (rest.isEmpty())
         return std::nullopt;
-    if (const std::optional<PackedColor> css = parseCssColor(rest))
+    if (const std::optional<Color> css = parseCssColor(rest))
         return css;
     return parseCodeColor(rest);
 }

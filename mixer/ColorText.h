@@ -13,6 +13,6 @@ namespace huemix {
 // a colour does not count: blanks around it, one trailing ";", one pair of
 // quotes around it, and the property of a CSS declaration
 // ("background-color: rgb(51 153 255);"). Anything else refuses the text.
-std::optional<PackedColor> parseColorText(QStringView text);
+std::optional<Color> parseColorText(QStringView text);
 
 } // namespace huemix

@@ -22,7 +22,7 @@ constexpr ColorFunction kColorFunctions[] = {
     {"oklch", readCssOklch}, {"color", readCssColorFunction},
 };
 
-std::optional<PackedColor> fromFunction(QStringView name, CssLexer& lexer)
+std::optional<Color> fromFunction(QStringView name, CssLexer& lexer)
 {
     for (const ColorFunction& function : kColorFunctions) {
         if (name.compare(QLatin1String(function.name), Qt::CaseInsensitive) != 0)
@@ -35,7 +35,7 @@ std::optional<PackedColor> fromFunction(QStringView name, CssLexer& lexer)
     return std::nullopt;
 }
 
-std::optional<PackedColor> fromToken(const CssToken& token, CssLexer& lexer)
+std::optional<Color> fromToken(const CssToken& token, CssLexer& lexer)
 {
     switch (token.kind) {
     case CssToken::Kind::Hash:
@@ -51,13 +51,13 @@ std::optional<PackedColor> fromToken(const CssToken& token, CssLexer& lexer)
 
 } // namespace
 
-std::optional<PackedColor> parseCssColor(QStringView text)
+std::optional<Color> parseCssColor(QStringView text)
 {
     CssLexer lexer(text);
-    const std::optional<PackedColor> colour = fromToken(lexer.next(), lexer);
-    if (!colour || lexer.next().kind != CssToken::Kind::End)
+    const std::optional<Color> color = fromToken(lexer.next(), lexer);
+    if (!color || lexer.next().kind != CssToken::Kind::End)
         return std::nullopt;
-    return colour;
+    return color;
 }
 
 } // namespace huemix

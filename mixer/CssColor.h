@@ -15,6 +15,6 @@ namespace huemix {
 // Alpha is checked and dropped. The colour comes to 8-bit sRGB by CSS Color 4's
 // conversions, gamut mapped when it lies outside. Not read: calc(), relative
 // colours, var(), color-mix(), currentcolor, system colours, transparent.
-std::optional<PackedColor> parseCssColor(QStringView text);
+std::optional<Color> parseCssColor(QStringView text);
 
 } // namespace huemix

@@ -129,13 +129,13 @@ int srgbChannelTo8Bit(double channel)
     return static_cast<int>(std::min(255.0, std::floor(channel * 255 + 0.5 + kHalfNudge)));
 }
 
-std::optional<PackedColor> toPackedSrgb(ColorSpace space, const ColorTriple& values)
+std::optional<Color> toPackedSrgb(ColorSpace space, const ColorTriple& values)
 {
     const ColorTriple srgb = srgbOf(space, values);
     if (!std::all_of(srgb.begin(), srgb.end(), [](double v) { return std::isfinite(v); }))
         return std::nullopt;
     const ColorTriple mapped = mapToSrgb(space, values, srgb);
-    return packColorRef(srgbChannelTo8Bit(mapped[0]), srgbChannelTo8Bit(mapped[1]), srgbChannelTo8Bit(mapped[2]));
+    return Color(srgbChannelTo8Bit(mapped[0]), srgbChannelTo8Bit(mapped[1]), srgbChannelTo8Bit(mapped[2]));
 }
 
 } // namespace huemix

@@ -23,6 +23,6 @@ int srgbChannelTo8Bit(double channel);
 
 // The colour gamut-mapped into sRGB, each channel to the nearest of 0-255;
 // nothing when its numbers are too large for the conversions to stay finite.
-std::optional<PackedColor> toPackedSrgb(ColorSpace space, const ColorTriple& values);
+std::optional<Color> toPackedSrgb(ColorSpace space, const ColorTriple& values);
 
 } // namespace huemix

@@ -17,9 +17,9 @@ int channelOf(double fraction)
 
 } // namespace
 
-PackedColor packUnitColor(double red, double green, double blue)
+Color packUnitColor(double red, double green, double blue)
 {
-    return packColorRef(channelOf(red), channelOf(green), channelOf(blue));
+    return Color(channelOf(red), channelOf(green), channelOf(blue));
 }
 
 } // namespace huemix

@@ -70,7 +70,7 @@ bool isHeaderLine(const Line& line)
 }
 
 // Three numbers 0-255 split by blanks, then the end or blanks and a name.
-std::optional<PackedColor> colourOf(const Line& line)
+std::optional<Color> colorOf(const Line& line)
 {
     const char* p = line.begin;
     int channels[3] = {};
@@ -90,7 +90,7 @@ std::optional<PackedColor> colourOf(const Line& line)
     }
     if (p < line.end && !isBlank(*p))
         return std::nullopt;
-    return packColorRef(channels[0], channels[1], channels[2]);
+    return Color(channels[0], channels[1], channels[2]);
 }
 
 // The name goes on one line: a line break in it would end the Name: line.
@@ -112,20 +112,20 @@ bool isGimpPalette(const QByteArray& bytes)
     return reader.next(line) && isHeaderLine(line);
 }
 
-std::optional<std::vector<PackedColor>> readGimpPalette(const QByteArray& bytes)
+std::optional<std::vector<Color>> readGimpPalette(const QByteArray& bytes)
 {
     LineReader reader(bytes);
     Line line;
     if (!reader.next(line) || !isHeaderLine(line))
         return std::nullopt;
-    std::vector<PackedColor> colours;
-    while (colours.size() < std::size_t(kPaletteCells) && reader.next(line)) {
-        if (const std::optional<PackedColor> colour = colourOf(line))
-            colours.push_back(*colour);
+    std::vector<Color> colors;
+    while (colors.size() < std::size_t(kPaletteCells) && reader.next(line)) {
+        if (const std::optional<Color> color = colorOf(line))
+            colors.push_back(*color);
     }
-    if (colours.empty())
+    if (colors.empty())
         return std::nullopt;
-    return colours;
+    return colors;
 }
 
 QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells)
@@ -133,9 +133,9 @@ QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells)
     QByteArray text = QByteArray(kHeader) + "\nName: " + singleLine(name).toUtf8()
                       + "\nColumns: " + QByteArray::number(kPaletteColumns) + "\n" + kComment + "\n";
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const PackedColor cell = cells[i];
-        text += QString::asprintf("%3d %3d %3d\tCell %02d\n", redOf(cell), greenOf(cell), blueOf(cell), int(i) + 1)
-                    .toLatin1();
+        const Color cell = cells[i];
+        text +=
+            QString::asprintf("%3d %3d %3d\tCell %02d\n", cell.red(), cell.green(), cell.blue(), int(i) + 1).toLatin1();
     }
     return text;
 }

@@ -34,7 +34,7 @@ bool isGimpPalette(const QByteArray& bytes);
 // (any bytes), is a colour; every other line (comments, Name:, Columns:,
 // blank or broken lines) is skipped. No value when the bytes are not a GIMP
 // palette or hold no colour.
-std::optional<std::vector<PackedColor>> readGimpPalette(const QByteArray& bytes);
+std::optional<std::vector<Color>> readGimpPalette(const QByteArray& bytes);
 
 // The cells as GIMP writes a palette: the header, "Name: " with the name (as
 // UTF-8, line breaks and other control characters turned into spaces),

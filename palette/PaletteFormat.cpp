@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kMaxReadChars = 62;
 constexpr int kFileLines = 41;
-constexpr PackedColor kWhite = 0xFFFFFF;
+constexpr Color kWhite(255, 255, 255);
 
 // One read of a text-mode line: up to and including the next line feed, at
 // most 62 characters, a carriage return right before the line feed dropped.
@@ -43,7 +43,7 @@ std::int32_t atoiValue(const QByteArray& piece)
     return static_cast<std::int32_t>(value);
 }
 
-PackedColor cellValue(const QByteArray& piece) { return static_cast<PackedColor>(atoiValue(piece)); }
+Color cellValue(const QByteArray& piece) { return Color(static_cast<std::uint32_t>(atoiValue(piece))); }
 
 bool isLineBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -70,12 +70,12 @@ bool isNumberLine(QByteArrayView line)
 
 } // namespace
 
-QByteArray formatPaletteFile(PackedColor colour, const PaletteCells& cells)
+QByteArray formatPaletteFile(Color color, const PaletteCells& cells)
 {
     QByteArray text;
-    text += QByteArray::number(static_cast<std::int32_t>(colour)) + "\r\n";
-    for (const PackedColor cell : cells)
-        text += QByteArray::number(static_cast<std::int32_t>(cell)) + "\r\n";
+    text += QByteArray::number(static_cast<std::int32_t>(color.packed())) + "\r\n";
+    for (const Color cell : cells)
+        text += QByteArray::number(static_cast<std::int32_t>(cell.packed())) + "\r\n";
     return text;
 }
 
@@ -86,9 +86,9 @@ std::optional<PaletteFileContents> readPaletteFile(const QByteArray& bytes)
     if (first.isEmpty())
         return std::nullopt;
     PaletteFileContents contents;
-    contents.colour = cellValue(first);
+    contents.color = cellValue(first);
     contents.cells.fill(kWhite);
-    for (PackedColor& cell : contents.cells) {
+    for (Color& cell : contents.cells) {
         const QByteArray piece = nextRead(bytes, pos);
         if (piece.isEmpty())
             break;

@@ -9,12 +9,12 @@
 
 namespace huemix {
 
-using PaletteCells = std::array<PackedColor, 40>;
+using PaletteCells = std::array<Color, 40>;
 
 // What a palette file gives: line 1 and the forty cells, white where the
 // file ran out of lines.
 struct PaletteFileContents {
-    PackedColor colour = 0;
+    Color color;
     PaletteCells cells{};
 };
 
@@ -25,7 +25,7 @@ constexpr qint64 kPaletteReadLimit = 41 * 63 + 1;
 
 // 41 lines of signed decimal numbers, each ended by CR LF: the colour, then
 // the cells in index order as their full 32-bit values.
-QByteArray formatPaletteFile(PackedColor colour, const PaletteCells& cells);
+QByteArray formatPaletteFile(Color color, const PaletteCells& cells);
 
 // Reads the file's bytes line by line as C's fgets and atoi do (reads of at
 // most 62 characters, atoi on each). No value when there is no first line.

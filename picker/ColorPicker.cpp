@@ -8,7 +8,7 @@
 
 ColorPicker::ColorPicker(QWidget* owner) : QObject(owner), m_owner(owner) {}
 
-void ColorPicker::start(int codeStyle, TemplateText templateText)
+void ColorPicker::start(huemix::CodeStyle codeStyle, TemplateText templateText)
 {
     if (isPicking())
         return;

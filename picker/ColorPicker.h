@@ -1,7 +1,7 @@
 #pragma once
 
+#include "mixer/Color.h"
 #include "picker/ScreenPicker.h"
-#include "platform/ColorRef.h"
 
 #include <QObject>
 
@@ -18,13 +18,13 @@ public:
     // Starts a pick, unless one is under way. codeStyle: how the colour's code
     // is written while picking, as formatColorCode takes it; templateText:
     // the selected template's text of a colour, shown beside it.
-    void start(int codeStyle, TemplateText templateText);
+    void start(huemix::CodeStyle codeStyle, TemplateText templateText);
     bool isPicking() const;
 
 signals:
-    void picked(COLORREF colour);
+    void picked(huemix::Color color);
     // Taken with a key 1 to 5 (only where the screen is read): template 0 to 4.
-    void pickedForCopy(COLORREF colour, int templateIndex);
+    void pickedForCopy(huemix::Color color, int templateIndex);
     // Ended by the user, nothing picked.
     void cancelled();
     // This desktop offers no way to pick.

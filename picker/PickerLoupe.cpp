@@ -10,7 +10,7 @@ constexpr int kCells = 2 * kRadius + 1;
 constexpr int kAreaSide = kCells * kZoom;
 
 // Black on light colours, white on dark ones, so the frame shows on any pixel.
-QColor contrastFor(QRgb colour) { return qGray(colour) >= 128 ? Qt::black : Qt::white; }
+QColor contrastFor(QRgb color) { return qGray(color) >= 128 ? Qt::black : Qt::white; }
 
 void drawArea(QPainter& painter, const QImage& area)
 {
@@ -18,10 +18,10 @@ void drawArea(QPainter& painter, const QImage& area)
     painter.drawImage(target, area.scaled(kCells, kCells));
 }
 
-void drawHotSpotFrame(QPainter& painter, QRgb colour)
+void drawHotSpotFrame(QPainter& painter, QRgb color)
 {
     const QRect cell(kFrame + kRadius * kZoom, kFrame + kRadius * kZoom, kZoom, kZoom);
-    painter.setPen(contrastFor(colour));
+    painter.setPen(contrastFor(color));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(cell.adjusted(-1, -1, 0, 0));
 }
@@ -29,11 +29,11 @@ void drawHotSpotFrame(QPainter& painter, QRgb colour)
 // The strip below the pixels.
 constexpr int kInfoTop = kFrame + kAreaSide + kFrame;
 
-void drawInfo(QPainter& painter, QRgb colour, const QString& code)
+void drawInfo(QPainter& painter, QRgb color, const QString& code)
 {
     const QRect swatch = loupeSwatch();
     painter.fillRect(swatch.adjusted(-1, -1, 1, 1), Qt::black);
-    painter.fillRect(swatch, QColor(colour));
+    painter.fillRect(swatch, QColor(color));
     const QRect text(swatch.right() + 5, kInfoTop, loupeSize().width() - swatch.right() - 6, kInfoHeight);
     painter.setPen(Qt::black);
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, code);
@@ -68,14 +68,14 @@ QPoint loupePosition(QPoint hotSpot, const QRect& screen)
     return QPoint(x, y);
 }
 
-void drawLoupe(QPainter& painter, const QImage& area, QRgb colour, const LoupeTexts& texts)
+void drawLoupe(QPainter& painter, const QImage& area, QRgb color, const LoupeTexts& texts)
 {
     const QRect whole(QPoint(0, 0), loupeSize());
     painter.fillRect(whole, Qt::white);
     painter.setPen(Qt::black);
     painter.drawRect(whole.adjusted(0, 0, -1, -1));
     drawArea(painter, area);
-    drawHotSpotFrame(painter, colour);
-    drawInfo(painter, colour, texts.code);
+    drawHotSpotFrame(painter, color);
+    drawInfo(painter, color, texts.code);
     drawTemplateText(painter, texts.templateText);
 }

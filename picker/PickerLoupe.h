@@ -45,4 +45,4 @@ struct LoupeTexts {
 };
 
 // area: loupeArea's pixels (anything not read, black); colour: the hot spot's pixel.
-void drawLoupe(QPainter& painter, const QImage& area, QRgb colour, const LoupeTexts& texts);
+void drawLoupe(QPainter& painter, const QImage& area, QRgb color, const LoupeTexts& texts);

@@ -35,7 +35,7 @@ QString requestPathFor(const QString& uniqueName, const QString& token)
 }
 
 // The answer's "color": three doubles from 0 to 1.
-std::optional<COLORREF> colourOf(const QVariantMap& results)
+std::optional<huemix::Color> colorOf(const QVariantMap& results)
 {
     const QVariant value = results.value(QStringLiteral("color"));
     if (value.metaType() != QMetaType::fromType<QDBusArgument>())
@@ -108,9 +108,9 @@ void PortalPicker::onResponse(const QDBusMessage& message)
     end();
     const uint response = message.arguments().at(0).toUInt();
     const auto results = qdbus_cast<QVariantMap>(message.arguments().at(1));
-    const std::optional<COLORREF> colour = colourOf(results);
-    if (response == kSuccess && colour)
-        emit picked(*colour);
+    const std::optional<huemix::Color> color = colorOf(results);
+    if (response == kSuccess && color)
+        emit picked(*color);
     else if (response == kCancelled)
         emit cancelled();
     else {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ColorRef.h"
+#include "mixer/Color.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -25,7 +25,7 @@ public:
     bool isPicking() const;
 
 signals:
-    void picked(COLORREF colour);
+    void picked(huemix::Color color);
     void cancelled();
     // No portal answered: no session bus, no portal or no colour picking
     // there, an error, no answer in time, an answer not as documented, or

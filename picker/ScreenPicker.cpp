@@ -59,7 +59,7 @@ QImage readScreen(const QRect& rect)
     return image;
 }
 
-COLORREF toColorRef(QRgb rgb) { return huemix::packColorRef(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+huemix::Color toColorRef(QRgb rgb) { return huemix::Color(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
 } // namespace
 
@@ -80,7 +80,7 @@ ScreenPicker::ScreenPicker(QWidget* owner)
     connect(&m_grabRetry, &QTimer::timeout, this, &ScreenPicker::holdSystemGrab);
 }
 
-void ScreenPicker::start(int codeStyle, TemplateText templateText)
+void ScreenPicker::start(huemix::CodeStyle codeStyle, TemplateText templateText)
 {
     if (m_picking)
         return;
@@ -139,23 +139,23 @@ void ScreenPicker::readArea()
 {
     const QRect area = loupeArea(m_hotSpot);
     QImage pixels = readScreen(area);
-    QRgb colour = qRgb(0, 0, 0);
+    QRgb color = qRgb(0, 0, 0);
     LoupeTexts texts;
     if (pixels.isNull()) {
         // Nothing readable here: an empty loupe without texts.
         pixels = QImage(area.size(), QImage::Format_RGB32);
-        pixels.fill(colour);
+        pixels.fill(color);
     } else {
-        colour = pixels.pixel(loupe::kRadius, loupe::kRadius);
-        texts.code = huemix::formatColorCode(qRed(colour), qGreen(colour), qBlue(colour), m_codeStyle);
+        color = pixels.pixel(loupe::kRadius, loupe::kRadius);
+        texts.code = huemix::formatColorCode(toColorRef(color), m_codeStyle);
         if (m_templateText)
-            texts.templateText = m_templateText(toColorRef(colour));
+            texts.templateText = m_templateText(toColorRef(color));
     }
     // Over pixels like those before, the moved loupe shows them already.
     if (isVisible() && pixels == m_area && texts.code == m_texts.code && texts.templateText == m_texts.templateText)
         return;
     m_area = pixels;
-    m_colour = colour;
+    m_color = color;
     m_texts = texts;
     repaint();
 }
@@ -300,5 +300,5 @@ void ScreenPicker::pickOnceSettled()
 void ScreenPicker::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    drawLoupe(painter, m_area, m_colour, m_texts);
+    drawLoupe(painter, m_area, m_color, m_texts);
 }

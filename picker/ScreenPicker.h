@@ -1,7 +1,8 @@
 #pragma once
 
+#include "mixer/CodeStyle.h"
+#include "mixer/Color.h"
 #include "picker/PickerLoupe.h"
-#include "platform/ColorRef.h"
 
 #include <QImage>
 #include <QPoint>
@@ -12,7 +13,7 @@
 #include <functional>
 
 // The text the selected template makes of a colour, for the loupe.
-using TemplateText = std::function<QString(COLORREF colour)>;
+using TemplateText = std::function<QString(huemix::Color color)>;
 
 // Picks a colour from anywhere on a screen the program can read (X11): holds
 // the pointer and the keyboard, shows a crosshair and the loupe beside the
@@ -28,7 +29,7 @@ public:
 
     // Starts a pick, unless one is under way. codeStyle: how the loupe writes
     // the code, as formatColorCode takes it; templateText: what it writes below.
-    void start(int codeStyle, TemplateText templateText);
+    void start(huemix::CodeStyle codeStyle, TemplateText templateText);
     bool isPicking() const;
 
     // Moves the loupe beside the hot spot and shows the screen around it: at
@@ -37,9 +38,9 @@ public:
     void followPointer(QPoint hotSpot);
 
 signals:
-    void picked(COLORREF colour);
+    void picked(huemix::Color color);
     // Taken by a key 1 to 5: template 0 to 4.
-    void pickedForCopy(COLORREF colour, int templateIndex);
+    void pickedForCopy(huemix::Color color, int templateIndex);
     void cancelled();
 
 protected:
@@ -63,11 +64,11 @@ private:
     void finish();
 
     bool m_picking = false;
-    int m_codeStyle = 0;
+    huemix::CodeStyle m_codeStyle = huemix::CodeStyle::Lower;
     TemplateText m_templateText;
     QPoint m_hotSpot;
     QImage m_area;
-    QRgb m_colour = 0;
+    QRgb m_color = 0;
     LoupeTexts m_texts;
     // The button pressed first and where; its release ends the pick. A key
     // 1 to 5 counts as a press at the hot spot, with its template (-1: none).

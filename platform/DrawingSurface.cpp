@@ -14,13 +14,12 @@ DrawingSurface::DrawingSurface(QWidget* owner, QSize size) : m_owner(owner)
     m_image.fill(Qt::transparent);
 }
 
-void DrawingSurface::drawBox(const QRect& box, COLORREF colour)
+void DrawingSurface::drawBox(const QRect& box, huemix::Color color)
 {
     {
         QPainter painter(&m_image);
         painter.fillRect(box, Qt::black);
-        painter.fillRect(box.adjusted(1, 1, -1, -1),
-                         QColor(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour)));
+        painter.fillRect(box.adjusted(1, 1, -1, -1), QColor(color.red(), color.green(), color.blue()));
     }
     show(box);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ColorRef.h"
+#include "mixer/Color.h"
 
 #include <QImage>
 #include <QRegion>
@@ -16,7 +16,7 @@ public:
     DrawingSurface(QWidget* owner, QSize size);
 
     // Draws the box with a one-pixel black outline and the colour inside.
-    void drawBox(const QRect& box, COLORREF colour);
+    void drawBox(const QRect& box, huemix::Color color);
     // Marks a drawn box as the one the keyboard is on: every other pixel of
     // its outline turns white, a dotted ring that shows on any colour beside
     // it; the pixels inside keep their colour.

@@ -7,12 +7,12 @@ namespace {
 // A one-pixel outline just inside `area`, made of filled strips rather than a
 // pen, so it covers whole device pixels at any scale and never bleeds into
 // what lies beside the frame.
-void outline(QPainter& painter, const QRect& area, const QColor& colour)
+void outline(QPainter& painter, const QRect& area, const QColor& color)
 {
-    painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), colour);
-    painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), colour);
-    painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), colour);
-    painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), colour);
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), color);
+    painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), color);
+    painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), color);
+    painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), color);
 }
 
 } // namespace

@@ -95,9 +95,9 @@ void TestColorInput::inputReadsWhatEachDefaultTemplateCopies()
         for (int red : levels) {
             for (int green : levels) {
                 for (int blue : levels) {
-                    const QString copied = QString::fromUtf8(huemix::expandCopyString(tmpl.toUtf8(), red, green, blue));
-                    const std::optional<huemix::PackedColor> read = huemix::parseColorInput(copied, kDefaultTemplates);
-                    QVERIFY2(read == huemix::packColorRef(red, green, blue), qPrintable(copied));
+                    const QString copied = huemix::expandCopyString(tmpl, huemix::Color(red, green, blue));
+                    const std::optional<huemix::Color> read = huemix::parseColorInput(copied, kDefaultTemplates);
+                    QVERIFY2(read == huemix::Color(red, green, blue), qPrintable(copied));
                 }
             }
         }
@@ -142,8 +142,8 @@ void TestColorInput::selectedTemplateFirst()
     std::copy(templates.begin(), templates.end(), five.begin());
     const huemix::ColorInput input = huemix::readColorInput(text, five, selected);
     QString seen = kRefused;
-    if (input.outcome == huemix::ColorInput::Outcome::Colour)
-        seen = shown(input.colour);
+    if (input.outcome == huemix::ColorInput::Outcome::Color)
+        seen = shown(input.color);
     else if (input.outcome == huemix::ColorInput::Outcome::Ambiguous)
         seen = QStringLiteral("ambiguous %1").arg(input.ambiguousTemplate);
     QCOMPARE(seen, expected);

@@ -66,15 +66,16 @@ void TestCopyString::expands()
     QFETCH(int, green);
     QFETCH(int, blue);
     QFETCH(QByteArray, expected);
-    QCOMPARE(huemix::expandCopyString(tmpl, red, green, blue), expected);
+    // The bytes as written: the expansion keeps UTF-8 text byte for byte.
+    QCOMPARE(huemix::expandCopyString(QString::fromUtf8(tmpl), huemix::Color(red, green, blue)).toUtf8(), expected);
 }
 
 void TestCopyString::keepsLongTemplatesWhole()
 {
     // Far beyond the old 255-byte buffer, and growing with every decimal token.
-    const QByteArray tmpl = QByteArray("$r,").repeated(1000);
-    const QByteArray expanded = huemix::expandCopyString(tmpl, 255, 0, 0);
-    QCOMPARE(expanded, QByteArray("255,").repeated(1000));
+    const QString tmpl = QStringLiteral("$r,").repeated(1000);
+    const QString expanded = huemix::expandCopyString(tmpl, huemix::Color(255, 0, 0));
+    QCOMPARE(expanded, QStringLiteral("255,").repeated(1000));
 }
 
 void TestCopyString::selection_data()

@@ -142,12 +142,12 @@ void TestCopyStringReader::reads()
     QFETCH(QByteArray, tmpl);
     QFETCH(QByteArray, text);
     QFETCH(QString, expected);
-    QCOMPARE(shown(huemix::readCopyString(tmpl, text)), expected);
+    QCOMPARE(shown(huemix::readCopyString(QString::fromUtf8(tmpl), QString::fromUtf8(text))), expected);
 }
 
 void TestCopyStringReader::readsBackWhatItExpands_data()
 {
-    QTest::addColumn<QByteArray>("tmpl");
+    QTest::addColumn<QString>("tmpl");
     const char* templates[] = {
         "#%r%g%b",         "<font color=#%r%g%b>",   "<font color=#%r%g%b></font>",
         "RGB($r, $g, $b)", "RGB(0x%r, 0x%g, 0x%b)",  "#%R%G%B",
@@ -155,18 +155,17 @@ void TestCopyStringReader::readsBackWhatItExpands_data()
         "$r%g%b",          "%%r%g%b 100% $$b",
     };
     for (const char* tmpl : templates)
-        QTest::newRow(tmpl) << QByteArray(tmpl);
+        QTest::newRow(tmpl) << QString::fromUtf8(tmpl);
 }
 
 void TestCopyStringReader::readsBackWhatItExpands()
 {
-    QFETCH(QByteArray, tmpl);
+    QFETCH(QString, tmpl);
     for (int red : kLevels) {
         for (int green : kLevels) {
             for (int blue : kLevels) {
-                const QByteArray text = huemix::expandCopyString(tmpl, red, green, blue);
-                QVERIFY2(huemix::readCopyString(tmpl, text) == huemix::packColorRef(red, green, blue),
-                         text.constData());
+                const QString text = huemix::expandCopyString(tmpl, huemix::Color(red, green, blue));
+                QVERIFY2(huemix::readCopyString(tmpl, text) == huemix::Color(red, green, blue), qPrintable(text));
             }
         }
     }
@@ -174,25 +173,25 @@ void TestCopyStringReader::readsBackWhatItExpands()
 
 void TestCopyStringReader::neverMisreadsAnAmbiguousTemplate_data()
 {
-    QTest::addColumn<QByteArray>("tmpl");
+    QTest::addColumn<QString>("tmpl");
     for (const char* tmpl : {"$r$g$b", "$b$r1$g", "$r$g %b", "%g$r$b"})
-        QTest::newRow(tmpl) << QByteArray(tmpl);
+        QTest::newRow(tmpl) << QString::fromUtf8(tmpl);
 }
 
 // Text that two colours expand to must be refused; any colour read must be the
 // one expanded.
 void TestCopyStringReader::neverMisreadsAnAmbiguousTemplate()
 {
-    QFETCH(QByteArray, tmpl);
+    QFETCH(QString, tmpl);
     int read = 0;
     int refused = 0;
     for (int red : kLevels) {
         for (int green : kLevels) {
             for (int blue : kLevels) {
-                const QByteArray text = huemix::expandCopyString(tmpl, red, green, blue);
-                const std::optional<huemix::PackedColor> colour = huemix::readCopyString(tmpl, text);
-                QVERIFY2(!colour || *colour == huemix::packColorRef(red, green, blue), text.constData());
-                ++(colour ? read : refused);
+                const QString text = huemix::expandCopyString(tmpl, huemix::Color(red, green, blue));
+                const std::optional<huemix::Color> color = huemix::readCopyString(tmpl, text);
+                QVERIFY2(!color || *color == huemix::Color(red, green, blue), qPrintable(text));
+                ++(color ? read : refused);
             }
         }
     }
@@ -267,7 +266,7 @@ void TestCopyStringReader::readsTokens()
     QFETCH(QByteArray, tmpl);
     QFETCH(QByteArray, text);
     QFETCH(QString, expected);
-    QCOMPARE(shown(huemix::readCopyString(tmpl, text)), expected);
+    QCOMPARE(shown(huemix::readCopyString(QString::fromUtf8(tmpl), QString::fromUtf8(text))), expected);
 }
 
 void TestCopyStringReader::saysWhyNot_data()
@@ -276,7 +275,7 @@ void TestCopyStringReader::saysWhyNot_data()
     QTest::addColumn<QByteArray>("tmpl");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<Outcome>("outcome");
-    QTest::newRow("read") << QByteArray("$r$g$b") << QByteArray("255255255") << Outcome::Colour;
+    QTest::newRow("read") << QByteArray("$r$g$b") << QByteArray("255255255") << Outcome::Color;
     QTest::newRow("two colours") << QByteArray("$r$g$b") << QByteArray("101112") << Outcome::Ambiguous;
     QTest::newRow("two colours through new tokens")
         << QByteArray("%{rgb.r}%{rgb.g}%{rgb.b}") << QByteArray("1234") << Outcome::Ambiguous;
@@ -296,7 +295,7 @@ void TestCopyStringReader::saysWhyNot()
     QFETCH(QByteArray, tmpl);
     QFETCH(QByteArray, text);
     QFETCH(huemix::TemplateReading::Outcome, outcome);
-    QCOMPARE(huemix::readTemplate(tmpl, text).outcome, outcome);
+    QCOMPARE(huemix::readTemplate(QString::fromUtf8(tmpl), QString::fromUtf8(text)).outcome, outcome);
 }
 
 QTEST_GUILESS_MAIN(TestCopyStringReader)

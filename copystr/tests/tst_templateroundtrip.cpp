@@ -34,7 +34,7 @@ constexpr int kStride = 1;
 constexpr int kStride = 1;
 #endif
 
-constexpr int kColours = 1 << 24;
+constexpr int kColors = 1 << 24;
 constexpr unsigned kMostThreads = 4;
 
 int redOfIndex(int index) { return index & 0xFF; }
@@ -42,11 +42,11 @@ int greenOfIndex(int index) { return (index >> 8) & 0xFF; }
 int blueOfIndex(int index) { return index >> 16; }
 
 // Why a colour failed, or an empty text.
-using ColourCheck = std::function<QString(int red, int green, int blue)>;
+using ColorCheck = std::function<QString(int red, int green, int blue)>;
 
 // Runs the check made for each thread over every colour (every kStride-th
 // under the sanitizers); the first failure found, or an empty text.
-QString firstFailure(const std::function<ColourCheck()>& makeCheck)
+QString firstFailure(const std::function<ColorCheck()>& makeCheck)
 {
     const unsigned threads = std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency()));
     std::atomic<bool> failed{false};
@@ -55,8 +55,8 @@ QString firstFailure(const std::function<ColourCheck()>& makeCheck)
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
-            const ColourCheck check = makeCheck();
-            for (int index = static_cast<int>(t) * kStride; index < kColours && !failed;
+            const ColorCheck check = makeCheck();
+            for (int index = static_cast<int>(t) * kStride; index < kColors && !failed;
                  index += static_cast<int>(threads) * kStride) {
                 QString why = check(redOfIndex(index), greenOfIndex(index), blueOfIndex(index));
                 if (why.isEmpty() && t == 0 && kStride > 1 && index == 0)
@@ -75,36 +75,31 @@ QString firstFailure(const std::function<ColourCheck()>& makeCheck)
     return failure;
 }
 
-QString colourName(int red, int green, int blue)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(red).arg(green).arg(blue);
-}
+QString colorName(int red, int green, int blue) { return QStringLiteral("(%1, %2, %3)").arg(red).arg(green).arg(blue); }
 
 // Copy, paste, copy: the same text; and for templates that keep 8 bits, the
 // same colour.
-ColourCheck templateRoundTrip(const QByteArray& tmpl, bool keepsEightBits)
+ColorCheck templateRoundTrip(const QByteArray& tmplBytes, bool keepsEightBits)
 {
+    const QString tmpl = QString::fromUtf8(tmplBytes);
     auto expander = std::make_shared<huemix::CopyStringExpander>(tmpl);
     auto reader = std::make_shared<huemix::CopyStringReader>(tmpl);
     return [=](int red, int green, int blue) {
-        const QByteArray text = expander->expand(red, green, blue);
+        const QString text = expander->expand(huemix::Color(red, green, blue));
         const huemix::TemplateReading reading = reader->read(text);
-        if (reading.outcome != huemix::TemplateReading::Outcome::Colour)
-            return QStringLiteral("%1 copies as \"%2\", which is not read back")
-                .arg(colourName(red, green, blue), QString::fromUtf8(text));
-        const huemix::PackedColor colour = huemix::packColorRef(red, green, blue);
-        if (reading.colour == colour)
+        if (reading.outcome != huemix::TemplateReading::Outcome::Color)
+            return QStringLiteral("%1 copies as \"%2\", which is not read back").arg(colorName(red, green, blue), text);
+        const huemix::Color color = huemix::Color(red, green, blue);
+        if (reading.color == color)
             return QString();
-        const int r = huemix::redOf(reading.colour), g = huemix::greenOf(reading.colour),
-                  b = huemix::blueOf(reading.colour);
+        const int r = reading.color.red(), g = reading.color.green(), b = reading.color.blue();
         if (keepsEightBits)
             return QStringLiteral("%1 copies as \"%2\", read back as %3")
-                .arg(colourName(red, green, blue), QString::fromUtf8(text), colourName(r, g, b));
-        const QByteArray again = expander->expand(r, g, b);
+                .arg(colorName(red, green, blue), text, colorName(r, g, b));
+        const QString again = expander->expand(reading.color);
         if (again != text)
             return QStringLiteral("%1 copies as \"%2\", read back as %3, which copies as \"%4\"")
-                .arg(colourName(red, green, blue), QString::fromUtf8(text), colourName(r, g, b),
-                     QString::fromUtf8(again));
+                .arg(colorName(red, green, blue), text, colorName(r, g, b), again);
         return QString();
     };
 }
@@ -216,16 +211,15 @@ void TestTemplateRoundTrip::readAsCss()
 {
     QFETCH(QByteArray, tmpl);
     const QString failure = firstFailure([&] {
-        auto expander = std::make_shared<huemix::CopyStringExpander>(tmpl);
-        return ColourCheck([expander](int red, int green, int blue) {
-            const QByteArray text = expander->expand(red, green, blue);
-            const std::optional<huemix::PackedColor> read = huemix::parseColorText(QString::fromLatin1(text));
-            if (read == huemix::packColorRef(red, green, blue))
+        auto expander = std::make_shared<huemix::CopyStringExpander>(QString::fromUtf8(tmpl));
+        return ColorCheck([expander](int red, int green, int blue) {
+            const QString text = expander->expand(huemix::Color(red, green, blue));
+            const std::optional<huemix::Color> read = huemix::parseColorText(text);
+            if (read == huemix::Color(red, green, blue))
                 return QString();
             return QStringLiteral("%1 copies as \"%2\", read as %3")
-                .arg(colourName(red, green, blue), QString::fromLatin1(text),
-                     read ? colourName(huemix::redOf(*read), huemix::greenOf(*read), huemix::blueOf(*read))
-                          : QStringLiteral("nothing"));
+                .arg(colorName(red, green, blue), text,
+                     read ? colorName(read->red(), read->green(), read->blue()) : QStringLiteral("nothing"));
         });
     });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));

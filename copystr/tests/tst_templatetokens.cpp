@@ -178,7 +178,8 @@ void TestTemplateTokens::expands()
     QFETCH(int, green);
     QFETCH(int, blue);
     QFETCH(QByteArray, expected);
-    QCOMPARE(huemix::expandCopyString(tmpl, red, green, blue), expected);
+    // The bytes as written: the expansion keeps UTF-8 text byte for byte.
+    QCOMPARE(huemix::expandCopyString(QString::fromUtf8(tmpl), huemix::Color(red, green, blue)).toUtf8(), expected);
 }
 
 void TestTemplateTokens::rounds_data()
@@ -219,8 +220,8 @@ void TestTemplateTokens::namesEveryChannel()
                            "lch.h",  "oklab.l", "oklab.a", "oklab.b", "oklch.l", "oklch.c", "oklch.h"};
     QCOMPARE(std::size(names), static_cast<std::size_t>(huemix::kTemplateChannels));
     for (const char* name : names) {
-        const QByteArray tmpl = "%{" + QByteArray(name) + "}";
-        QVERIFY2(huemix::expandCopyString(tmpl, 51, 153, 255) != tmpl, name);
+        const QString tmpl = QStringLiteral("%{") + QString::fromLatin1(name) + QStringLiteral("}");
+        QVERIFY2(huemix::expandCopyString(tmpl, huemix::Color(51, 153, 255)) != tmpl, name);
     }
 }
 
@@ -245,21 +246,22 @@ void TestTemplateTokens::roundsExactValues()
     for (int decimals = 0; decimals <= huemix::kMaxTokenPrecision; ++decimals) {
         const auto parsed = huemix::parseTokenFormat("." + QByteArray::number(decimals) + format, channel);
         QVERIFY(parsed);
-        for (int colour = 0; colour < 0x1000000; colour += 97) {
-            const int r = colour >> 16, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
+        for (int code = 0; code < 0x1000000; code += 97) {
+            const int r = code >> 16, g = (code >> 8) & 0xFF, b = code & 0xFF;
             huemix::ChannelValues values(r, g, b);
             const std::int64_t units = huemix::tokenUnits(values.value(channel), *parsed);
             const std::int64_t exact = roundedUnits(exactValue(name, r, g, b), decimals);
             if (units != exact)
                 QFAIL(qPrintable(QStringLiteral("%1 of #%2 at %3 decimals: %4 units, exactly %5")
                                      .arg(QString::fromLatin1(name))
-                                     .arg(colour, 6, 16, QLatin1Char('0'))
+                                     .arg(code, 6, 16, QLatin1Char('0'))
                                      .arg(decimals)
                                      .arg(units)
                                      .arg(exact)));
         }
     }
-    QCOMPARE(huemix::expandCopyString("%{hsl.h:.5}", 0xff, 0x00, 0x0b), QByteArray("357.41176"));
+    QCOMPARE(huemix::expandCopyString(QStringLiteral("%{hsl.h:.5}"), huemix::Color(0xff, 0x00, 0x0b)),
+             QStringLiteral("357.41176"));
 }
 
 QTEST_APPLESS_MAIN(TestTemplateTokens)

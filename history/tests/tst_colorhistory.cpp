@@ -21,12 +21,12 @@ namespace {
 QString listed(const ColorHistory& history)
 {
     QStringList codes;
-    for (const huemix::PackedColor colour : history.colors())
-        codes << huemix::formatColorCode(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour), 0);
+    for (const huemix::Color color : history.colors())
+        codes << huemix::formatColorCode(color, huemix::CodeStyle::Lower);
     return codes.join(QLatin1Char(' '));
 }
 
-QList<uint> colours(std::initializer_list<uint> values) { return QList<uint>(values); }
+QList<uint> colors(std::initializer_list<uint> values) { return QList<uint>(values); }
 
 } // namespace
 
@@ -35,11 +35,11 @@ void TestColorHistory::adding_data()
     QTest::addColumn<QList<uint>>("added");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<int>("changes");
-    QTest::newRow("newest first") << colours({0x0000FF, 0x00FF00}) << QStringLiteral("#00ff00 #ff0000") << 2;
-    QTest::newRow("no repeat in a row") << colours({0x0000FF, 0x0000FF}) << QStringLiteral("#ff0000") << 1;
+    QTest::newRow("newest first") << colors({0x0000FF, 0x00FF00}) << QStringLiteral("#00ff00 #ff0000") << 2;
+    QTest::newRow("no repeat in a row") << colors({0x0000FF, 0x0000FF}) << QStringLiteral("#ff0000") << 1;
     QTest::newRow("a repeat later is kept")
-        << colours({0x0000FF, 0x00FF00, 0x0000FF}) << QStringLiteral("#ff0000 #00ff00 #ff0000") << 3;
-    QTest::newRow("only the colour bytes") << colours({0x010000FF, 0x000000FF}) << QStringLiteral("#ff0000") << 1;
+        << colors({0x0000FF, 0x00FF00, 0x0000FF}) << QStringLiteral("#ff0000 #00ff00 #ff0000") << 3;
+    QTest::newRow("only the colour bytes") << colors({0x010000FF, 0x000000FF}) << QStringLiteral("#ff0000") << 1;
 }
 
 void TestColorHistory::adding()
@@ -49,8 +49,8 @@ void TestColorHistory::adding()
     QFETCH(int, changes);
     ColorHistory history;
     int changed = 0;
-    for (const uint colour : added)
-        changed += history.add(colour) ? 1 : 0;
+    for (const uint color : added)
+        changed += history.add(huemix::Color(color)) ? 1 : 0;
     QCOMPARE(listed(history), kept);
     QCOMPARE(changed, changes);
 }
@@ -59,17 +59,17 @@ void TestColorHistory::keepsTheNewestTwenty()
 {
     ColorHistory history;
     for (int i = 1; i <= 25; ++i)
-        history.add(huemix::packColorRef(i, 0, 0));
+        history.add(huemix::Color(i, 0, 0));
     QCOMPARE(history.colors().size(), ColorHistory::kLength);
-    QCOMPARE(huemix::redOf(history.colors().first()), 25);
-    QCOMPARE(huemix::redOf(history.colors().last()), 6);
+    QCOMPARE(history.colors().first().red(), 25);
+    QCOMPARE(history.colors().last().red(), 6);
 }
 
 void TestColorHistory::readsItsOwnText()
 {
     ColorHistory history;
-    for (const uint colour : {0x102030u, 0xFFFFFFu, 0x000000u, 0x3399FFu})
-        history.add(colour);
+    for (const uint color : {0x102030u, 0xFFFFFFu, 0x000000u, 0x3399FFu})
+        history.add(huemix::Color(color));
     QCOMPARE(history.toText(), QByteArray("#ff9933\n#000000\n#ffffff\n#302010\n"));
     const std::optional<ColorHistory> read = ColorHistory::fromText(history.toText());
     QVERIFY(read);

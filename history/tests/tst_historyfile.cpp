@@ -62,7 +62,7 @@ void TestHistoryFile::livesBesideTheSettings()
     QCOMPARE(path, dir.filePath(QStringLiteral("config/huemix-history.txt")));
     HistoryFile history(path);
     QVERIFY(history.colors().isEmpty());
-    QVERIFY(history.add(0x302010));
+    QVERIFY(history.add(huemix::Color(0x302010u)));
     QVERIFY(history.save());
     QCOMPARE(readFile(path), QByteArray("#102030\n"));
 }
@@ -97,7 +97,7 @@ void TestHistoryFile::brokenHistoryFileIsIgnoredAndKept()
     QCOMPARE(describe(path), before);
 
     HistoryFile history(path);
-    QVERIFY(history.add(0x605040));
+    QVERIFY(history.add(huemix::Color(0x605040u)));
     QCOMPARE(history.save(), target == Target::File);
     if (target == Target::File)
         QCOMPARE(readFile(path), QByteArray("#405060\n"));

@@ -10,8 +10,8 @@ Q_DECLARE_METATYPE(ColorVision)
 class TestColorVision final : public QObject {
     Q_OBJECT
 private slots:
-    void knownColours_data();
-    void knownColours();
+    void knownColors_data();
+    void knownColors();
     void greysStayGrey_data();
     void greysStayGrey();
     void achromatopsiaKeepsLuminance();
@@ -19,22 +19,19 @@ private slots:
 
 namespace {
 
-huemix::PackedColor rgb(uint hex) { return huemix::packColorRef((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
+huemix::Color rgb(uint hex) { return huemix::Color((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
 
-uint hexOf(huemix::PackedColor colour)
-{
-    return (uint(huemix::redOf(colour)) << 16) | (uint(huemix::greenOf(colour)) << 8) | uint(huemix::blueOf(colour));
-}
+uint hexOf(huemix::Color color) { return (uint(color.red()) << 16) | (uint(color.green()) << 8) | uint(color.blue()); }
 
 } // namespace
 
 // A primary in linear light is one column of the published matrix, so each
 // row shows that column through sRGB's curve: protanopia's red is
 // (0.152286, 0.114503, -0.003882), #6d5f00. Orange and #3399ff mix columns.
-void TestColorVision::knownColours_data()
+void TestColorVision::knownColors_data()
 {
     QTest::addColumn<ColorVision>("vision");
-    QTest::addColumn<uint>("colour");
+    QTest::addColumn<uint>("color");
     QTest::addColumn<uint>("seen");
     QTest::newRow("protanopia red") << ColorVision::Protanopia << 0xFF0000u << 0x6D5F00u;
     QTest::newRow("protanopia green") << ColorVision::Protanopia << 0x00FF00u << 0xFFE500u;
@@ -53,12 +50,12 @@ void TestColorVision::knownColours_data()
     QTest::newRow("achromatopsia blue") << ColorVision::Achromatopsia << 0x0000FFu << 0x4C4C4Cu;
 }
 
-void TestColorVision::knownColours()
+void TestColorVision::knownColors()
 {
     QFETCH(ColorVision, vision);
-    QFETCH(uint, colour);
+    QFETCH(uint, color);
     QFETCH(uint, seen);
-    QCOMPARE(hexOf(huemix::simulateColorVision(vision, rgb(colour))), seen);
+    QCOMPARE(hexOf(huemix::simulateColorVision(vision, rgb(color))), seen);
 }
 
 // Every row of each matrix sums to 1: white, black and the greys between are
@@ -74,7 +71,7 @@ void TestColorVision::greysStayGrey()
 {
     QFETCH(ColorVision, vision);
     for (int level = 0; level < 256; ++level) {
-        const huemix::PackedColor grey = huemix::packColorRef(level, level, level);
+        const huemix::Color grey = huemix::Color(level, level, level);
         QCOMPARE(hexOf(huemix::simulateColorVision(vision, grey)), hexOf(grey));
     }
 }
@@ -86,9 +83,9 @@ void TestColorVision::achromatopsiaKeepsLuminance()
     for (int red = 0; red < 256; red += 15) {
         for (int green = 0; green < 256; green += 15) {
             for (int blue = 0; blue < 256; blue += 15) {
-                const huemix::PackedColor colour = huemix::packColorRef(red, green, blue);
-                const huemix::PackedColor grey = huemix::simulateColorVision(ColorVision::Achromatopsia, colour);
-                QVERIFY(huemix::contrastRatio(grey, colour) < 1.02);
+                const huemix::Color color = huemix::Color(red, green, blue);
+                const huemix::Color grey = huemix::simulateColorVision(ColorVision::Achromatopsia, color);
+                QVERIFY(huemix::contrastRatio(grey, color) < 1.02);
             }
         }
     }

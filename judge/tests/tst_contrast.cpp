@@ -19,7 +19,7 @@ private slots:
 
 namespace {
 
-huemix::PackedColor rgb(uint hex) { return huemix::packColorRef((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
+huemix::Color rgb(uint hex) { return huemix::Color((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
 
 } // namespace
 
@@ -27,7 +27,7 @@ huemix::PackedColor rgb(uint hex) { return huemix::packColorRef((hex >> 16) & 0x
 // white, the last two the extremes of the scale.
 void TestContrast::wcagRatio_data()
 {
-    QTest::addColumn<uint>("colour");
+    QTest::addColumn<uint>("color");
     QTest::addColumn<uint>("background");
     QTest::addColumn<QString>("text");
     QTest::newRow("#767676 on white") << 0x767676u << 0xFFFFFFu << QStringLiteral("4.54:1");
@@ -43,17 +43,17 @@ void TestContrast::wcagRatio_data()
 
 void TestContrast::wcagRatio()
 {
-    QFETCH(uint, colour);
+    QFETCH(uint, color);
     QFETCH(uint, background);
     QFETCH(QString, text);
-    QCOMPARE(huemix::formatContrastRatio(huemix::contrastRatio(rgb(colour), rgb(background))), text);
+    QCOMPARE(huemix::formatContrastRatio(huemix::contrastRatio(rgb(color), rgb(background))), text);
 }
 
 // Each mark on the ratio itself: the rows just below a threshold show the
 // ratio cut below it, and fail.
 void TestContrast::passMarks_data()
 {
-    QTest::addColumn<uint>("colour");
+    QTest::addColumn<uint>("color");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("aaNormal");
     QTest::addColumn<bool>("aaLarge");
@@ -70,9 +70,9 @@ void TestContrast::passMarks_data()
 
 void TestContrast::passMarks()
 {
-    QFETCH(uint, colour);
+    QFETCH(uint, color);
     QFETCH(QString, shown);
-    const double ratio = huemix::contrastRatio(rgb(colour), rgb(0xFFFFFF));
+    const double ratio = huemix::contrastRatio(rgb(color), rgb(0xFFFFFF));
     QCOMPARE(huemix::formatContrastRatio(ratio), shown);
     QTEST(huemix::passes(ratio, ContrastLevel::AaNormal), "aaNormal");
     QTEST(huemix::passes(ratio, ContrastLevel::AaLarge), "aaLarge");

@@ -18,11 +18,11 @@ private slots:
 
 namespace {
 
-huemix::PackedColor rgb(uint hex) { return huemix::packColorRef((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
+huemix::Color rgb(uint hex) { return huemix::Color((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
 
 void addColumns()
 {
-    QTest::addColumn<uint>("colour");
+    QTest::addColumn<uint>("color");
     QTest::addColumn<QString>("shown");
 }
 
@@ -47,8 +47,8 @@ void TestNearestName::cssNames_data()
 
 void TestNearestName::cssNames()
 {
-    QFETCH(uint, colour);
-    QTEST(huemix::formatNearestName(huemix::nearestCssName(rgb(colour))), "shown");
+    QFETCH(uint, color);
+    QTEST(huemix::formatNearestName(huemix::nearestCssName(rgb(color))), "shown");
 }
 
 void TestNearestName::japaneseNames_data()
@@ -66,8 +66,8 @@ void TestNearestName::japaneseNames_data()
 
 void TestNearestName::japaneseNames()
 {
-    QFETCH(uint, colour);
-    QTEST(huemix::formatNearestName(huemix::nearestJisName(rgb(colour))), "shown");
+    QFETCH(uint, color);
+    QTEST(huemix::formatNearestName(huemix::nearestJisName(rgb(color))), "shown");
 }
 
 // Each name's own colour is exact: that name, or the first name of that colour.
@@ -78,7 +78,7 @@ void TestNearestName::everyNameIsItsOwnNearest()
     for (std::size_t i = 0; i < css.size; ++i) {
         const huemix::NearestName nearest = huemix::nearestCssName(css.entries[i].value);
         QVERIFY(nearest.exact);
-        QCOMPARE(huemix::namedColor(nearest.name), std::optional<huemix::PackedColor>(css.entries[i].value));
+        QCOMPARE(huemix::namedColor(nearest.name), std::optional<huemix::Color>(css.entries[i].value));
     }
     QCOMPARE(huemix::kJisColorNameCount, std::size_t(145));
     for (std::size_t i = 0; i < huemix::kJisColorNameCount; ++i) {

@@ -22,33 +22,29 @@ private slots:
 
 namespace {
 
-huemix::PackedColor rgb(uint hex) { return huemix::packColorRef((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
+huemix::Color rgb(uint hex) { return huemix::Color((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
 
-QString codeOf(std::optional<huemix::PackedColor> colour)
+QString codeText(std::optional<huemix::Color> color)
 {
-    if (!colour)
+    if (!color)
         return QStringLiteral("none");
-    return huemix::formatColorCode(huemix::redOf(*colour), huemix::greenOf(*colour), huemix::blueOf(*colour), 0);
+    return huemix::formatColorCode(*color, huemix::CodeStyle::Lower);
 }
 
-double distance(huemix::PackedColor a, huemix::PackedColor b)
-{
-    return huemix::deltaEOK(huemix::oklabOf(a), huemix::oklabOf(b));
-}
+double distance(huemix::Color a, huemix::Color b) { return huemix::deltaEOK(huemix::oklabOf(a), huemix::oklabOf(b)); }
 
 constexpr int kScanSteps = 1000;
 
 // Every lightness of the colour's hue and chroma, in steps of 1/kScanSteps:
 // the nearest that passes, or none.
-std::optional<huemix::PackedColor> nearestByScan(huemix::PackedColor colour, huemix::PackedColor background,
-                                                 ContrastLevel level)
+std::optional<huemix::Color> nearestByScan(huemix::Color color, huemix::Color background, ContrastLevel level)
 {
-    std::optional<huemix::PackedColor> best;
+    std::optional<huemix::Color> best;
     for (int step = 0; step <= kScanSteps; ++step) {
-        const huemix::PackedColor candidate = huemix::atLightness(colour, double(step) / kScanSteps);
+        const huemix::Color candidate = huemix::atLightness(color, double(step) / kScanSteps);
         if (!huemix::passes(huemix::contrastRatio(candidate, background), level))
             continue;
-        if (!best || distance(candidate, colour) < distance(*best, colour))
+        if (!best || distance(candidate, color) < distance(*best, color))
             best = candidate;
     }
     return best;
@@ -58,7 +54,7 @@ std::optional<huemix::PackedColor> nearestByScan(huemix::PackedColor colour, hue
 
 void TestNearestPassing::knownFixes_data()
 {
-    QTest::addColumn<uint>("colour");
+    QTest::addColumn<uint>("color");
     QTest::addColumn<uint>("background");
     QTest::addColumn<ContrastLevel>("level");
     QTest::addColumn<QString>("fix");
@@ -81,10 +77,10 @@ void TestNearestPassing::knownFixes_data()
 
 void TestNearestPassing::knownFixes()
 {
-    QFETCH(uint, colour);
+    QFETCH(uint, color);
     QFETCH(uint, background);
     QFETCH(ContrastLevel, level);
-    QTEST(codeOf(huemix::nearestPassing(rgb(colour), rgb(background), level)), "fix");
+    QTEST(codeText(huemix::nearestPassing(rgb(color), rgb(background), level)), "fix");
 }
 
 // It passes, and no lightness of the same hue and chroma nearer to the
@@ -94,20 +90,20 @@ void TestNearestPassing::passesAndNothingNearerPasses()
     QRandomGenerator random(20);
     const uint backgrounds[] = {0xFFFFFF, 0x000000, 0x777777, 0x3399FF, 0xFFFF00};
     for (int i = 0; i < 40; ++i) {
-        const huemix::PackedColor colour = random.bounded(0x1000000);
+        const huemix::Color color(random.bounded(0x1000000));
         for (const uint background : backgrounds) {
             for (const ContrastLevel level : huemix::kContrastLevels) {
-                const std::optional<huemix::PackedColor> fix = huemix::nearestPassing(colour, rgb(background), level);
-                const std::optional<huemix::PackedColor> scanned = nearestByScan(colour, rgb(background), level);
+                const std::optional<huemix::Color> fix = huemix::nearestPassing(color, rgb(background), level);
+                const std::optional<huemix::Color> scanned = nearestByScan(color, rgb(background), level);
                 const QString what = QStringLiteral("%1 on %2, level %3: %4, the scan %5")
-                                         .arg(codeOf(colour), codeOf(rgb(background)))
+                                         .arg(codeText(color), codeText(rgb(background)))
                                          .arg(int(level))
-                                         .arg(codeOf(fix), codeOf(scanned));
+                                         .arg(codeText(fix), codeText(scanned));
                 QVERIFY2(fix.has_value() == scanned.has_value(), qPrintable(what));
                 if (!fix)
                     continue;
                 QVERIFY2(huemix::passes(huemix::contrastRatio(*fix, rgb(background)), level), qPrintable(what));
-                QVERIFY2(distance(*fix, colour) <= distance(*scanned, colour) + 1e-12, qPrintable(what));
+                QVERIFY2(distance(*fix, color) <= distance(*scanned, color) + 1e-12, qPrintable(what));
             }
         }
     }

@@ -9,8 +9,8 @@ private slots:
     void packs();
     void unpacksOnlyTheLowThreeBytes_data();
     void unpacksOnlyTheLowThreeBytes();
-    void colourCode_data();
-    void colourCode();
+    void colorCode_data();
+    void colorCode();
     void defaultRamp_data();
     void defaultRamp();
 };
@@ -35,7 +35,8 @@ void TestColorRef::packs()
     QFETCH(int, green);
     QFETCH(int, blue);
     QFETCH(uint, packed);
-    QCOMPARE(huemix::packColorRef(red, green, blue), packed);
+    QCOMPARE(huemix::Color(red, green, blue).packed(), packed);
+    QVERIFY(huemix::Color(red, green, blue) == huemix::Color(packed));
 }
 
 void TestColorRef::unpacksOnlyTheLowThreeBytes_data()
@@ -47,6 +48,7 @@ void TestColorRef::unpacksOnlyTheLowThreeBytes_data()
     QTest::newRow("18 52 86") << 5649426u << 18 << 52 << 86;
     QTest::newRow("bit 24 set") << 16777216u << 0 << 0 << 0;
     QTest::newRow("minus one") << 0xFFFFFFFFu << 255 << 255 << 255;
+    QTest::newRow("top bit only") << 0x80000000u << 0 << 0 << 0;
 }
 
 void TestColorRef::unpacksOnlyTheLowThreeBytes()
@@ -55,12 +57,17 @@ void TestColorRef::unpacksOnlyTheLowThreeBytes()
     QFETCH(int, red);
     QFETCH(int, green);
     QFETCH(int, blue);
-    QCOMPARE(huemix::redOf(value), red);
-    QCOMPARE(huemix::greenOf(value), green);
-    QCOMPARE(huemix::blueOf(value), blue);
+    const huemix::Color color(value);
+    QCOMPARE(color.red(), red);
+    QCOMPARE(color.green(), green);
+    QCOMPARE(color.blue(), blue);
+    // What a cell stores survives untouched; only the colour alone drops the top byte.
+    QCOMPARE(color.packed(), value);
+    QVERIFY(color != color.rgb() || value <= 0xFFFFFFu);
+    QCOMPARE(color.rgb(), huemix::Color(red, green, blue));
 }
 
-void TestColorRef::colourCode_data()
+void TestColorRef::colorCode_data()
 {
     QTest::addColumn<int>("codeStyle");
     QTest::addColumn<int>("red");
@@ -68,15 +75,16 @@ void TestColorRef::colourCode_data()
     QTest::newRow("upper") << 1 << 255 << "#FF8000";
     QTest::newRow("lower") << 0 << 255 << "#ff8000";
     QTest::newRow("any other value is lower") << 2 << 255 << "#ff8000";
+    QTest::newRow("a negative value is lower") << -1 << 255 << "#ff8000";
     QTest::newRow("zero keeps two digits") << 1 << 0 << "#008000";
 }
 
-void TestColorRef::colourCode()
+void TestColorRef::colorCode()
 {
     QFETCH(int, codeStyle);
     QFETCH(int, red);
     QFETCH(QString, code);
-    QCOMPARE(huemix::formatColorCode(red, 128, 0, codeStyle), code);
+    QCOMPARE(huemix::formatColorCode(huemix::Color(red, 128, 0), huemix::codeStyleOf(codeStyle)), code);
 }
 
 void TestColorRef::defaultRamp_data()
@@ -97,7 +105,7 @@ void TestColorRef::defaultRamp()
 {
     QFETCH(int, index);
     QFETCH(uint, value);
-    QCOMPARE(huemix::defaultPaletteEntry(index), value);
+    QCOMPARE(huemix::defaultPaletteEntry(index).packed(), value);
 }
 
 QTEST_GUILESS_MAIN(TestColorRef)

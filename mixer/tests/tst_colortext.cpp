@@ -10,7 +10,7 @@ class TestColorText final : public QObject {
 private slots:
     void parses_data();
     void parses();
-    void knowsQtsColourNames();
+    void knowsQtsColorNames();
     void listsEveryNameOnce();
 };
 
@@ -267,13 +267,13 @@ void TestColorText::parses()
 }
 
 // The name table is written out; this is what keeps it Qt's.
-void TestColorText::knowsQtsColourNames()
+void TestColorText::knowsQtsColorNames()
 {
     const QStringList names = QColor::colorNames();
     QVERIFY(names.size() > 100);
     for (const QString& name : names) {
-        const QColor colour = QColor::fromString(name);
-        const QString expected = name == QLatin1String("transparent") ? kRefused : colour.name();
+        const QColor color = QColor::fromString(name);
+        const QString expected = name == QLatin1String("transparent") ? kRefused : color.name();
         QCOMPARE(shown(huemix::parseColorText(name)), expected);
         QCOMPARE(shown(huemix::parseColorText(name.toUpper())), expected);
     }
@@ -287,7 +287,7 @@ void TestColorText::listsEveryNameOnce()
     QStringList listed;
     for (std::size_t i = 0; i < table.size; ++i) {
         const QString name = QString::fromLatin1(table.entries[i].name);
-        QCOMPARE(huemix::namedColor(name), std::optional<huemix::PackedColor>(table.entries[i].value));
+        QCOMPARE(huemix::namedColor(name), std::optional<huemix::Color>(table.entries[i].value));
         listed << name;
     }
     QCOMPARE(listed.size(), 148);

@@ -24,11 +24,11 @@ namespace {
 
 const QString kRefused = QStringLiteral("refused");
 
-QString shown(std::optional<huemix::PackedColor> colour)
+QString shown(std::optional<huemix::Color> color)
 {
-    if (!colour)
+    if (!color)
         return kRefused;
-    return huemix::formatColorCode(huemix::redOf(*colour), huemix::greenOf(*colour), huemix::blueOf(*colour), 0);
+    return huemix::formatColorCode(*color, huemix::CodeStyle::Lower);
 }
 
 struct SerialisedSpace {
@@ -59,7 +59,7 @@ const SerialisedSpace kSerialisedSpaces[] = {
 // A serialisation as the tests give it, "lab(100 0 10 / 0.5)",
 // "color(srgb 0.5 none 1)" or "rgba(255, 30, 40, 0.5)": plain numbers or
 // none, which is 0. The alpha goes.
-QString expectedColour(const QString& serialised)
+QString expectedColor(const QString& serialised)
 {
     static const QRegularExpression form(QStringLiteral("^(?:color\\()?([a-z0-9-]+)[( ]([^/)]*)"));
     const QRegularExpressionMatch match = form.match(serialised);
@@ -91,7 +91,7 @@ void addValid(const char* file, const Row* begin, const Row* end)
 {
     for (const Row* row = begin; row != end; ++row)
         QTest::addRow("%s: %s", file, row->text)
-            << QString::fromUtf8(row->text) << expectedColour(QString::fromUtf8(row->serialised));
+            << QString::fromUtf8(row->text) << expectedColor(QString::fromUtf8(row->serialised));
 }
 
 template <std::size_t N> void addValid(const char* file, const Row (&rows)[N]) { addValid(file, rows, rows + N); }
@@ -105,7 +105,7 @@ void addValidForSpaces(const char* file, const QStringList& spaces, const Row* b
         for (const Row* row = begin; row != end; ++row) {
             const QString text = QString::fromUtf8(row->text).arg(space);
             QTest::addRow("%s: %s", file, qPrintable(text))
-                << text << expectedColour(QString::fromUtf8(row->serialised).arg(shownSpace));
+                << text << expectedColor(QString::fromUtf8(row->serialised).arg(shownSpace));
         }
     }
 }

@@ -41,7 +41,7 @@ void TestUnitColor::packs()
     QFETCH(int, r);
     QFETCH(int, g);
     QFETCH(int, b);
-    QCOMPARE(huemix::packUnitColor(red, green, blue), huemix::packColorRef(r, g, b));
+    QCOMPARE(huemix::packUnitColor(red, green, blue), huemix::Color(r, g, b));
 }
 
 QTEST_GUILESS_MAIN(TestUnitColor)

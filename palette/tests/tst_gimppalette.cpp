@@ -28,16 +28,16 @@ private slots:
 
 namespace {
 
-using Colours = QList<uint>;
+using Colors = QList<huemix::Color>;
 
 constexpr qsizetype kMiB = 1024 * 1024;
 const QByteArray kBom = "\xEF\xBB\xBF";
 const QByteArray kHeader = "GIMP Palette\n";
 
-uint rgb(int red, int green, int blue) { return huemix::packColorRef(red, green, blue); }
+huemix::Color rgb(int red, int green, int blue) { return huemix::Color(red, green, blue); }
 
 // Lines of count distinct colours, with names; colours() gives the values.
-QByteArray colourLines(int count, int first = 0)
+QByteArray colorLines(int count, int first = 0)
 {
     QByteArray text;
     for (int i = first; i < first + count; ++i)
@@ -46,9 +46,9 @@ QByteArray colourLines(int count, int first = 0)
     return text;
 }
 
-Colours colours(int count, int first = 0)
+Colors colors(int count, int first = 0)
 {
-    Colours values;
+    Colors values;
     for (int i = first; i < first + count; ++i)
         values.append(rgb(i, 255 - i, 7));
     return values;
@@ -80,8 +80,8 @@ const QByteArray kGimpFile = "GIMP Palette\n"
                              " 46  52  54\t\xE6\x97\xA5\xE6\x9C\xAC 10 20 30\t#2e3436\n"
                              "# a comment between colours\n"
                              "138 226  52\tChameleon 1\n";
-const Colours kGimpColours{rgb(252, 233, 79),  rgb(237, 212, 0), rgb(0, 0, 0),
-                           rgb(255, 255, 255), rgb(46, 52, 54),  rgb(138, 226, 52)};
+const Colors kGimpColors{rgb(252, 233, 79),  rgb(237, 212, 0), rgb(0, 0, 0),
+                         rgb(255, 255, 255), rgb(46, 52, 54),  rgb(138, 226, 52)};
 
 PaletteCells ramp()
 {
@@ -131,25 +131,25 @@ void TestGimpPalette::reads_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     // Empty: the reader refuses the bytes.
-    QTest::addColumn<Colours>("expected");
+    QTest::addColumn<Colors>("expected");
 
-    const Colours twoGood{rgb(1, 2, 3), rgb(4, 5, 6)};
+    const Colors twoGood{rgb(1, 2, 3), rgb(4, 5, 6)};
     const QByteArray megabyte(kMiB, 'x');
 
-    QTest::newRow("written by GIMP") << kGimpFile << kGimpColours;
+    QTest::newRow("written by GIMP") << kGimpFile << kGimpColors;
 
     // How many: none, up to the forty cells, never more.
-    QTest::newRow("header only") << kHeader << Colours{};
+    QTest::newRow("header only") << kHeader << Colors{};
     QTest::newRow("header, name, columns, comments")
-        << QByteArray(kHeader + "Name: 1 2 3\nColumns: 20\n#\n# 4 5 6\n") << Colours{};
-    QTest::newRow("not a palette, colours after") << QByteArray("GIMP\n1 2 3\n") << Colours{};
-    QTest::newRow("1 colour") << QByteArray(kHeader + colourLines(1)) << colours(1);
-    QTest::newRow("39 colours") << QByteArray(kHeader + colourLines(39)) << colours(39);
-    QTest::newRow("40 colours") << QByteArray(kHeader + colourLines(40)) << colours(40);
-    QTest::newRow("41 colours") << QByteArray(kHeader + colourLines(41)) << colours(40);
-    QTest::newRow("200 colours") << QByteArray(kHeader + colourLines(200)) << colours(40);
+        << QByteArray(kHeader + "Name: 1 2 3\nColumns: 20\n#\n# 4 5 6\n") << Colors{};
+    QTest::newRow("not a palette, colours after") << QByteArray("GIMP\n1 2 3\n") << Colors{};
+    QTest::newRow("1 colour") << QByteArray(kHeader + colorLines(1)) << colors(1);
+    QTest::newRow("39 colours") << QByteArray(kHeader + colorLines(39)) << colors(39);
+    QTest::newRow("40 colours") << QByteArray(kHeader + colorLines(40)) << colors(40);
+    QTest::newRow("41 colours") << QByteArray(kHeader + colorLines(41)) << colors(40);
+    QTest::newRow("200 colours") << QByteArray(kHeader + colorLines(200)) << colors(40);
     QTest::newRow("40 after skipped lines")
-        << QByteArray(kHeader + colourLines(20) + "# more\nbad\n\n" + colourLines(30, 20)) << colours(40);
+        << QByteArray(kHeader + colorLines(20) + "# more\nbad\n\n" + colorLines(30, 20)) << colors(40);
 
     // Lines that are no colour.
     QTest::newRow("256") << between("256 0 0") << twoGood;
@@ -175,16 +175,16 @@ void TestGimpPalette::reads_data()
     QTest::newRow("form feed as blank") << between("10\f20\f30") << twoGood;
 
     // Lines that are colours, however they are spaced or named.
-    QTest::newRow("tabs between") << between("9\t8\t7") << Colours{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
+    QTest::newRow("tabs between") << between("9\t8\t7") << Colors{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
     QTest::newRow("leading and trailing blanks")
-        << between(" \t 9  8  7 \t") << Colours{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
+        << between(" \t 9  8  7 \t") << Colors{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
     QTest::newRow("name after spaces") << between("9 8 7 Red  dish")
-                                       << Colours{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
+                                       << Colors{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
     QTest::newRow("fourth number is a name")
-        << between("9 8 7 300") << Colours{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
-    QTest::newRow("leading zeros") << between("0000255 000 0") << Colours{rgb(1, 2, 3), rgb(255, 0, 0), rgb(4, 5, 6)};
+        << between("9 8 7 300") << Colors{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
+    QTest::newRow("leading zeros") << between("0000255 000 0") << Colors{rgb(1, 2, 3), rgb(255, 0, 0), rgb(4, 5, 6)};
     QTest::newRow("binary name") << between(QByteArray("9 8 7\t\xFF\0\x01\xFE", 10))
-                                 << Colours{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
+                                 << Colors{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
 
     // Line ends and the byte-order mark.
     QByteArray crLf = kGimpFile;
@@ -193,13 +193,13 @@ void TestGimpPalette::reads_data()
     loneCr.replace('\n', '\r');
     QByteArray mixed = kGimpFile;
     mixed.replace("Butter 1\n", "Butter 1\r\n").replace("Untitled\n", "Untitled\r");
-    QTest::newRow("CR LF") << crLf << kGimpColours;
-    QTest::newRow("lone CR") << loneCr << kGimpColours;
-    QTest::newRow("mixed line ends") << mixed << kGimpColours;
-    QTest::newRow("no final line end") << kGimpFile.chopped(1) << kGimpColours;
-    QTest::newRow("byte-order mark") << QByteArray(kBom + kGimpFile) << kGimpColours;
-    QTest::newRow("byte-order mark, CR LF") << QByteArray(kBom + crLf) << kGimpColours;
-    QTest::newRow("CR CR LF") << QByteArray("GIMP Palette\r\r\n1 2 3\r\r\n") << Colours{rgb(1, 2, 3)};
+    QTest::newRow("CR LF") << crLf << kGimpColors;
+    QTest::newRow("lone CR") << loneCr << kGimpColors;
+    QTest::newRow("mixed line ends") << mixed << kGimpColors;
+    QTest::newRow("no final line end") << kGimpFile.chopped(1) << kGimpColors;
+    QTest::newRow("byte-order mark") << QByteArray(kBom + kGimpFile) << kGimpColors;
+    QTest::newRow("byte-order mark, CR LF") << QByteArray(kBom + crLf) << kGimpColors;
+    QTest::newRow("CR CR LF") << QByteArray("GIMP Palette\r\r\n1 2 3\r\r\n") << Colors{rgb(1, 2, 3)};
 
     // Megabyte lines.
     QTest::newRow("1 MB comment") << between("# " + megabyte) << twoGood;
@@ -207,22 +207,22 @@ void TestGimpPalette::reads_data()
     QTest::newRow("1 MB junk") << between(megabyte) << twoGood;
     QTest::newRow("1 MB of digits") << between(QByteArray(kMiB, '1') + " 2 3") << twoGood;
     QTest::newRow("1 MB of zeros") << between(QByteArray(kMiB, '0') + " 2 3")
-                                   << Colours{rgb(1, 2, 3), rgb(0, 2, 3), rgb(4, 5, 6)};
+                                   << Colors{rgb(1, 2, 3), rgb(0, 2, 3), rgb(4, 5, 6)};
     QTest::newRow("1 MB of blanks first")
-        << between(QByteArray(kMiB, ' ') + "9 8 7") << Colours{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
+        << between(QByteArray(kMiB, ' ') + "9 8 7") << Colors{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
     QTest::newRow("1 MB of blanks between")
-        << between("9" + QByteArray(kMiB, '\t') + "8 7") << Colours{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
-    QTest::newRow("1 MB name") << between("9 8 7\t" + megabyte) << Colours{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
+        << between("9" + QByteArray(kMiB, '\t') + "8 7") << Colors{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
+    QTest::newRow("1 MB name") << between("9 8 7\t" + megabyte) << Colors{rgb(1, 2, 3), rgb(9, 8, 7), rgb(4, 5, 6)};
     QTest::newRow("1 MB of numbers") << between(QByteArray("9 ").repeated(kMiB / 2))
-                                     << Colours{rgb(1, 2, 3), rgb(9, 9, 9), rgb(4, 5, 6)};
+                                     << Colors{rgb(1, 2, 3), rgb(9, 9, 9), rgb(4, 5, 6)};
     QTest::newRow("1 MB last line") << QByteArray(kHeader + "1 2 3\n4 5 6\t" + megabyte) << twoGood;
     QTest::newRow("1 MB of empty lines") << between(QByteArray(kMiB, '\n')) << twoGood;
     QTest::newRow("1 MB of CR LF") << between(QByteArray("\r\n").repeated(kMiB / 2)) << twoGood;
 
     // Binary files.
-    QTest::newRow("binary") << noise(kMiB) << Colours{};
-    QTest::newRow("PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << Colours{};
-    QTest::newRow("binary after the header") << QByteArray(kHeader + noise(kMiB)) << Colours{};
+    QTest::newRow("binary") << noise(kMiB) << Colors{};
+    QTest::newRow("PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << Colors{};
+    QTest::newRow("binary after the header") << QByteArray(kHeader + noise(kMiB)) << Colors{};
     QTest::newRow("binary around colours")
         << QByteArray(kHeader + noise(kMiB) + "\n1 2 3\n" + noise(kMiB) + "\n4 5 6\n") << twoGood;
 }
@@ -230,11 +230,11 @@ void TestGimpPalette::reads_data()
 void TestGimpPalette::reads()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(Colours, expected);
-    const std::optional<std::vector<huemix::PackedColor>> read = huemix::readGimpPalette(bytes);
+    QFETCH(Colors, expected);
+    const std::optional<std::vector<huemix::Color>> read = huemix::readGimpPalette(bytes);
     QCOMPARE(read.has_value(), !expected.isEmpty());
     if (read) {
-        QCOMPARE(Colours(read->begin(), read->end()), expected);
+        QCOMPARE(Colors(read->begin(), read->end()), expected);
         // Callers sniff first: what reads must be recognised.
         QVERIFY(huemix::isGimpPalette(bytes));
     }
@@ -243,43 +243,42 @@ void TestGimpPalette::reads()
 void TestGimpPalette::readsOnlyTheScan_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<Colours>("expected");
+    QTest::addColumn<Colors>("expected");
 
     const qsizetype scan = huemix::kGimpPaletteScanBytes;
     // A comment filling the file up to `end` bytes, after `text`.
     const auto filledTo = [](const QByteArray& text, qsizetype end) {
         return text + "#" + QByteArray(end - text.size() - 2, '.') + "\n";
     };
-    const QByteArray start = kHeader + colourLines(3);
+    const QByteArray start = kHeader + colorLines(3);
 
-    QTest::newRow("colours past the scan") << QByteArray(filledTo(start, scan + 10) + colourLines(5, 3)) << colours(3);
+    QTest::newRow("colours past the scan") << QByteArray(filledTo(start, scan + 10) + colorLines(5, 3)) << colors(3);
     QTest::newRow("line end as the scan's last byte")
-        << QByteArray(filledTo(start, scan - 8) + "3 252 7\n" + colourLines(5, 4)) << colours(4);
+        << QByteArray(filledTo(start, scan - 8) + "3 252 7\n" + colorLines(5, 4)) << colors(4);
     QTest::newRow("line end just past the scan")
-        << QByteArray(filledTo(start, scan - 7) + "3 252 7\n" + colourLines(5, 4)) << colours(3);
+        << QByteArray(filledTo(start, scan - 7) + "3 252 7\n" + colorLines(5, 4)) << colors(3);
     QTest::newRow("line cut inside a number")
-        << QByteArray(filledTo(start, scan - 7) + "12 34 5" + "6\n" + colourLines(5, 4)) << colours(3);
-    QTest::newRow("file ends with the scan") << QByteArray(filledTo(start, scan - 7) + "3 252 7") << colours(4);
-    QTest::newRow("file ends a byte after the scan")
-        << QByteArray(filledTo(start, scan - 7) + "3 252 78") << colours(3);
+        << QByteArray(filledTo(start, scan - 7) + "12 34 5" + "6\n" + colorLines(5, 4)) << colors(3);
+    QTest::newRow("file ends with the scan") << QByteArray(filledTo(start, scan - 7) + "3 252 7") << colors(4);
+    QTest::newRow("file ends a byte after the scan") << QByteArray(filledTo(start, scan - 7) + "3 252 78") << colors(3);
     QTest::newRow("CR LF across the end of the scan")
-        << QByteArray(filledTo(start, scan - 8) + "3 252 7\r\n") << colours(4);
+        << QByteArray(filledTo(start, scan - 8) + "3 252 7\r\n") << colors(4);
     QTest::newRow("header cut by the scan")
-        << QByteArray("GIMP Palette" + QByteArray(scan, ' ') + "\n" + colourLines(5)) << Colours{};
+        << QByteArray("GIMP Palette" + QByteArray(scan, ' ') + "\n" + colorLines(5)) << Colors{};
     QTest::newRow("forty found before the scan ends")
-        << QByteArray(kHeader + colourLines(40) + noise(2 * scan)) << colours(40);
+        << QByteArray(kHeader + colorLines(40) + noise(2 * scan)) << colors(40);
 }
 
 // What the reader takes from a file lies within kGimpPaletteReadLimit bytes.
 void TestGimpPalette::readsOnlyTheScan()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(Colours, expected);
+    QFETCH(Colors, expected);
     for (const QByteArray& part : {bytes, bytes.left(huemix::kGimpPaletteReadLimit)}) {
-        const std::optional<std::vector<huemix::PackedColor>> read = huemix::readGimpPalette(part);
+        const std::optional<std::vector<huemix::Color>> read = huemix::readGimpPalette(part);
         QCOMPARE(read.has_value(), !expected.isEmpty());
         if (read)
-            QCOMPARE(Colours(read->begin(), read->end()), expected);
+            QCOMPARE(Colors(read->begin(), read->end()), expected);
     }
 }
 
@@ -351,7 +350,7 @@ void TestGimpPalette::writesTheLowThreeBytes()
     QFETCH(uint, cell);
     QFETCH(QByteArray, line);
     PaletteCells cells{};
-    cells[0] = cell;
+    cells[0] = huemix::Color(cell);
     QCOMPARE(huemix::formatGimpPalette(QString(), cells).split('\n').value(4), line);
 }
 
@@ -364,10 +363,10 @@ void TestGimpPalette::roundTrips_data()
         defaults[i] = huemix::defaultPaletteEntry(i);
     PaletteCells topBytes = ramp();
     for (int i = 0; i < 40; ++i)
-        topBytes[i] |= huemix::PackedColor(i * 37 % 256) << 24;
+        topBytes[i] = huemix::Color(topBytes[i].packed() | uint(i * 37 % 256) << 24);
     PaletteCells black{};
     PaletteCells allBits;
-    allBits.fill(0xFFFFFFFFu);
+    allBits.fill(huemix::Color(0xFFFFFFFFu));
 
     QTest::newRow("default palette") << defaults;
     QTest::newRow("forty different") << ramp();
@@ -381,11 +380,11 @@ void TestGimpPalette::roundTrips()
     QFETCH(PaletteCells, cells);
     const QByteArray text = huemix::formatGimpPalette(QStringLiteral("Round \u00e9 trip"), cells);
     QVERIFY(huemix::isGimpPalette(text));
-    const std::optional<std::vector<huemix::PackedColor>> read = huemix::readGimpPalette(text);
+    const std::optional<std::vector<huemix::Color>> read = huemix::readGimpPalette(text);
     QVERIFY(read);
     QCOMPARE(read->size(), std::size_t(40));
     for (int i = 0; i < 40; ++i)
-        QCOMPARE((*read)[i], cells[i] & 0xFFFFFFu);
+        QCOMPARE((*read)[i], cells[i].rgb());
 }
 
 QTEST_GUILESS_MAIN(TestGimpPalette)

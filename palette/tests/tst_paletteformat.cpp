@@ -20,7 +20,7 @@ private slots:
 
 namespace {
 
-constexpr uint kWhite = 0xFFFFFF;
+constexpr huemix::Color kWhite(255, 255, 255);
 
 QByteArray lines(int count)
 {
@@ -47,35 +47,35 @@ void TestPaletteFormat::writesTheExampleExactly()
 {
     PaletteCells cells;
     cells.fill(kWhite);
-    cells[0] = 255;
-    cells[1] = 16711680;
+    cells[0] = huemix::Color(255);
+    cells[1] = huemix::Color(16711680);
     QByteArray expected = "5649426\r\n255\r\n16711680\r\n";
     for (int i = 2; i < 40; ++i)
         expected += "16777215\r\n";
-    QCOMPARE(huemix::formatPaletteFile(5649426, cells), expected);
+    QCOMPARE(huemix::formatPaletteFile(huemix::Color(5649426), cells), expected);
 }
 
 void TestPaletteFormat::readsBackWhatItWrites()
 {
     PaletteCells cells;
     for (int i = 0; i < 40; ++i)
-        cells[i] = 0x010203u * uint(i);
-    cells[5] = 0xFFFFFFFFu;
-    cells[6] = 0x80000000u;
-    cells[7] = 0x7FFFFFFFu;
-    cells[8] = 0x1000000u;
-    const QByteArray text = huemix::formatPaletteFile(0x123456, cells);
+        cells[i] = huemix::Color(0x010203u * uint(i));
+    cells[5] = huemix::Color(0xFFFFFFFFu);
+    cells[6] = huemix::Color(0x80000000u);
+    cells[7] = huemix::Color(0x7FFFFFFFu);
+    cells[8] = huemix::Color(0x1000000u);
+    const QByteArray text = huemix::formatPaletteFile(huemix::Color(0x123456), cells);
     QVERIFY(text.contains("\r\n-1\r\n-2147483648\r\n2147483647\r\n16777216\r\n"));
     const auto contents = huemix::readPaletteFile(text);
     QVERIFY(contents);
-    QCOMPARE(contents->colour, 0x123456u);
+    QCOMPARE(contents->color, huemix::Color(0x123456u));
     QVERIFY(contents->cells == cells);
 }
 
 void TestPaletteFormat::reads_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<uint>("colour");
+    QTest::addColumn<uint>("color");
     // The first cells; every cell after them must be white.
     QTest::addColumn<QList<uint>>("cells");
 
@@ -112,13 +112,13 @@ void TestPaletteFormat::reads_data()
 void TestPaletteFormat::reads()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(uint, colour);
+    QFETCH(uint, color);
     QFETCH(QList<uint>, cells);
     const auto contents = huemix::readPaletteFile(bytes);
     QVERIFY(contents);
-    QCOMPARE(contents->colour, colour);
+    QCOMPARE(contents->color.packed(), color);
     for (int i = 0; i < 40; ++i)
-        QCOMPARE(contents->cells[i], i < cells.size() ? cells[i] : kWhite);
+        QCOMPARE(contents->cells[i].packed(), i < cells.size() ? cells[i] : kWhite.packed());
 }
 
 void TestPaletteFormat::refusesAnEmptyFile() { QVERIFY(!huemix::readPaletteFile(QByteArray())); }
@@ -143,9 +143,9 @@ void TestPaletteFormat::readLimitCoversEveryRead()
     const auto whole = huemix::readPaletteFile(bytes);
     const auto cut = huemix::readPaletteFile(bytes.left(huemix::kPaletteReadLimit));
     QVERIFY(whole && cut);
-    QCOMPARE(cut->colour, whole->colour);
+    QCOMPARE(cut->color, whole->color);
     QVERIFY(cut->cells == whole->cells);
-    QCOMPARE(whole->cells[39], 50u);
+    QCOMPARE(whole->cells[39], huemix::Color(50u));
 }
 
 // What a file from outside must be to replace the palette, whatever the
@@ -157,8 +157,8 @@ void TestPaletteFormat::plainPaletteFile_data()
 
     PaletteCells cells;
     cells.fill(kWhite);
-    cells[3] = 0xFFFFFFFFu;
-    const QByteArray written = huemix::formatPaletteFile(0x123456, cells);
+    cells[3] = huemix::Color(0xFFFFFFFFu);
+    const QByteArray written = huemix::formatPaletteFile(huemix::Color(0x123456), cells);
     QByteArray lf = written;
     lf.replace("\r\n", "\n");
     QTest::newRow("as Save writes it") << written << true;

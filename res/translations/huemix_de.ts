@@ -41,10 +41,6 @@
         <source>Colour details</source>
         <translation>Farbdetails</translation>
     </message>
-    <message>
-        <source>Cell %1, %2</source>
-        <translation>Feld %1, %2</translation>
-    </message>
 </context>
 <context>
     <name>CHelpAboutDlg</name>
@@ -561,6 +557,13 @@ Das ganze Handbuch: man huemix
     <message>
         <source>Nearest traditional Japanese colour name</source>
         <translation>Nächster traditioneller japanischer Farbname</translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>Feld %1, %2</translation>
     </message>
 </context>
 <context>

@@ -41,10 +41,6 @@
         <source>Colour details</source>
         <translation>Colour details</translation>
     </message>
-    <message>
-        <source>Cell %1, %2</source>
-        <translation>Cell %1, %2</translation>
-    </message>
 </context>
 <context>
     <name>CHelpAboutDlg</name>
@@ -561,6 +557,13 @@ The whole manual: man huemix
     <message>
         <source>Nearest traditional Japanese colour name</source>
         <translation>Nearest traditional Japanese colour name</translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>Cell %1, %2</translation>
     </message>
 </context>
 <context>

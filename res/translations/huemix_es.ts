@@ -41,10 +41,6 @@
         <source>Colour details</source>
         <translation>Detalles del color</translation>
     </message>
-    <message>
-        <source>Cell %1, %2</source>
-        <translation>Celda %1, %2</translation>
-    </message>
 </context>
 <context>
     <name>CHelpAboutDlg</name>
@@ -561,6 +557,13 @@ El manual completo: man huemix
     <message>
         <source>Nearest traditional Japanese colour name</source>
         <translation>Nombre tradicional japonés de color más cercano</translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>Celda %1, %2</translation>
     </message>
 </context>
 <context>

@@ -41,10 +41,6 @@
         <source>Colour details</source>
         <translation>Détails de la couleur</translation>
     </message>
-    <message>
-        <source>Cell %1, %2</source>
-        <translation>Case %1, %2</translation>
-    </message>
 </context>
 <context>
     <name>CHelpAboutDlg</name>
@@ -561,6 +557,13 @@ Le manuel complet : man huemix
     <message>
         <source>Nearest traditional Japanese colour name</source>
         <translation>Nom de couleur japonais traditionnel le plus proche</translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>Case %1, %2</translation>
     </message>
 </context>
 <context>

@@ -41,10 +41,6 @@
         <source>Colour details</source>
         <translation>色の詳細</translation>
     </message>
-    <message>
-        <source>Cell %1, %2</source>
-        <translation>セル %1、%2</translation>
-    </message>
 </context>
 <context>
     <name>CHelpAboutDlg</name>
@@ -561,6 +557,13 @@ Qt に渡されます。
     <message>
         <source>Nearest traditional Japanese colour name</source>
         <translation>最も近い日本の慣用色名</translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>セル %1、%2</translation>
     </message>
 </context>
 <context>

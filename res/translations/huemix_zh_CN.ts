@@ -41,10 +41,6 @@
         <source>Colour details</source>
         <translation>颜色详情</translation>
     </message>
-    <message>
-        <source>Cell %1, %2</source>
-        <translation>格子 %1，%2</translation>
-    </message>
 </context>
 <context>
     <name>CHelpAboutDlg</name>
@@ -561,6 +557,13 @@ Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
     <message>
         <source>Nearest traditional Japanese colour name</source>
         <translation>最接近的日本传统颜色名</translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>Cell %1, %2</source>
+        <translation>格子 %1，%2</translation>
     </message>
 </context>
 <context>

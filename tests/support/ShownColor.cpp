@@ -2,9 +2,9 @@
 
 const QString kRefused = QStringLiteral("refused");
 
-QString shown(std::optional<huemix::PackedColor> colour)
+QString shown(std::optional<huemix::Color> color)
 {
-    if (!colour)
+    if (!color)
         return kRefused;
-    return huemix::formatColorCode(huemix::redOf(*colour), huemix::greenOf(*colour), huemix::blueOf(*colour), 0);
+    return huemix::formatColorCode(*color, huemix::CodeStyle::Lower);
 }

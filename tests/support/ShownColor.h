@@ -10,4 +10,4 @@
 // (#rrggbb), or kRefused where no colour was read.
 extern const QString kRefused;
 
-QString shown(std::optional<huemix::PackedColor> colour);
+QString shown(std::optional<huemix::Color> color);

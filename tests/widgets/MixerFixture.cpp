@@ -89,16 +89,13 @@ QRgb MixerFixture::previewFill() { return pixel(huemix::previewBox().adjusted(1,
 
 QRgb MixerFixture::cellFill(int index) { return pixel(huemix::paletteCellBox(index).center()); }
 
-COLORREF MixerFixture::trackbarColour()
+COLORREF MixerFixture::trackbarColor()
 {
-    return huemix::packColorRef(find<QSlider>("IDC_SLIDER_RED").value(), find<QSlider>("IDC_SLIDER_GREEN").value(),
-                                find<QSlider>("IDC_SLIDER_BLUE").value());
+    return COLORREF(find<QSlider>("IDC_SLIDER_RED").value(), find<QSlider>("IDC_SLIDER_GREEN").value(),
+                    find<QSlider>("IDC_SLIDER_BLUE").value());
 }
 
-QRgb onScreen(COLORREF colour)
-{
-    return qRgb(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour)) & 0xFFFFFF;
-}
+QRgb onScreen(COLORREF color) { return qRgb(color.red(), color.green(), color.blue()) & 0xFFFFFF; }
 
 namespace {
 

@@ -45,7 +45,7 @@ public:
     QRgb cellFill(int index);
 
     // The colour the trackbars hold.
-    COLORREF trackbarColour();
+    COLORREF trackbarColor();
 
     // Clicks Save and gives the message it shows, empty for none. With a
     // limit, files may grow only to that many bytes meanwhile, as on a full disk.
@@ -68,7 +68,7 @@ private:
 };
 
 // How a colour reads back from the screen: 0xRRGGBB.
-QRgb onScreen(COLORREF colour);
+QRgb onScreen(COLORREF color);
 
 // Where a press on the main dialog reaches the dialog itself (the window
 // drag, the context menu): between the code field and the palette's frame;

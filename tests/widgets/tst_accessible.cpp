@@ -37,7 +37,7 @@ namespace {
 
 // Red 0x56, green 0x34, blue 0x12; cell 3 pure blue, cell 40 a grey; the
 // panel shown.
-constexpr COLORREF kColour = 0x123456;
+constexpr COLORREF kColor(0x123456);
 
 QByteArray settingsWith(const QByteArray& options)
 {
@@ -160,7 +160,7 @@ void TestAccessible::paletteIsAListOfFortyCells()
 void TestAccessible::cellNamesWriteTheCodeAsTheCodeField_data()
 {
     QTest::addColumn<int>("codeStyle");
-    QTest::addColumn<COLORREF>("colour");
+    QTest::addColumn<COLORREF>("color");
     QTest::addColumn<QString>("name");
     QTest::newRow("capitals") << 1 << COLORREF(0x0a0bfc) << "Cell 6, #FC0B0A";
     QTest::newRow("small letters") << 0 << COLORREF(0x0a0bfc) << "Cell 6, #fc0b0a";
@@ -170,10 +170,10 @@ void TestAccessible::cellNamesWriteTheCodeAsTheCodeField_data()
 void TestAccessible::cellNamesWriteTheCodeAsTheCodeField()
 {
     QFETCH(int, codeStyle);
-    QFETCH(COLORREF, colour);
+    QFETCH(COLORREF, color);
     QFETCH(QString, name);
     MixerFixture fx("[Huemix]\nCodeStyle=" + QByteArray::number(codeStyle)
-                    + "\n[Color]\nPalette05=" + QByteArray::number(qint64(colour)) + "\n");
+                    + "\n[Color]\nPalette05=" + QByteArray::number(qint64(color.packed())) + "\n");
     fx.open();
     QCOMPARE(cell(fx, 5)->text(QAccessible::Name), name);
 }
@@ -204,10 +204,10 @@ void TestAccessible::cellActionsDoWhatTheySay()
     const bool stores = action == QLatin1String("Store");
     auto cellsExpected = cellsBefore;
     if (stores)
-        cellsExpected[39] = kColour;
+        cellsExpected[39] = kColor;
     QVERIFY(fx.dlg().m_aPalette == cellsExpected);
-    const COLORREF current = stores ? kColour : COLORREF(0x808080);
-    QCOMPARE(fx.trackbarColour(), current);
+    const COLORREF current = stores ? kColor : COLORREF(0x808080);
+    QCOMPARE(fx.trackbarColor(), current);
     QCOMPARE(fx.previewFill(), onScreen(current));
     QCOMPARE(fx.cellFill(39), onScreen(cellsExpected[39]));
     QCOMPARE(cell(fx, 39)->text(QAccessible::Name), stores ? QStringLiteral("Cell 40, #563412") : "Cell 40, #808080");
@@ -226,9 +226,9 @@ void TestAccessible::cellActionsWaitWhileADialogIsOpen()
                                 cell(fx, 39)->actionInterface()->doAction(QStringLiteral("Recall"));
                             });
     QVERIFY(fx.dlg().m_aPalette == cellsBefore);
-    QCOMPARE(fx.trackbarColour(), kColour);
+    QCOMPARE(fx.trackbarColor(), kColor);
     cell(fx, 39)->actionInterface()->doAction(QStringLiteral("Store"));
-    QCOMPARE(fx.dlg().m_aPalette[39], kColour);
+    QCOMPARE(fx.dlg().m_aPalette[39], kColor);
 }
 
 // The cell the keyboard is on is the palette's focused child while the

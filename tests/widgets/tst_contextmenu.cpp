@@ -23,19 +23,19 @@ private slots:
     void menuItemsRunTheirCommands_data();
     void menuItemsRunTheirCommands();
     void copyAsItemsShowWhatTheyCopy();
-    void copyAsFollowsTheColour();
+    void copyAsFollowsTheColor();
 };
 
 namespace {
 
 // Red 0x56, green 0x34, blue 0x12; cell 0 holds another colour.
-constexpr COLORREF kColour = 0x123456;
-constexpr COLORREF kCell0 = 0x102030;
+constexpr COLORREF kColor(0x123456);
+constexpr COLORREF kCell0(0x102030);
 
 QByteArray settingsWith(const QByteArray& options)
 {
-    return "[Huemix]\nExWindow=1\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour)
-           + "\nPalette00=" + QByteArray::number(kCell0) + "\n";
+    return "[Huemix]\nExWindow=1\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColor.packed())
+           + "\nPalette00=" + QByteArray::number(kCell0.packed()) + "\n";
 }
 
 // None before the first right press: the dialog builds its menu then.
@@ -131,8 +131,8 @@ void TestContextMenu::rightPressOpensTheMenuOnlyOnAnEmptySpot()
 
     QCOMPARE(message, QString());
     QCOMPARE(shownMenu(fx) != nullptr, outcome == Outcome::Menu);
-    QCOMPARE(fx.trackbarColour(), outcome == Outcome::Recalls ? kCell0 : kColour);
-    QCOMPARE(fx.dlg().m_aPalette[0], outcome == Outcome::Stores ? kColour : kCell0);
+    QCOMPARE(fx.trackbarColor(), outcome == Outcome::Recalls ? kCell0 : kColor);
+    QCOMPARE(fx.dlg().m_aPalette[0], outcome == Outcome::Stores ? kColor : kCell0);
     QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(&fx.dlg()).isEmpty());
 }
 
@@ -162,16 +162,15 @@ void TestContextMenu::menuItemsRunTheirCommands_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<COLORREF>("colour");
+    QTest::addColumn<COLORREF>("color");
     QTest::addColumn<QString>("clipboardAfter");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("paste a colour") << 1 << "rgb(51, 153, 255)" << huemix::packColorRef(51, 153, 255)
-                                    << "rgb(51, 153, 255)"
+    QTest::newRow("paste a colour") << 1 << "rgb(51, 153, 255)" << COLORREF(51, 153, 255) << "rgb(51, 153, 255)"
                                     << "";
-    QTest::newRow("paste no text") << 1 << "" << kColour << ""
+    QTest::newRow("paste no text") << 1 << "" << kColor << ""
                                    << "The clipboard holds no text.";
-    QTest::newRow("copy") << 2 << "old" << kColour << "#563412"
+    QTest::newRow("copy") << 2 << "old" << kColor << "#563412"
                           << "";
 }
 
@@ -180,7 +179,7 @@ void TestContextMenu::menuItemsRunTheirCommands()
 {
     QFETCH(int, item);
     QFETCH(QString, clipboard);
-    QFETCH(COLORREF, colour);
+    QFETCH(COLORREF, color);
     QFETCH(QString, clipboardAfter);
     QFETCH(QString, message);
 
@@ -193,7 +192,7 @@ void TestContextMenu::menuItemsRunTheirCommands()
     QCOMPARE(messageShownBy([&] { choose(menu, item); }), message);
 
     QVERIFY(!menu->isVisible());
-    QCOMPARE(fx.trackbarColour(), colour);
+    QCOMPARE(fx.trackbarColor(), color);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
 }
 
@@ -223,18 +222,18 @@ void TestContextMenu::copyAsItemsShowWhatTheyCopy()
         QAction* action = copyAs->actions().at(i);
         action->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), texts[i]);
-        QCOMPARE(huemix::parseColorText(texts[i]), std::optional<huemix::PackedColor>(kColour));
+        QCOMPARE(huemix::parseColorText(texts[i]), std::optional<huemix::Color>(kColor));
     }
-    QCOMPARE(fx.trackbarColour(), kColour);
+    QCOMPARE(fx.trackbarColor(), kColor);
 }
 
 // The texts are those of the colour when the menu opens.
-void TestContextMenu::copyAsFollowsTheColour()
+void TestContextMenu::copyAsFollowsTheColor()
 {
     MixerFixture fx(settingsWith(QByteArray()));
     fx.open();
     openMenu(fx)->close();
-    fx.dlg().SelectColor(huemix::packColorRef(51, 153, 255));
+    fx.dlg().SelectColor(COLORREF(51, 153, 255));
     openMenu(fx);
     QMenu* copyAs = &fx.find<QMenu>("CopyAsMenu");
     QCOMPARE(itemTexts(copyAs).at(2), QStringLiteral("hsl(210.0 100.0% 60.0%)"));

@@ -16,7 +16,7 @@ private slots:
     void initTestCase();
     void copyPutsTheExpandedTemplate_data();
     void copyPutsTheExpandedTemplate();
-    void typedTemplateOutlivesAColourChange();
+    void typedTemplateOutlivesAColorChange();
     void panelButtonTogglesTheWindow_data();
     void panelButtonTogglesTheWindow();
 };
@@ -27,7 +27,7 @@ QByteArray settingsFor(int red, int green, int blue, int stringSelect)
 {
     return QStringLiteral("[Huemix]\nStringSelect=%1\n[Color]\nRGB=%2\n")
         .arg(stringSelect)
-        .arg(huemix::packColorRef(red, green, blue))
+        .arg(COLORREF(red, green, blue).packed())
         .toUtf8();
 }
 
@@ -99,7 +99,7 @@ void TestCopy::copyPutsTheExpandedTemplate()
 
 // A colour change leaves the edits alone, so the next Copy still uses what
 // was typed, for the new colour.
-void TestCopy::typedTemplateOutlivesAColourChange()
+void TestCopy::typedTemplateOutlivesAColorChange()
 {
     MixerFixture fx(settingsFor(100, 0, 0, 0));
     fx.open();

@@ -1,7 +1,7 @@
 #include "MixerFixture.h"
 #include "TestFiles.h"
 #include "details/BesidePlace.h"
-#include "details/ColourLabel.h"
+#include "details/ColorLabel.h"
 #include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
 
@@ -32,13 +32,13 @@ private slots:
     void placedBesideTheMainDialog();
     void opensWithoutTakingTheFocus_data();
     void opensWithoutTakingTheFocus();
-    void followsTheColourLive_data();
-    void followsTheColourLive();
+    void followsTheColorLive_data();
+    void followsTheColorLive();
     void followsWhatIsStoredInTheCells();
     void everyModelLineReadsBack_data();
     void everyModelLineReadsBack();
-    void namesTheColour_data();
-    void namesTheColour();
+    void namesTheColor_data();
+    void namesTheColor();
     void nearestPassingIsOfferedAndApplied();
     void backgroundIsWhiteBlackOrACell();
     void passMarksOnTheRatio_data();
@@ -48,8 +48,8 @@ private slots:
     void closesWithTheMainDialogAndOpensWhereItStood();
     void aPlacePartlyOffTheScreenIsNotTaken();
     void otherSettingsStayAsTheyWere();
-    void historyHoldsColoursMadeCurrentFromOutside();
-    void historyClickMakesAColourCurrent();
+    void historyHoldsColorsMadeCurrentFromOutside();
+    void historyClickMakesAColorCurrent();
     void historyKeepsTwentyAcrossARestart();
     void brokenHistoryFileIsIgnoredAndKept_data();
     void brokenHistoryFileIsIgnoredAndKept();
@@ -60,16 +60,16 @@ namespace {
 
 // Red 0x33, green 0x99, blue 0xff; cell 0 holds dark red, cell 5 black,
 // cell 6 mid grey.
-constexpr COLORREF kColour = 0xFF9933;
-constexpr COLORREF kCell0 = 0x000080;
-constexpr COLORREF kCell5 = 0x000000;
-constexpr COLORREF kCell6 = 0x777777;
+constexpr COLORREF kColor(0xFF9933);
+constexpr COLORREF kCell0(0x000080);
+constexpr COLORREF kCell5(0x000000);
+constexpr COLORREF kCell6(0x777777);
 
 QByteArray settingsWith(const QByteArray& more = QByteArray())
 {
-    return "[Huemix]\nCodeStyle=0\n[Color]\nRGB=" + QByteArray::number(kColour)
-           + "\nPalette00=" + QByteArray::number(kCell0) + "\nPalette05=" + QByteArray::number(kCell5)
-           + "\nPalette06=" + QByteArray::number(kCell6) + "\n" + more;
+    return "[Huemix]\nCodeStyle=0\n[Color]\nRGB=" + QByteArray::number(kColor.packed())
+           + "\nPalette00=" + QByteArray::number(kCell0.packed()) + "\nPalette05=" + QByteArray::number(kCell5.packed())
+           + "\nPalette06=" + QByteArray::number(kCell6.packed()) + "\n" + more;
 }
 
 // The colour details window's lines of the colour in every model.
@@ -103,8 +103,8 @@ QString textIn(QDialog& details, const char* name) { return in<QLabel>(details, 
 // What a sample line or swatch is drawn in: text colour and background.
 QPair<QString, QString> drawnIn(QDialog& details, const char* name)
 {
-    const auto* label = qobject_cast<ColourLabel*>(&in<QLabel>(details, name));
-    return label ? qMakePair(label->textColour().name(), label->backgroundColour().name()) : QPair<QString, QString>();
+    const auto* label = qobject_cast<ColorLabel*>(&in<QLabel>(details, name));
+    return label ? qMakePair(label->textColor().name(), label->backgroundColor().name()) : QPair<QString, QString>();
 }
 
 void clickSwatch(QListWidget& strip, int index)
@@ -226,7 +226,7 @@ void TestDetails::opensWithoutTakingTheFocus()
     QCOMPARE(fx.dlg().focusWidget(), focused);
 }
 
-void TestDetails::followsTheColourLive_data()
+void TestDetails::followsTheColorLive_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("code");
@@ -245,12 +245,12 @@ void TestDetails::followsTheColourLive_data()
                               << QStringLiteral("10.94:1");
     QTest::newRow("a paste") << Change([](MixerFixture& fx) { paste(fx, QStringLiteral("#767676")); })
                              << QStringLiteral("#767676") << QStringLiteral("4.54:1");
-    QTest::newRow("a colour given") << Change([](MixerFixture& fx) { fx.dlg().SelectColor(0x000000); })
+    QTest::newRow("a colour given") << Change([](MixerFixture& fx) { fx.dlg().SelectColor(COLORREF(0x000000)); })
                                     << QStringLiteral("#000000") << QStringLiteral("21.00:1");
 }
 
 // Every change reaches the window within a frame, each figure from the new colour.
-void TestDetails::followsTheColourLive()
+void TestDetails::followsTheColorLive()
 {
     QFETCH(Change, change);
     QFETCH(QString, code);
@@ -275,10 +275,7 @@ void TestDetails::followsWhatIsStoredInTheCells()
     auto& cells = in<QListWidget>(details, "DetailsBackgroundCells");
     QCOMPARE(cells.count(), huemix::kPaletteCells);
     QCOMPARE(cells.item(3)->data(Qt::AccessibleTextRole).toString(),
-             QStringLiteral("Cell 4, ")
-                 + huemix::formatColorCode(huemix::redOf(fx.dlg().m_aPalette[3]),
-                                           huemix::greenOf(fx.dlg().m_aPalette[3]),
-                                           huemix::blueOf(fx.dlg().m_aPalette[3]), 0));
+             QStringLiteral("Cell 4, ") + huemix::formatColorCode(fx.dlg().m_aPalette[3], huemix::CodeStyle::Lower));
     QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, huemix::paletteCellBox(3).center());
     QCOMPARE(cells.item(3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Cell 4, #3399ff"));
     auto& achromatopsia = in<QListWidget>(details, "DetailsAchromatopsia");
@@ -287,7 +284,7 @@ void TestDetails::followsWhatIsStoredInTheCells()
 
 void TestDetails::everyModelLineReadsBack_data()
 {
-    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("color");
     for (const char* code : {"#3399ff", "#000000", "#ffffff", "#123456", "#ff0000", "#0e0408"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
@@ -296,30 +293,30 @@ void TestDetails::everyModelLineReadsBack_data()
 // back makes the very colour current again.
 void TestDetails::everyModelLineReadsBack()
 {
-    QFETCH(QString, colour);
+    QFETCH(QString, color);
     MixerFixture fx(settingsWith());
     fx.open();
     QDialog& details = openDetails(fx);
-    paste(fx, colour);
-    const COLORREF current = fx.trackbarColour();
+    paste(fx, color);
+    const COLORREF current = fx.trackbarColor();
     QStringList texts;
     for (const char* line : kModelLines) {
-        QTRY_COMPARE(textIn(details, "DetailsHex"), colour);
+        QTRY_COMPARE(textIn(details, "DetailsHex"), color);
         QTest::mouseClick(&in<QPushButton>(details, (QByteArray(line) + "Copy").constData()), Qt::LeftButton);
         const QString text = QGuiApplication::clipboard()->text();
         QCOMPARE(text, textIn(details, line));
         texts << text;
-        fx.dlg().SelectColor(0x808080);
+        fx.dlg().SelectColor(COLORREF(0x808080));
         fx.dlg().OnPasteColor();
-        QCOMPARE(fx.trackbarColour(), current);
+        QCOMPARE(fx.trackbarColor(), current);
     }
-    QCOMPARE(texts.first(), colour);
+    QCOMPARE(texts.first(), color);
     QVERIFY(texts.last().startsWith(QLatin1String("cmyk(")));
 }
 
-void TestDetails::namesTheColour_data()
+void TestDetails::namesTheColor_data()
 {
-    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("color");
     QTest::addColumn<QString>("name");
     QTest::newRow("exact") << QStringLiteral("#6495ed") << QStringLiteral("= cornflowerblue");
     QTest::newRow("near") << QStringLiteral("#3399ff") << QStringLiteral("≈ dodgerblue");
@@ -327,14 +324,14 @@ void TestDetails::namesTheColour_data()
 
 // The nearest CSS name; the traditional Japanese one only with the Japanese
 // language (tst_language shows it there).
-void TestDetails::namesTheColour()
+void TestDetails::namesTheColor()
 {
-    QFETCH(QString, colour);
+    QFETCH(QString, color);
     QFETCH(QString, name);
     MixerFixture fx(settingsWith());
     fx.open();
     QDialog& details = openDetails(fx);
-    paste(fx, colour);
+    paste(fx, color);
     QTRY_COMPARE(textIn(details, "DetailsName"), name);
     QVERIFY(!details.findChild<QLabel*>(QStringLiteral("DetailsJapaneseName")));
 }
@@ -353,7 +350,7 @@ void TestDetails::nearestPassingIsOfferedAndApplied()
     QVERIFY(fix.isEnabled());
     QVERIFY(!fix.icon().isNull());
     QTest::mouseClick(&fix, Qt::LeftButton);
-    QCOMPARE(fx.trackbarColour(), huemix::packColorRef(0x76, 0x76, 0x76));
+    QCOMPARE(fx.trackbarColor(), COLORREF(0x76, 0x76, 0x76));
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#767676"));
     QTRY_COMPARE(textIn(details, "DetailsRatio"), QStringLiteral("4.54:1"));
     QCOMPARE(fix.text(), QStringLiteral("Passes as it is"));
@@ -394,7 +391,7 @@ void TestDetails::backgroundIsWhiteBlackOrACell()
     clickSwatch(in<QListWidget>(details, "DetailsBackgroundCells"), 0);
     QCOMPARE(textIn(details, "DetailsRatio"), QStringLiteral("3.72:1"));
     QVERIFY(!in<QPushButton>(details, "DetailsBlack").isChecked());
-    QCOMPARE(fx.trackbarColour(), kColour);
+    QCOMPARE(fx.trackbarColor(), kColor);
     QCOMPARE(fx.dlg().m_aPalette, palette);
 
     // The chosen cell changes: so does the background.
@@ -409,7 +406,7 @@ void TestDetails::backgroundIsWhiteBlackOrACell()
 // On white; the marks are judged on the ratio, not on its rounded text.
 void TestDetails::passMarksOnTheRatio_data()
 {
-    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("color");
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QStringList>("marks");
     const QString pass = QStringLiteral("pass");
@@ -426,13 +423,13 @@ void TestDetails::passMarksOnTheRatio_data()
 
 void TestDetails::passMarksOnTheRatio()
 {
-    QFETCH(QString, colour);
+    QFETCH(QString, color);
     QFETCH(QString, ratio);
     QFETCH(QStringList, marks);
     MixerFixture fx(settingsWith());
     fx.open();
     QDialog& details = openDetails(fx);
-    paste(fx, colour);
+    paste(fx, color);
     QTRY_COMPARE(textIn(details, "DetailsRatio"), ratio);
     const char* const names[] = {"DetailsAaNormal", "DetailsAaLarge", "DetailsAaaNormal", "DetailsAaaLarge"};
     const char* const levels[] = {"AA normal text", "AA large text", "AAA normal text", "AAA large text"};
@@ -467,7 +464,7 @@ void TestDetails::escapeAndTheCloseButtonHideIt()
     }
     QVERIFY(!details.isVisible());
     QVERIFY(fx.dlg().isVisible());
-    fx.dlg().SelectColor(0x000000);
+    fx.dlg().SelectColor(COLORREF(0x000000));
     QCOMPARE(textIn(details, "DetailsHex"), QStringLiteral("#3399ff"));
     QCOMPARE(&openDetails(fx), &details);
     QVERIFY(details.isVisible());
@@ -526,7 +523,7 @@ void TestDetails::otherSettingsStayAsTheyWere()
 
 // Pick, paste, drop, a recall, a colour given: newest first, no repeat in a
 // row; the trackbars alone add nothing.
-void TestDetails::historyHoldsColoursMadeCurrentFromOutside()
+void TestDetails::historyHoldsColorsMadeCurrentFromOutside()
 {
     MixerFixture fx(settingsWith());
     fx.open();
@@ -539,14 +536,14 @@ void TestDetails::historyHoldsColoursMadeCurrentFromOutside()
     auto& red = fx.find<QSlider>("IDC_SLIDER_RED");
     red.setFocus();
     QTest::keyClick(&red, Qt::Key_Right);
-    fx.dlg().SelectColor(0x010203);
+    fx.dlg().SelectColor(COLORREF(0x010203));
     QCOMPARE(swatchNames(strip),
              QStringList({QStringLiteral("#030201"), QStringLiteral("#800000"), QStringLiteral("#102030")}));
 }
 
 // A click on the history, or Enter on it, makes that colour current, and
 // the list stays put.
-void TestDetails::historyClickMakesAColourCurrent()
+void TestDetails::historyClickMakesAColorCurrent()
 {
     MixerFixture fx(settingsWith());
     fx.open();
@@ -555,7 +552,7 @@ void TestDetails::historyClickMakesAColourCurrent()
     paste(fx, QStringLiteral("#405060"));
     auto& strip = in<QListWidget>(details, "DetailsHistoryStrip");
     clickSwatch(strip, 1);
-    QCOMPARE(fx.trackbarColour(), huemix::packColorRef(0x10, 0x20, 0x30));
+    QCOMPARE(fx.trackbarColor(), COLORREF(0x10, 0x20, 0x30));
     QTRY_COMPARE(textIn(details, "DetailsHex"), QStringLiteral("#102030"));
     QCOMPARE(swatchNames(strip), QStringList({QStringLiteral("#405060"), QStringLiteral("#102030")}));
     // By keys: the arrows to a swatch, Enter.
@@ -564,7 +561,7 @@ void TestDetails::historyClickMakesAColourCurrent()
     strip.setCurrentRow(1);
     QTest::keyClick(&strip, Qt::Key_Left);
     QTest::keyClick(&strip, Qt::Key_Return);
-    QCOMPARE(fx.trackbarColour(), huemix::packColorRef(0x40, 0x50, 0x60));
+    QCOMPARE(fx.trackbarColor(), COLORREF(0x40, 0x50, 0x60));
     QCOMPARE(swatchNames(strip), QStringList({QStringLiteral("#405060"), QStringLiteral("#102030")}));
 }
 
@@ -575,7 +572,7 @@ void TestDetails::historyKeepsTwentyAcrossARestart()
     MixerFixture fx(settingsWith());
     fx.open();
     for (int i = 1; i <= 22; ++i)
-        fx.dlg().SelectColor(huemix::packColorRef(i, 0, 0));
+        fx.dlg().SelectColor(COLORREF(i, 0, 0));
     fx.clickExit();
     const QList<QByteArray> lines = readFile(historyPath(fx)).split('\n');
     QCOMPARE(lines.size(), 21);

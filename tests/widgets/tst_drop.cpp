@@ -30,13 +30,13 @@ private slots:
 
 namespace {
 
-constexpr COLORREF kColour = 0x123456; // red 0x56, green 0x34, blue 0x12
-constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kColor(0x123456); // red 0x56, green 0x34, blue 0x12
+constexpr COLORREF kWhite(0xFFFFFF);
 const Qt::DropActions kCopyOrMove = Qt::CopyAction | Qt::MoveAction;
 
 // What the drop leaves: nothing changed; the cells of p.gpl; the colour and
 // cells of p.pa; a new colour.
-enum class Outcome { Nothing, GimpCells, PaContents, Colour };
+enum class Outcome { Nothing, GimpCells, PaContents, Color };
 
 // What is dragged, and where to. File names without a scheme are files in
 // the test's folder; a text "$FILE" is the first file's path, as file
@@ -54,7 +54,7 @@ struct Drag {
 struct Result {
     bool accepted = false;
     Outcome outcome = Outcome::Nothing;
-    COLORREF colour = kColour;
+    COLORREF color = kColor;
     QString message;
 };
 
@@ -103,15 +103,18 @@ Drag onto(Drag drag, const char* control)
     return drag;
 }
 
-Result loads(Outcome outcome) { return {true, outcome, outcome == Outcome::PaContents ? 255u : kColour, {}}; }
-Result setsColour(int red, int green, int blue)
+Result loads(Outcome outcome)
 {
-    return {true, Outcome::Colour, huemix::packColorRef(red, green, blue), {}};
+    return {true, outcome, outcome == Outcome::PaContents ? COLORREF(255, 0, 0) : kColor, {}};
 }
-Result refused(const QString& message) { return {true, Outcome::Nothing, kColour, message}; }
+Result setsColor(int red, int green, int blue) { return {true, Outcome::Color, COLORREF(red, green, blue), {}}; }
+Result refused(const QString& message) { return {true, Outcome::Nothing, kColor, message}; }
 Result notTaken() { return {}; }
 
-QByteArray settings() { return "[Huemix]\nColorMakerLoad=1\n[Color]\nRGB=" + QByteArray::number(kColour) + "\n"; }
+QByteArray settings()
+{
+    return "[Huemix]\nColorMakerLoad=1\n[Color]\nRGB=" + QByteArray::number(kColor.packed()) + "\n";
+}
 
 // The files a drop may name, in dir.
 bool makeFiles(const QTemporaryDir& dir)
@@ -195,21 +198,21 @@ void TestDrop::dropped_data()
     QTest::newRow("move only") << only(file("p.gpl"), Qt::MoveAction) << notTaken();
     // Text: a colour in any form the colour input reads, the templates
     // included as their edits show them.
-    QTest::newRow("#rrggbb") << text(QStringLiteral("#3399ff")) << setsColour(0x33, 0x99, 0xff);
+    QTest::newRow("#rrggbb") << text(QStringLiteral("#3399ff")) << setsColor(0x33, 0x99, 0xff);
     QTest::newRow("rgb() with blanks and a line end")
-        << text(QStringLiteral("  rgb(51, 153, 255)\r\n")) << setsColour(51, 153, 255);
-    QTest::newRow("colour name") << text(QStringLiteral("CornflowerBlue")) << setsColour(100, 149, 237);
-    QTest::newRow("default template 4") << text(QStringLiteral("RGB(51, 153, 255)")) << setsColour(51, 153, 255);
-    QTest::newRow("default template 5") << text(QStringLiteral("RGB(0x33, 0x99, 0xff)")) << setsColour(51, 153, 255);
+        << text(QStringLiteral("  rgb(51, 153, 255)\r\n")) << setsColor(51, 153, 255);
+    QTest::newRow("colour name") << text(QStringLiteral("CornflowerBlue")) << setsColor(100, 149, 237);
+    QTest::newRow("default template 4") << text(QStringLiteral("RGB(51, 153, 255)")) << setsColor(51, 153, 255);
+    QTest::newRow("default template 5") << text(QStringLiteral("RGB(0x33, 0x99, 0xff)")) << setsColor(51, 153, 255);
     QTest::newRow("template typed, not yet stored")
-        << withTemplate(text(QStringLiteral("色[1|2|3]")), "色[$r|$g|$b]") << setsColour(1, 2, 3);
+        << withTemplate(text(QStringLiteral("色[1|2|3]")), "色[$r|$g|$b]") << setsColor(1, 2, 3);
     QTest::newRow("the selected template before the colour forms")
-        << withTemplate(text(QStringLiteral("51, 153, 255")), "$b, $g, $r") << setsColour(255, 153, 51);
-    QTest::newRow("a new form") << text(QStringLiteral("hsl(210 100% 60%)")) << setsColour(51, 153, 255);
+        << withTemplate(text(QStringLiteral("51, 153, 255")), "$b, $g, $r") << setsColor(255, 153, 51);
+    QTest::newRow("a new form") << text(QStringLiteral("hsl(210 100% 60%)")) << setsColor(51, 153, 255);
     QTest::newRow("text, Shift held: a copy all the same")
-        << shifted(text(QStringLiteral("#3399ff"))) << setsColour(0x33, 0x99, 0xff);
+        << shifted(text(QStringLiteral("#3399ff"))) << setsColor(0x33, 0x99, 0xff);
     QTest::newRow("text onto a trackbar")
-        << onto(text(QStringLiteral("#010203")), "IDC_SLIDER_GREEN") << setsColour(1, 2, 3);
+        << onto(text(QStringLiteral("#010203")), "IDC_SLIDER_GREEN") << setsColor(1, 2, 3);
     // Text that names none: its start is quoted, the colour stays.
     QTest::newRow("words") << text(QStringLiteral("hello")) << refused(QStringLiteral("Not a colour: \"hello\""));
     QTest::newRow("numbers and percentages mixed")
@@ -248,7 +251,7 @@ void TestDrop::dropped()
     fx.open();
     huemix::PaletteCells before;
     for (int i = 0; i < 40; ++i)
-        before[i] = 0x010203u * COLORREF(i + 1);
+        before[i] = COLORREF(0x010203u * static_cast<std::uint32_t>(i + 1));
     fx.dlg().m_aPalette = before;
     fx.dlg().OnPaint();
     const QString storedTemplate = fx.dlg().m_strCopyFormat1;
@@ -272,21 +275,21 @@ void TestDrop::dropped()
         QVERIFY(drop.isAccepted());
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
         QVERIFY(fx.dlg().m_aPalette == before);
-        QCOMPARE(fx.trackbarColour(), kColour);
+        QCOMPARE(fx.trackbarColor(), kColor);
     }
     QCOMPARE(messageShownBy([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }), result.message);
 
     huemix::PaletteCells cells = before;
     if (result.outcome == Outcome::GimpCells) {
-        cells[0] = huemix::packColorRef(10, 20, 30);
+        cells[0] = COLORREF(10, 20, 30);
     } else if (result.outcome == Outcome::PaContents) {
         cells.fill(kWhite);
-        cells[0] = 1;
+        cells[0] = COLORREF(1, 0, 0);
     }
     QVERIFY(fx.dlg().m_aPalette == cells);
     QCOMPARE(fx.cellFill(0), onScreen(cells[0]));
-    QCOMPARE(fx.trackbarColour(), result.colour);
-    QCOMPARE(fx.previewFill(), onScreen(result.colour));
+    QCOMPARE(fx.trackbarColor(), result.color);
+    QCOMPARE(fx.previewFill(), onScreen(result.color));
     QCOMPARE(fx.dlg().m_strCopyFormat1, storedTemplate);
 }
 

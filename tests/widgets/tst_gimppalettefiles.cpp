@@ -41,11 +41,11 @@ enum SaveType { SavePa, SaveGimp, SaveAll };
 enum OpenType { OpenPalettes, OpenPa, OpenGimp, OpenAll };
 enum class Format { Pa, Gimp };
 
-constexpr COLORREF kColour = 0x123456; // red 0x56, green 0x34, blue 0x12
+constexpr COLORREF kColor(0x123456); // red 0x56, green 0x34, blue 0x12
 
 QByteArray settingsWith(const QByteArray& options)
 {
-    return "[Huemix]\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour) + "\n";
+    return "[Huemix]\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColor.packed()) + "\n";
 }
 
 QStringList sortedNames(QFileDialog* dialog)
@@ -81,10 +81,10 @@ huemix::PaletteCells distinctCells()
 {
     huemix::PaletteCells cells;
     for (int i = 0; i < 40; ++i)
-        cells[i] = 0x050301u * COLORREF(i + 1) + 0x10000u * COLORREF(i);
-    cells[3] = 0xFFFFFFFFu;
-    cells[4] = 0x80123456u;
-    cells[39] = 0x01ABCDEFu;
+        cells[i] = COLORREF(0x050301u * static_cast<std::uint32_t>(i + 1) + 0x10000u * static_cast<std::uint32_t>(i));
+    cells[3] = COLORREF(0xFFFFFFFFu);
+    cells[4] = COLORREF(0x80123456u);
+    cells[39] = COLORREF(0x01ABCDEFu);
     return cells;
 }
 
@@ -95,7 +95,7 @@ QByteArray gimpLine(int red, int green, int blue, const QByteArray& name = "x")
 }
 
 // n colours, colour i being (i, 2i mod 256, 255 - i).
-QByteArray gimpColours(int n)
+QByteArray gimpColors(int n)
 {
     QByteArray lines;
     for (int i = 0; i < n; ++i)
@@ -103,11 +103,11 @@ QByteArray gimpColours(int n)
     return lines;
 }
 
-// The cells after loading gimpColours(n) over `before`.
-huemix::PaletteCells afterColours(huemix::PaletteCells cells, int n)
+// The cells after loading gimpColors(n) over `before`.
+huemix::PaletteCells afterColors(huemix::PaletteCells cells, int n)
 {
     for (int i = 0; i < std::min(n, 40); ++i)
-        cells[i] = huemix::packColorRef(i, (2 * i) % 256, 255 - i);
+        cells[i] = COLORREF(i, (2 * i) % 256, 255 - i);
     return cells;
 }
 
@@ -184,7 +184,7 @@ void TestGimpPaletteFiles::saveWriterFollowsTypeAndName()
                              });
     QCOMPARE(folderEntries(dir.path()), QStringList{written});
     const QByteArray expected = format == Format::Gimp ? huemix::formatGimpPalette(gimpName, distinctCells())
-                                                       : huemix::formatPaletteFile(kColour, distinctCells());
+                                                       : huemix::formatPaletteFile(kColor, distinctCells());
     QCOMPARE(readFile(dir.filePath(written)), expected);
 }
 
@@ -232,11 +232,11 @@ void TestGimpPaletteFiles::openDialogTypes()
                                  QTest::keyClick(nameEdit(dialog), Qt::Key_Return);
                              });
     if (loaded == Format::Gimp) {
-        QCOMPARE(fx.dlg().m_aPalette[0], huemix::packColorRef(10, 20, 30));
+        QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(10, 20, 30));
         QCOMPARE(fx.dlg().m_aPalette[1], huemix::defaultPaletteEntry(1));
     } else {
-        QCOMPARE(fx.dlg().m_aPalette[0], 1u);
-        QCOMPARE(fx.dlg().m_aPalette[2], 0xFFFFFFu);
+        QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(1u));
+        QCOMPARE(fx.dlg().m_aPalette[2], COLORREF(0xFFFFFFu));
     }
 }
 
@@ -245,7 +245,7 @@ void TestGimpPaletteFiles::loadFillsCellsInOrder_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<huemix::PaletteCells>("cells");
-    QTest::addColumn<COLORREF>("colour");
+    QTest::addColumn<COLORREF>("color");
     QTest::addColumn<QString>("message");
 
     const huemix::PaletteCells before = distinctCells();
@@ -259,47 +259,47 @@ void TestGimpPaletteFiles::loadFillsCellsInOrder_data()
         <<
         [&] {
             auto cells = before;
-            cells[0] = huemix::packColorRef(252, 233, 79);
-            cells[1] = 0;
-            cells[2] = huemix::packColorRef(46, 52, 54);
+            cells[0] = COLORREF(252, 233, 79);
+            cells[1] = COLORREF();
+            cells[2] = COLORREF(46, 52, 54);
             return cells;
         }()
-        << kColour << none;
+        << kColor << none;
     QTest::newRow("CR LF and a byte-order mark")
         << gpl << QByteArray("\xEF\xBB\xBFGIMP Palette\r\nName: x\r\n1 2 3\tone\r\n4 5 6\r\n") <<
         [&] {
             auto cells = before;
-            cells[0] = huemix::packColorRef(1, 2, 3);
-            cells[1] = huemix::packColorRef(4, 5, 6);
+            cells[0] = COLORREF(1, 2, 3);
+            cells[1] = COLORREF(4, 5, 6);
             return cells;
         }()
-        << kColour << none;
-    QTest::newRow("1 colour") << gpl << header + gimpColours(1) << afterColours(before, 1) << kColour << none;
-    QTest::newRow("39 colours") << gpl << header + gimpColours(39) << afterColours(before, 39) << kColour << none;
-    QTest::newRow("40 colours") << gpl << header + gimpColours(40) << afterColours(before, 40) << kColour << none;
-    QTest::newRow("41 colours") << gpl << header + gimpColours(41) << afterColours(before, 41) << kColour << none;
-    QTest::newRow("bad lines skipped") << gpl << header + "256 0 0\n1 2\nred\n" + gimpColours(2) + "-1 0 0\n"
-                                       << afterColours(before, 2) << kColour << none;
+        << kColor << none;
+    QTest::newRow("1 colour") << gpl << header + gimpColors(1) << afterColors(before, 1) << kColor << none;
+    QTest::newRow("39 colours") << gpl << header + gimpColors(39) << afterColors(before, 39) << kColor << none;
+    QTest::newRow("40 colours") << gpl << header + gimpColors(40) << afterColors(before, 40) << kColor << none;
+    QTest::newRow("41 colours") << gpl << header + gimpColors(41) << afterColors(before, 41) << kColor << none;
+    QTest::newRow("bad lines skipped") << gpl << header + "256 0 0\n1 2\nred\n" + gimpColors(2) + "-1 0 0\n"
+                                       << afterColors(before, 2) << kColor << none;
     // Content decides, not the name.
     QTest::newRow("GIMP palette named .pa")
-        << QStringLiteral("p.pa") << header + gimpColours(3) << afterColours(before, 3) << kColour << none;
+        << QStringLiteral("p.pa") << header + gimpColors(3) << afterColors(before, 3) << kColor << none;
     QTest::newRow("GIMP palette named .txt")
-        << QStringLiteral("p.txt") << header + gimpColours(3) << afterColours(before, 3) << kColour << none;
+        << QStringLiteral("p.txt") << header + gimpColors(3) << afterColors(before, 3) << kColor << none;
     QTest::newRow(".pa file named .gpl") << gpl << QByteArray("255\r\n7\r\n") << [] {
         huemix::PaletteCells cells;
-        cells.fill(0xFFFFFF);
-        cells[0] = 7;
+        cells.fill(COLORREF(255, 255, 255));
+        cells[0] = COLORREF(7, 0, 0);
         return cells;
     }() << COLORREF(255) << none;
     // Refused: the cells and the colour stay.
-    QTest::newRow("header only") << gpl << header << before << kColour << kFormatError;
-    QTest::newRow("no colour line") << gpl << header + "1 2\n# 1 2 3\n" << before << kColour << kFormatError;
+    QTest::newRow("header only") << gpl << header << before << kColor << kFormatError;
+    QTest::newRow("no colour line") << gpl << header + "1 2\n# 1 2 3\n" << before << kColor << kFormatError;
     // The reader sees only the first kGimpPaletteReadLimit bytes.
     const QByteArray huge = "#" + QByteArray(huemix::kGimpPaletteScanBytes, 'x') + '\n';
     QTest::newRow("colour beyond the read limit")
-        << gpl << header + gimpColours(1) + huge + gimpLine(9, 9, 9) << afterColours(before, 1) << kColour << none;
+        << gpl << header + gimpColors(1) + huge + gimpLine(9, 9, 9) << afterColors(before, 1) << kColor << none;
     QTest::newRow("only colour beyond the read limit")
-        << gpl << header + huge + gimpColours(1) << before << kColour << kFormatError;
+        << gpl << header + huge + gimpColors(1) << before << kColor << kFormatError;
 }
 
 void TestGimpPaletteFiles::loadFillsCellsInOrder()
@@ -307,7 +307,7 @@ void TestGimpPaletteFiles::loadFillsCellsInOrder()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, bytes);
     QFETCH(huemix::PaletteCells, cells);
-    QFETCH(COLORREF, colour);
+    QFETCH(COLORREF, color);
     QFETCH(QString, message);
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
@@ -320,7 +320,7 @@ void TestGimpPaletteFiles::loadFillsCellsInOrder()
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD").click(); }), message);
     QVERIFY(fx.dlg().m_aPalette == cells);
-    QCOMPARE(fx.trackbarColour(), colour);
+    QCOMPARE(fx.trackbarColor(), color);
     // Shown at once, as a .pa load is.
     for (int i : {0, 1, 2, 39})
         QCOMPARE(fx.cellFill(i), onScreen(cells[i]));
@@ -342,7 +342,7 @@ void TestGimpPaletteFiles::roundTripKeepsAllFortyCells()
                              });
     QVERIFY(huemix::isGimpPalette(readFile(dir.filePath(QStringLiteral("round.gpl")))));
 
-    fx.dlg().m_aPalette.fill(0);
+    fx.dlg().m_aPalette.fill(COLORREF());
     for (const char* name : kTrackbars)
         QTest::keyClick(&fx.find<QSlider>(name), Qt::Key_Home);
     answerModal<QFileDialog>([&fx] { fx.find<QPushButton>("IDC_LOAD").click(); },
@@ -354,8 +354,8 @@ void TestGimpPaletteFiles::roundTripKeepsAllFortyCells()
                              });
     // A GIMP palette holds the colours only: top bytes are gone.
     for (int i = 0; i < 40; ++i)
-        QCOMPARE(fx.dlg().m_aPalette[i], saved[i] & 0xFFFFFFu);
-    QCOMPARE(fx.trackbarColour(), 0u);
+        QCOMPARE(fx.dlg().m_aPalette[i], saved[i].rgb());
+    QCOMPARE(fx.trackbarColor(), COLORREF(0u));
     QCOMPARE(fx.cellFill(39), onScreen(saved[39]));
 }
 

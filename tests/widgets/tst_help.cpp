@@ -449,7 +449,7 @@ void TestHelp::helpTextResourceKeepsItsForm()
     // The worked example: the template line and what it becomes for 170, 187, 204.
     QCOMPARE(blocks[10], QByteArray("  <font color=#%r%g%b>"));
     QCOMPARE(blocks[12], QByteArray("  <font color=#aabbcc>"));
-    QCOMPARE(huemix::expandCopyString(blocks[10], 170, 187, 204), blocks[12]);
+    QCOMPARE(huemix::expandCopyString(QString::fromUtf8(blocks[10]), huemix::Color(170, 187, 204)), blocks[12]);
 }
 
 QTEST_MAIN(TestHelp)

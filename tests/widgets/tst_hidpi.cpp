@@ -23,10 +23,10 @@ constexpr int kScale = 2;
 QRect deviceRect(const QRect& logical) { return QRect(logical.topLeft() * kScale, logical.size() * kScale); }
 
 // Length of the run of `colour` on row y that starts at x.
-int runLength(const QImage& image, int x, int y, QRgb colour)
+int runLength(const QImage& image, int x, int y, QRgb color)
 {
     int length = 0;
-    while (x + length < image.width() && (image.pixel(x + length, y) & 0xFFFFFF) == colour)
+    while (x + length < image.width() && (image.pixel(x + length, y) & 0xFFFFFF) == color)
         ++length;
     return length;
 }
@@ -54,10 +54,13 @@ void TestHiDpi::boxesAreDrawnAtDeviceResolution_data()
 {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QRect>("box");
-    QTest::addColumn<uint>("colour"); // 0xRRGGBB, as the image shows it
-    const auto cell = [](int index, uint colour) {
-        const COLORREF stored = huemix::packColorRef(qRed(colour), qGreen(colour), qBlue(colour));
-        return QStringLiteral("[Color]\nPalette%1=%2\n").arg(index, 2, 10, QLatin1Char('0')).arg(stored).toLatin1();
+    QTest::addColumn<uint>("color"); // 0xRRGGBB, as the image shows it
+    const auto cell = [](int index, uint color) {
+        const COLORREF stored = COLORREF(qRed(color), qGreen(color), qBlue(color));
+        return QStringLiteral("[Color]\nPalette%1=%2\n")
+            .arg(index, 2, 10, QLatin1Char('0'))
+            .arg(stored.packed())
+            .toLatin1();
     };
     QTest::newRow("preview") << QByteArray() << huemix::previewBox() << 0xFFFFFFu;
     QTest::newRow("cell 0") << cell(0, 0x563412u) << huemix::paletteCellBox(0) << 0x563412u;
@@ -69,10 +72,10 @@ void TestHiDpi::boxesAreDrawnAtDeviceResolution()
 {
     QFETCH(QByteArray, settings);
     QFETCH(QRect, box);
-    QFETCH(uint, colour);
+    QFETCH(uint, color);
     MixerFixture fx(settings);
     fx.open();
-    const QRgb shown = colour;
+    const QRgb shown = color;
     const QImage image = fx.dlg().grab().toImage();
     const QRect interior = deviceRect(box.adjusted(1, 1, -1, -1));
 

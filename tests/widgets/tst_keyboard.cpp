@@ -32,16 +32,16 @@ namespace {
 
 // Red 0x56, green 0x34, blue 0x12; cells 0, 5 and 39 hold known values, the
 // others white.
-constexpr COLORREF kColour = 0x123456;
-constexpr COLORREF kCell0 = 0x102030;
-constexpr COLORREF kCell5 = 0x405060;
-constexpr COLORREF kCell39 = 0x708090;
+constexpr COLORREF kColor(0x123456);
+constexpr COLORREF kCell0(0x102030);
+constexpr COLORREF kCell5(0x405060);
+constexpr COLORREF kCell39(0x708090);
 
 QByteArray settingsWith(const QByteArray& options)
 {
-    return "[Huemix]\nExWindow=1\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour)
-           + "\nPalette00=" + QByteArray::number(kCell0) + "\nPalette05=" + QByteArray::number(kCell5)
-           + "\nPalette39=" + QByteArray::number(kCell39) + "\n";
+    return "[Huemix]\nExWindow=1\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColor.packed())
+           + "\nPalette00=" + QByteArray::number(kCell0.packed()) + "\nPalette05=" + QByteArray::number(kCell5.packed())
+           + "\nPalette39=" + QByteArray::number(kCell39.packed()) + "\n";
 }
 
 QWidget* palette(MixerFixture& fx) { return &fx.find<QWidget>("PaletteArea"); }
@@ -64,13 +64,13 @@ QImage paletteImage(MixerFixture& fx) { return fx.screenshot().copy(huemix::pale
 
 // What the cell's box shows: its outline black, or with the focus mark every
 // other outline pixel white; inside, its colour.
-QString boxMismatch(const QImage& screen, int index, COLORREF colour, bool marked)
+QString boxMismatch(const QImage& screen, int index, COLORREF color, bool marked)
 {
     const QRect box = huemix::paletteCellBox(index);
     for (int x = box.left(); x <= box.right(); ++x) {
         for (int y = box.top(); y <= box.bottom(); ++y) {
             const bool outline = !box.adjusted(1, 1, -1, -1).contains(x, y);
-            QRgb expected = onScreen(colour);
+            QRgb expected = onScreen(color);
             if (outline)
                 expected = marked && (x + y) % 2 == 0 ? 0xFFFFFFu : 0x000000u;
             const QRgb seen = screen.pixel(x, y) & 0xFFFFFF;
@@ -176,7 +176,7 @@ void TestKeyboard::arrowsHomeAndEndMoveTheFocusMark()
         press(Qt::Key(key));
     QCOMPARE(fx.dlg().m_nFocusCell, cell);
     expectCells(fx, cell);
-    QCOMPARE(fx.trackbarColour(), kColour);
+    QCOMPARE(fx.trackbarColor(), kColor);
 }
 
 // With the focus elsewhere the palette shows exactly what it showed before
@@ -212,7 +212,7 @@ void TestKeyboard::paletteRemembersItsCell()
     press(Qt::Key_Down);
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, huemix::paletteCellBox(2).center());
-    QCOMPARE(fx.dlg().m_aPalette[2], kColour);
+    QCOMPARE(fx.dlg().m_aPalette[2], kColor);
     expectCells(fx, -1);
     press(Qt::Key_Tab);
     QCOMPARE(fx.dlg().m_nFocusCell, 25);
@@ -255,10 +255,10 @@ void TestKeyboard::enterRecallsAndSpaceStoresWhateverTheMouseOptions()
     auto cellsExpected = cellsBefore;
     const bool stores = key == Qt::Key_Space;
     if (stores)
-        cellsExpected[5] = kColour;
+        cellsExpected[5] = kColor;
     QVERIFY(fx.dlg().m_aPalette == cellsExpected);
-    const COLORREF current = stores ? kColour : kCell5;
-    QCOMPARE(fx.trackbarColour(), current);
+    const COLORREF current = stores ? kColor : kCell5;
+    QCOMPARE(fx.trackbarColor(), current);
     QCOMPARE(fx.previewFill(), onScreen(current));
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), stores ? QStringLiteral("#563412") : QStringLiteral("#605040"));
     expectCells(fx, 5);

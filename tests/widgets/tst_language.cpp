@@ -510,7 +510,7 @@ void TestLanguage::storedThingsDoNotChange()
     const QString palette = fileIn(fx, "saved.pa");
     CFileDialog::SetNextAnswer(palette);
     QCOMPARE(fx.clickSave(), QString());
-    QCOMPARE(readFile(palette), huemix::formatPaletteFile(0xFFFFFF, fx.dlg().m_aPalette));
+    QCOMPARE(readFile(palette), huemix::formatPaletteFile(huemix::Color(255, 255, 255), fx.dlg().m_aPalette));
     fx.clickExit();
     const char* const defaults[][2] = {{"CopyFormat", "#%r%g%b"},
                                        {"CopyFormat2", "<font color=#%r%g%b>"},
@@ -523,7 +523,7 @@ void TestLanguage::storedThingsDoNotChange()
         QCOMPARE(fx.storedValue(QStringLiteral("Huemix"), QString::fromLatin1(key)), QString::fromLatin1(value));
     QCOMPARE(fx.storedValue(QStringLiteral("Color"), QStringLiteral("RGB")), QStringLiteral("16777215"));
     QCOMPARE(fx.storedValue(QStringLiteral("Color"), QStringLiteral("Palette39")),
-             QString::number(huemix::defaultPaletteEntry(39)));
+             QString::number(huemix::defaultPaletteEntry(39).packed()));
 }
 
 QTEST_MAIN(TestLanguage)

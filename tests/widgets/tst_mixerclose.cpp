@@ -17,7 +17,7 @@ private slots:
     void initTestCase();
     void closeDecision_data();
     void closeDecision();
-    void colourSaveOffLeavesTheColourSectionAlone();
+    void colorSaveOffLeavesTheColorSectionAlone();
     void cellWithTopByteSetIsWrittenBackUnchanged_data();
     void cellWithTopByteSetIsWrittenBackUnchanged();
     void templatesRoundTripExactly_data();
@@ -116,15 +116,15 @@ void TestMixerClose::closeDecision()
     QVERIFY(after.contains("Other=x"));
 }
 
-void TestMixerClose::colourSaveOffLeavesTheColourSectionAlone()
+void TestMixerClose::colorSaveOffLeavesTheColorSectionAlone()
 {
-    const QByteArray colour = "[Color]\nRGB=255\nPalette00=0\nPalette39=65280\n";
-    MixerFixture fx("[Huemix]\nColorSave=0\n" + colour);
+    const QByteArray color = "[Color]\nRGB=255\nPalette00=0\nPalette39=65280\n";
+    MixerFixture fx("[Huemix]\nColorSave=0\n" + color);
     fx.open();
     fx.find<QSlider>("IDC_SLIDER_RED").setValue(18);
     fx.clickExit();
     QVERIFY(!fx.dlg().isVisible());
-    QVERIFY(fx.settingsBytes().endsWith(colour));
+    QVERIFY(fx.settingsBytes().endsWith(color));
     QCOMPARE(fx.storedValue("Huemix", "CopyFormat"), QStringLiteral("#%r%g%b"));
 
     fx.restart();
@@ -152,7 +152,7 @@ void TestMixerClose::cellWithTopByteSetIsWrittenBackUnchanged()
     fx.clickExit();
     QCOMPARE(fx.storedValue("Color", "Palette00").toLongLong() & 0xFFFFFFFF, 0xFF0000FFLL);
     fx.restart();
-    QCOMPARE(fx.dlg().m_aPalette[0], 0xFF0000FFu);
+    QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(0xFF0000FFu));
 }
 
 void TestMixerClose::templatesRoundTripExactly_data()

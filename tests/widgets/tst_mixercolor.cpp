@@ -17,10 +17,10 @@ private slots:
     void initTestCase();
     void keysMoveTheFocusedTrackbar_data();
     void keysMoveTheFocusedTrackbar();
-    void colourChangeKeepsTypedTemplatesAndChoice();
+    void colorChangeKeepsTypedTemplatesAndChoice();
     void captionFollowsTheTrackbarWithTheDisplayedTemplate();
     void previewAndCellsAreDrawnAtTheirPixels();
-    void trackbarEventRepaintsOnlyTheColourDisplays();
+    void trackbarEventRepaintsOnlyTheColorDisplays();
 };
 
 void TestMixerColor::initTestCase() { initMixerTestCase(); }
@@ -62,7 +62,7 @@ void TestMixerColor::keysMoveTheFocusedTrackbar()
 
 // A colour change writes only the colour's displays: what the user typed or
 // clicked since the last reading stays.
-void TestMixerColor::colourChangeKeepsTypedTemplatesAndChoice()
+void TestMixerColor::colorChangeKeepsTypedTemplatesAndChoice()
 {
     MixerFixture fx;
     fx.open();
@@ -141,7 +141,7 @@ void TestMixerColor::previewAndCellsAreDrawnAtTheirPixels()
     QCOMPARE(fx.pixel(first.center().x(), first.bottom() + 1), background);
 }
 
-void TestMixerColor::trackbarEventRepaintsOnlyTheColourDisplays()
+void TestMixerColor::trackbarEventRepaintsOnlyTheColorDisplays()
 {
     MixerFixture fx;
     fx.open();

@@ -19,8 +19,8 @@ class TestMixerDlg final : public QObject {
 private slots:
     void initTestCase();
     void firstStartShowsTheDefaults();
-    void storedColourIsRestored_data();
-    void storedColourIsRestored();
+    void storedColorIsRestored_data();
+    void storedColorIsRestored();
     void codeStyle_data();
     void codeStyle();
     void panelStateSizesTheWindow_data();
@@ -31,8 +31,8 @@ private slots:
     void pageSizeGoesToTheTrackbarsUnchanged();
     void captionShowsTheExpandedTemplate_data();
     void captionShowsTheExpandedTemplate();
-    void brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault_data();
-    void brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault();
+    void brokenSettingsGiveColorPageSizeAndTemplateAsReadOrDefault_data();
+    void brokenSettingsGiveColorPageSizeAndTemplateAsReadOrDefault();
     void hugeTemplateComesBackWhole();
     void pasteIntoATemplateIsCutAtItsLimit();
     void missingSettingsFolderIsCreatedAtTheFirstWrite();
@@ -86,7 +86,7 @@ void TestMixerDlg::firstStartShowsTheDefaults()
     QVERIFY(!QFileInfo::exists(fx.settingsPath()));
 }
 
-void TestMixerDlg::storedColourIsRestored_data()
+void TestMixerDlg::storedColorIsRestored_data()
 {
     QTest::addColumn<QByteArray>("rgb");
     QTest::addColumn<QStringList>("values");
@@ -103,7 +103,7 @@ void TestMixerDlg::storedColourIsRestored_data()
                                             << QStringList{"255", "0", "0"} << "#FF0000" << 0xFF0000u;
 }
 
-void TestMixerDlg::storedColourIsRestored()
+void TestMixerDlg::storedColorIsRestored()
 {
     QFETCH(QByteArray, rgb);
     QFETCH(QStringList, values);
@@ -206,18 +206,18 @@ void TestMixerDlg::captionShowsTheExpandedTemplate_data()
 {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("caption");
-    const QByteArray colour = "[Color]\nRGB=688383\n"; // 255, 128, 10
-    QTest::newRow("template 1") << "[Huemix]\nTitleChange=1\n" + colour << "Huemix - #ff800a";
-    QTest::newRow("template 4") << "[Huemix]\nTitleChange=1\nStringSelect=3\n" + colour << "Huemix - RGB(255, 128, 10)";
+    const QByteArray color = "[Color]\nRGB=688383\n"; // 255, 128, 10
+    QTest::newRow("template 1") << "[Huemix]\nTitleChange=1\n" + color << "Huemix - #ff800a";
+    QTest::newRow("template 4") << "[Huemix]\nTitleChange=1\nStringSelect=3\n" + color << "Huemix - RGB(255, 128, 10)";
     QTest::newRow("choice 7 uses template 1")
-        << "[Huemix]\nTitleChange=1\nStringSelect=7\nCopyFormat=%R$g\n" + colour << "Huemix - FF128";
-    QTest::newRow("empty template") << "[Huemix]\nTitleChange=1\nCopyFormat=\n" + colour << "Huemix - ";
-    QTest::newRow("Japanese template") << "[Huemix]\nTitleChange=1\nCopyFormat=色 %r\n" + colour << "Huemix - 色 ff";
+        << "[Huemix]\nTitleChange=1\nStringSelect=7\nCopyFormat=%R$g\n" + color << "Huemix - FF128";
+    QTest::newRow("empty template") << "[Huemix]\nTitleChange=1\nCopyFormat=\n" + color << "Huemix - ";
+    QTest::newRow("Japanese template") << "[Huemix]\nTitleChange=1\nCopyFormat=色 %r\n" + color << "Huemix - 色 ff";
     QTest::newRow("tokens of another model")
-        << "[Huemix]\nTitleChange=1\nCopyFormat=hsl(%{hsl.h}, %{hsl.s}%, %{hsl.l}%)\n" + colour
+        << "[Huemix]\nTitleChange=1\nCopyFormat=hsl(%{hsl.h}, %{hsl.s}%, %{hsl.l}%)\n" + color
         << "Huemix - hsl(29, 100%, 52%)";
-    QTest::newRow("option off") << "[Huemix]\nTitleChange=0\n" + colour << "Huemix";
-    QTest::newRow("option 2 is off") << "[Huemix]\nTitleChange=2\n" + colour << "Huemix";
+    QTest::newRow("option off") << "[Huemix]\nTitleChange=0\n" + color << "Huemix";
+    QTest::newRow("option 2 is off") << "[Huemix]\nTitleChange=2\n" + color << "Huemix";
 }
 
 void TestMixerDlg::captionShowsTheExpandedTemplate()
@@ -229,7 +229,7 @@ void TestMixerDlg::captionShowsTheExpandedTemplate()
     QCOMPARE(fx.dlg().windowTitle(), caption);
 }
 
-void TestMixerDlg::brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault_data()
+void TestMixerDlg::brokenSettingsGiveColorPageSizeAndTemplateAsReadOrDefault_data()
 {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("code");
@@ -259,7 +259,7 @@ void TestMixerDlg::brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault_da
 
 // Whatever of the colour, the page size and the first template a broken file
 // holds readably is used, the default otherwise; Exit stores the template shown.
-void TestMixerDlg::brokenSettingsGiveColourPageSizeAndTemplateAsReadOrDefault()
+void TestMixerDlg::brokenSettingsGiveColorPageSizeAndTemplateAsReadOrDefault()
 {
     QFETCH(QByteArray, settings);
     QFETCH(QString, code);

@@ -50,14 +50,15 @@ private slots:
 namespace {
 
 // The colour is red 0x56, green 0x34, blue 0x12; three cells hold known values.
-constexpr COLORREF kColour = 0x123456;
-constexpr COLORREF kCell0 = 0x102030;
-constexpr COLORREF kCell20 = 0x405060;
+constexpr COLORREF kColor(0x123456);
+constexpr COLORREF kCell0(0x102030);
+constexpr COLORREF kCell20(0x405060);
 
 QByteArray settingsWith(const QByteArray& options)
 {
-    return "[Huemix]\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColour) + "\nPalette00="
-           + QByteArray::number(kCell0) + "\nPalette20=" + QByteArray::number(kCell20) + "\nPalette39=-1\n";
+    return "[Huemix]\n" + options + "\n[Color]\nRGB=" + QByteArray::number(kColor.packed())
+           + "\nPalette00=" + QByteArray::number(kCell0.packed())
+           + "\nPalette20=" + QByteArray::number(kCell20.packed()) + "\nPalette39=-1\n";
 }
 
 enum class Gesture { Click, DoubleClick };
@@ -212,14 +213,14 @@ void TestPalette::cellCommands()
     QCOMPARE(watch.dialogPaintsTouching(huemix::paletteArea()), cellRedraws);
 
     auto cellsExpected = cellsBefore;
-    COLORREF colourExpected = kColour;
+    COLORREF colorExpected = kColor;
     if (outcome == Outcome::Stores)
-        cellsExpected[cell] = kColour;
+        cellsExpected[cell] = kColor;
     else if (outcome == Outcome::Recalls)
-        colourExpected = cellsBefore[cell] & 0xFFFFFF;
+        colorExpected = cellsBefore[cell].rgb();
     QVERIFY(fx.dlg().m_aPalette == cellsExpected);
-    QCOMPARE(fx.trackbarColour(), colourExpected);
-    QCOMPARE(fx.previewFill(), onScreen(colourExpected));
+    QCOMPARE(fx.trackbarColor(), colorExpected);
+    QCOMPARE(fx.previewFill(), onScreen(colorExpected));
 }
 
 void TestPalette::storedCellShowsAtOnce()
@@ -232,7 +233,7 @@ void TestPalette::storedCellShowsAtOnce()
     QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, cell5.center());
     // Repainted before the click returned, not merely scheduled.
     QVERIFY(watch.dialogRegion().contains(cell5));
-    QCOMPARE(fx.pixel(cell5.center()), onScreen(kColour));
+    QCOMPARE(fx.pixel(cell5.center()), onScreen(kColor));
     QCOMPARE(fx.pixel(QPoint(cell5.left(), cell5.center().y())), 0x000000u);
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), codeBefore);
 }
@@ -240,7 +241,7 @@ void TestPalette::storedCellShowsAtOnce()
 void TestPalette::saveThenLoadRestores_data()
 {
     QTest::addColumn<QByteArray>("option");
-    QTest::addColumn<bool>("restoresColour");
+    QTest::addColumn<bool>("restoresColor");
     QTest::newRow("ColorMakerLoad 0") << QByteArray("ColorMakerLoad=0") << false;
     QTest::newRow("ColorMakerLoad 1") << QByteArray("ColorMakerLoad=1") << true;
     QTest::newRow("ColorMakerLoad 2") << QByteArray("ColorMakerLoad=2") << false;
@@ -249,24 +250,24 @@ void TestPalette::saveThenLoadRestores_data()
 void TestPalette::saveThenLoadRestores()
 {
     QFETCH(QByteArray, option);
-    QFETCH(bool, restoresColour);
+    QFETCH(bool, restoresColor);
     MixerFixture fx(settingsWith(option));
     fx.open();
     huemix::PaletteCells cells;
     for (int i = 0; i < 40; ++i)
-        cells[i] = 0x030507u * COLORREF(i + 1);
-    cells[3] = 0xFFFFFFFFu;
-    cells[4] = 0x80000000u;
-    cells[5] = 0x1000000u;
+        cells[i] = COLORREF(0x030507u * static_cast<std::uint32_t>(i + 1));
+    cells[3] = COLORREF(0xFFFFFFFFu);
+    cells[4] = COLORREF(0x80000000u);
+    cells[5] = COLORREF(0x1000000u);
     fx.dlg().m_aPalette = cells;
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("saved.pa"));
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_SAVE").click(); }), QString());
-    QCOMPARE(readFile(path), huemix::formatPaletteFile(kColour, cells));
+    QCOMPARE(readFile(path), huemix::formatPaletteFile(kColor, cells));
 
-    fx.dlg().m_aPalette.fill(0);
+    fx.dlg().m_aPalette.fill(COLORREF());
     for (const char* name : kTrackbars)
         QTest::keyClick(&fx.find<QSlider>(name), Qt::Key_Home);
     CFileDialog::SetNextAnswer(path);
@@ -274,9 +275,9 @@ void TestPalette::saveThenLoadRestores()
 
     QVERIFY(fx.dlg().m_aPalette == cells);
     QCOMPARE(fx.cellFill(0), onScreen(cells[0]));
-    QCOMPARE(fx.trackbarColour(), restoresColour ? kColour : 0u);
-    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), restoresColour ? QStringLiteral("#563412") : QStringLiteral("#000000"));
-    QCOMPARE(fx.previewFill(), onScreen(restoresColour ? kColour : 0));
+    QCOMPARE(fx.trackbarColor(), restoresColor ? kColor : COLORREF());
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), restoresColor ? QStringLiteral("#563412") : QStringLiteral("#000000"));
+    QCOMPARE(fx.previewFill(), onScreen(restoresColor ? kColor : COLORREF()));
 }
 
 void TestPalette::refusedLoadChangesNothing_data()
@@ -311,7 +312,7 @@ void TestPalette::refusedLoadChangesNothing()
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD").click(); }), message);
     QVERIFY(fx.dlg().m_aPalette == cellsBefore);
-    QCOMPARE(fx.trackbarColour(), kColour);
+    QCOMPARE(fx.trackbarColor(), kColor);
 }
 
 void TestPalette::hugeFileLoadsItsFirstLines()
@@ -325,8 +326,8 @@ void TestPalette::hugeFileLoadsItsFirstLines()
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD").click(); }), QString());
     // Reads of 62 sevens, each beyond the 32-bit range.
     for (const COLORREF cell : fx.dlg().m_aPalette)
-        QCOMPARE(cell, 0x7FFFFFFFu);
-    QCOMPARE(fx.trackbarColour(), 0xFFFFFFu);
+        QCOMPARE(cell, COLORREF(0x7FFFFFFFu));
+    QCOMPARE(fx.trackbarColor(), COLORREF(0xFFFFFFu));
 }
 
 void TestPalette::failedSaveKeepsWhatWasThere_data()
@@ -386,8 +387,7 @@ void TestPalette::saveDialogShowsAllFilesAndAddsTheExtension()
                                  QTest::keyClicks(name, QStringLiteral("mine"));
                                  QTest::keyClick(name, Qt::Key_Return);
                              });
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.pa"))),
-             huemix::formatPaletteFile(kColour, fx.dlg().m_aPalette));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.pa"))), huemix::formatPaletteFile(kColor, fx.dlg().m_aPalette));
 }
 
 void TestPalette::openDialogAcceptsOnlyAnExistingFile()
@@ -409,9 +409,9 @@ void TestPalette::openDialogAcceptsOnlyAnExistingFile()
                                  QTest::keyClick(name, Qt::Key_Return);
                              });
     QVERIFY(refusal.contains(QStringLiteral("missing.pa")));
-    QCOMPARE(fx.dlg().m_aPalette[0], 1u);
-    QCOMPARE(fx.dlg().m_aPalette[1], 2u);
-    QCOMPARE(fx.dlg().m_aPalette[2], 0xFFFFFFu);
+    QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(1u));
+    QCOMPARE(fx.dlg().m_aPalette[1], COLORREF(2u));
+    QCOMPARE(fx.dlg().m_aPalette[2], COLORREF(0xFFFFFFu));
 }
 
 void TestPalette::dialogsRefuseAMissingFolder_data()
@@ -466,9 +466,9 @@ void TestPalette::dialogsRefuseAMissingFolder()
              button == QLatin1String("IDC_SAVE") ? 2 : 1);
     if (button == QLatin1String("IDC_SAVE"))
         QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.pa"))),
-                 huemix::formatPaletteFile(kColour, fx.dlg().m_aPalette));
+                 huemix::formatPaletteFile(kColor, fx.dlg().m_aPalette));
     else
-        QCOMPARE(fx.dlg().m_aPalette[0], 1u);
+        QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(1u));
 }
 
 void TestPalette::pressStartsDragOnlyOnTheDialogsOwnArea_data()

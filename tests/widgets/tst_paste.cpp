@@ -18,10 +18,10 @@ class TestPaste final : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void pasteKeyMakesTheColourCurrent_data();
-    void pasteKeyMakesTheColourCurrent();
-    void refusedPasteSaysWhyAndKeepsTheColour_data();
-    void refusedPasteSaysWhyAndKeepsTheColour();
+    void pasteKeyMakesTheColorCurrent_data();
+    void pasteKeyMakesTheColorCurrent();
+    void refusedPasteSaysWhyAndKeepsTheColor_data();
+    void refusedPasteSaysWhyAndKeepsTheColor();
     void pasteKeyInATemplateEditPastesText_data();
     void pasteKeyInATemplateEditPastesText();
     void templatesAsShownComeFirst_data();
@@ -32,9 +32,9 @@ namespace {
 
 // Red 0x12, green 0x34, blue 0x56, with the panel open; template 2 is Japanese.
 const QByteArray kSettings = "[Huemix]\nExWindow=1\nCopyFormat2=色は$r、$g、$b\n[Color]\nRGB=5649426\n";
-constexpr QRgb kStartColour = 0x123456;
+constexpr QRgb kStartColor = 0x123456;
 
-QRgb currentColour(MixerFixture& fx)
+QRgb currentColor(MixerFixture& fx)
 {
     return qRgb(fx.find<QSlider>(kTrackbars[0]).value(), fx.find<QSlider>(kTrackbars[1]).value(),
                 fx.find<QSlider>(kTrackbars[2]).value())
@@ -89,14 +89,14 @@ Q_DECLARE_METATYPE(Clipboard)
 
 void TestPaste::initTestCase() { initMixerTestCase(); }
 
-void TestPaste::pasteKeyMakesTheColourCurrent_data()
+void TestPaste::pasteKeyMakesTheColorCurrent_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QKeyCombination>("key");
     QTest::addColumn<int>("typedEdit"); // -1: no template typed before the key
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<QRgb>("color");
 
     const QKeyCombination shiftInsert = Qt::ShiftModifier | Qt::Key_Insert;
     QTest::newRow("code on a trackbar") << kTrackbars[0] << kCtrlV << -1 << ""
@@ -124,14 +124,14 @@ void TestPaste::pasteKeyMakesTheColourCurrent_data()
 
 // The colour becomes current as a cell recall makes it: trackbars, value
 // fields, code and preview. The templates, the palette and the clipboard stay.
-void TestPaste::pasteKeyMakesTheColourCurrent()
+void TestPaste::pasteKeyMakesTheColorCurrent()
 {
     QFETCH(QString, focus);
     QFETCH(QKeyCombination, key);
     QFETCH(int, typedEdit);
     QFETCH(QString, typed);
     QFETCH(QString, clipboard);
-    QFETCH(QRgb, colour);
+    QFETCH(QRgb, color);
 
     MixerFixture fx(kSettings);
     fx.open();
@@ -144,43 +144,43 @@ void TestPaste::pasteKeyMakesTheColourCurrent()
     const QString message = messageShownBy([&] { pressOn(fx, focus.toLatin1().constData(), key); });
 
     QCOMPARE(message, QString());
-    QCOMPARE(currentColour(fx), colour);
-    QCOMPARE(fx.textOf("IDC_EDIT_RED"), QString::number(qRed(colour)));
-    QCOMPARE(fx.textOf("IDC_EDIT_BLUE"), QString::number(qBlue(colour)));
-    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#%1").arg(colour, 6, 16, QLatin1Char('0')).toUpper());
-    QCOMPARE(fx.previewFill(), colour);
+    QCOMPARE(currentColor(fx), color);
+    QCOMPARE(fx.textOf("IDC_EDIT_RED"), QString::number(qRed(color)));
+    QCOMPARE(fx.textOf("IDC_EDIT_BLUE"), QString::number(qBlue(color)));
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#%1").arg(color, 6, 16, QLatin1Char('0')).toUpper());
+    QCOMPARE(fx.previewFill(), color);
     QCOMPARE(templateTexts(fx), templates);
     QCOMPARE(fx.dlg().m_aPalette, palette);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
 }
 
-void TestPaste::refusedPasteSaysWhyAndKeepsTheColour_data()
+void TestPaste::refusedPasteSaysWhyAndKeepsTheColor_data()
 {
     QTest::addColumn<Clipboard>("kind");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("message");
 
     const QString noText = QStringLiteral("The clipboard holds no text.");
-    const QString noColour = QStringLiteral("No colour in the clipboard text: \"%1\"");
+    const QString noColor = QStringLiteral("No colour in the clipboard text: \"%1\"");
     const QString forty = QStringLiteral("0123456789").repeated(4);
-    QTest::newRow("one digit wrong") << Clipboard::Text << "#3399fg" << noColour.arg("#3399fg");
-    QTest::newRow("out of range") << Clipboard::Text << "51 153 256" << noColour.arg("51 153 256");
+    QTest::newRow("one digit wrong") << Clipboard::Text << "#3399fg" << noColor.arg("#3399fg");
+    QTest::newRow("out of range") << Clipboard::Text << "51 153 256" << noColor.arg("51 153 256");
     QTest::newRow("numbers and percentages mixed")
-        << Clipboard::Text << "rgb(10%, 20, 30%)" << noColour.arg("rgb(10%, 20, 30%)");
+        << Clipboard::Text << "rgb(10%, 20, 30%)" << noColor.arg("rgb(10%, 20, 30%)");
     QTest::newRow("template with a channel missing")
-        << Clipboard::Text << "RGB(51, 153)" << noColour.arg("RGB(51, 153)");
+        << Clipboard::Text << "RGB(51, 153)" << noColor.arg("RGB(51, 153)");
     QTest::newRow("lines on one line, blanks around dropped") << Clipboard::Text << "\n  no\r\ncolour\rhere\n\n"
-                                                              << noColour.arg("no colour here");
+                                                              << noColor.arg("no colour here");
     QTest::newRow("100 KB quoted by its first 40 characters, an ellipsis after")
-        << Clipboard::Text << forty + QString(100 * 1024, QLatin1Char('x')) << noColour.arg(forty + u'\u2026');
-    QTest::newRow("40 characters whole, no ellipsis") << Clipboard::Text << forty + "\n" << noColour.arg(forty);
+        << Clipboard::Text << forty + QString(100 * 1024, QLatin1Char('x')) << noColor.arg(forty + u'\u2026');
+    QTest::newRow("40 characters whole, no ellipsis") << Clipboard::Text << forty + "\n" << noColor.arg(forty);
     QTest::newRow("control characters written out, a tab a blank")
-        << Clipboard::Text << "\x1b]0;T\x07 no\tcolour\x7f" << noColour.arg("\\x1b]0;T\\x07 no colour\\x7f");
+        << Clipboard::Text << "\x1b]0;T\x07 no\tcolour\x7f" << noColor.arg("\\x1b]0;T\\x07 no colour\\x7f");
     QTest::newRow("direction and invisible characters written out")
         << Clipboard::Text << QStringLiteral("a\u202eb\u061cc\u200bd\U000E0001")
-        << noColour.arg("a\\u202eb\\u061cc\\u200bd\\U000e0001");
-    QTest::newRow("markup quoted as typed") << Clipboard::Text << "<b>bold</b>" << noColour.arg("<b>bold</b>");
-    QTest::newRow("blanks only") << Clipboard::Text << " \t " << noColour.arg("");
+        << noColor.arg("a\\u202eb\\u061cc\\u200bd\\U000e0001");
+    QTest::newRow("markup quoted as typed") << Clipboard::Text << "<b>bold</b>" << noColor.arg("<b>bold</b>");
+    QTest::newRow("blanks only") << Clipboard::Text << " \t " << noColor.arg("");
     QTest::newRow("empty text") << Clipboard::Text << "" << noText;
     QTest::newRow("cleared") << Clipboard::Cleared << "" << noText;
     QTest::newRow("an image, no text") << Clipboard::Image << "" << noText;
@@ -188,7 +188,7 @@ void TestPaste::refusedPasteSaysWhyAndKeepsTheColour_data()
 
 // A message captioned with the program's name, its text shown as plain text;
 // the colour stays as it was.
-void TestPaste::refusedPasteSaysWhyAndKeepsTheColour()
+void TestPaste::refusedPasteSaysWhyAndKeepsTheColor()
 {
     QFETCH(Clipboard, kind);
     QFETCH(QString, clipboard);
@@ -212,8 +212,8 @@ void TestPaste::refusedPasteSaysWhyAndKeepsTheColour()
     QCOMPARE(text, message);
     QCOMPARE(caption, QStringLiteral("huemix"));
     QCOMPARE(format, Qt::PlainText);
-    QCOMPARE(currentColour(fx), kStartColour);
-    QCOMPARE(fx.previewFill(), kStartColour);
+    QCOMPARE(currentColor(fx), kStartColor);
+    QCOMPARE(fx.previewFill(), kStartColor);
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#123456"));
 }
 
@@ -245,8 +245,8 @@ void TestPaste::pasteKeyInATemplateEditPastesText()
 
     QCOMPARE(message, QString());
     QCOMPARE(edit->text(), QStringLiteral("a") + clipboard + QStringLiteral("b"));
-    QCOMPARE(currentColour(fx), kStartColour);
-    QCOMPARE(fx.previewFill(), kStartColour);
+    QCOMPARE(currentColor(fx), kStartColor);
+    QCOMPARE(fx.previewFill(), kStartColor);
 }
 
 void TestPaste::templatesAsShownComeFirst_data()
@@ -254,14 +254,14 @@ void TestPaste::templatesAsShownComeFirst_data()
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<int>("checked"); // the radio button clicked before the key, -1: none
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<QRgb>("color");
     QTest::addColumn<QString>("message");
 
     const QByteArray reversed = "[Huemix]\nExWindow=1\nCopyFormat2=$b, $g, $r\nStringSelect=1\n";
     const QByteArray adjacent = "[Huemix]\nExWindow=1\nCopyFormat3=$r$g$b\nStringSelect=0\n";
     QTest::newRow("what template 2 copied") << reversed << -1 << "51, 153, 255" << 0xff9933u << "";
     QTest::newRow("template 2, another radio checked") << reversed << 0 << "51, 153, 255" << 0xff9933u << "";
-    QTest::newRow("ambiguous in a template") << adjacent << -1 << "101112" << kStartColour
+    QTest::newRow("ambiguous in a template") << adjacent << -1 << "101112" << kStartColor
                                              << "Template 3 reads the clipboard text in more than one way: \"101112\"";
     QTest::newRow("read by one template only") << adjacent << -1 << "255255255" << 0xffffffu << "";
     QTest::newRow("a new form, no template reading it")
@@ -275,7 +275,7 @@ void TestPaste::templatesAsShownComeFirst()
     QFETCH(QByteArray, settings);
     QFETCH(int, checked);
     QFETCH(QString, clipboard);
-    QFETCH(QRgb, colour);
+    QFETCH(QRgb, color);
     QFETCH(QString, message);
 
     MixerFixture fx(settings + "[Color]\nRGB=5649426\n");
@@ -285,7 +285,7 @@ void TestPaste::templatesAsShownComeFirst()
     fillClipboard(Clipboard::Text, clipboard);
 
     QCOMPARE(messageShownBy([&] { pressOn(fx, kTrackbars[0], kCtrlV); }), message);
-    QCOMPARE(currentColour(fx), colour);
+    QCOMPARE(currentColor(fx), color);
 }
 
 QTEST_MAIN(TestPaste)

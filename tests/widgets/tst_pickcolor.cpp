@@ -30,8 +30,8 @@ private slots:
     void ctrlPStartsAPickFromAnyControl_data();
     void ctrlPStartsAPickFromAnyControl();
     void contextMenuStartsAPick();
-    void pickMakesTheColourCurrentAsARecall_data();
-    void pickMakesTheColourCurrentAsARecall();
+    void pickMakesTheColorCurrentAsARecall_data();
+    void pickMakesTheColorCurrentAsARecall();
     void cancelChangesNothing_data();
     void cancelChangesNothing();
     void keysWhilePickingReachOnlyThePicker();
@@ -52,8 +52,8 @@ private slots:
 namespace {
 
 // Cells 3 and 24 hold known colours; the colour is red 0x56, green 0x34, blue 0x12.
-const QByteArray kColours = "[Color]\nRGB=1193046\nPalette03=" + QByteArray::number(0x0a0b0c)
-                            + "\nPalette24=" + QByteArray::number(0xf0e0d0) + "\n";
+const QByteArray kColors = "[Color]\nRGB=1193046\nPalette03=" + QByteArray::number(0x0a0b0c)
+                           + "\nPalette24=" + QByteArray::number(0xf0e0d0) + "\n";
 
 QPoint cellCentre(int index) { return huemix::paletteCellBox(index).center(); }
 
@@ -167,14 +167,14 @@ QImage shownInfo(ScreenPicker* picker)
 }
 
 // The strip as the loupe draws this colour and its texts.
-QImage drawnInfo(const QFont& font, QRgb colour, const LoupeTexts& texts)
+QImage drawnInfo(const QFont& font, QRgb color, const LoupeTexts& texts)
 {
     QImage image(loupeSize(), QImage::Format_RGB32);
     QImage area(loupeArea(QPoint()).size(), QImage::Format_RGB32);
     area.fill(Qt::black);
     QPainter painter(&image);
     painter.setFont(font);
-    drawLoupe(painter, area, colour | 0xFF000000u, texts);
+    drawLoupe(painter, area, color | 0xFF000000u, texts);
     painter.end();
     return image.copy(infoStrip());
 }
@@ -208,7 +208,7 @@ void TestPickColor::ctrlPStartsAPickFromAnyControl_data()
 void TestPickColor::ctrlPStartsAPickFromAnyControl()
 {
     QFETCH(QByteArray, focus);
-    MixerFixture fx("[Huemix]\nExWindow=1\n" + kColours);
+    MixerFixture fx("[Huemix]\nExWindow=1\n" + kColors);
     fx.open();
     setFocusTo(fx, focus.constData());
     QWidget* focused = QApplication::focusWidget();
@@ -228,7 +228,7 @@ void TestPickColor::ctrlPStartsAPickFromAnyControl()
 // ends the menu's own grab; the next click is the pick's, and stores nothing.
 void TestPickColor::contextMenuStartsAPick()
 {
-    MixerFixture fx(kColours);
+    MixerFixture fx(kColors);
     fx.open();
     clickOnDialog(fx, Qt::RightButton, emptySpot());
     auto* menu = &fx.find<QMenu>("ContextMenu");
@@ -245,7 +245,7 @@ void TestPickColor::contextMenuStartsAPick()
     QCOMPARE(shown(fx).cells, cells);
 }
 
-void TestPickColor::pickMakesTheColourCurrentAsARecall_data()
+void TestPickColor::pickMakesTheColorCurrentAsARecall_data()
 {
     QTest::addColumn<QByteArray>("options");
     QTest::addColumn<QPoint>("from");
@@ -268,12 +268,12 @@ void TestPickColor::pickMakesTheColourCurrentAsARecall_data()
 // A left click on a cell while picking takes the cell's pixel from the screen:
 // the dialog then shows what a recall of that cell shows, and the click
 // stores nothing.
-void TestPickColor::pickMakesTheColourCurrentAsARecall()
+void TestPickColor::pickMakesTheColorCurrentAsARecall()
 {
     QFETCH(QByteArray, options);
     QFETCH(QPoint, from);
     QFETCH(int, cell);
-    const QByteArray settings = "[Huemix]\n" + options + kColours;
+    const QByteArray settings = "[Huemix]\n" + options + kColors;
 
     const Shown recalled = shownAfterRecall(settings, cell);
 
@@ -306,7 +306,7 @@ void TestPickColor::cancelChangesNothing()
 {
     QFETCH(QByteArray, options);
     QFETCH(QString, how);
-    MixerFixture fx("[Huemix]\n" + options + kColours);
+    MixerFixture fx("[Huemix]\n" + options + kColors);
     fx.open();
     const Shown before = shown(fx);
     const QByteArray stored = fx.settingsBytes();
@@ -335,7 +335,7 @@ void TestPickColor::cancelChangesNothing()
 // nothing, another Ctrl+P starts no second pick, and Tab moves no focus.
 void TestPickColor::keysWhilePickingReachOnlyThePicker()
 {
-    MixerFixture fx("[Huemix]\nExWindow=1\n" + kColours);
+    MixerFixture fx("[Huemix]\nExWindow=1\n" + kColors);
     fx.open();
     setFocusTo(fx, kTemplateEdits[0]);
     QWidget* focused = QApplication::focusWidget();
@@ -395,9 +395,9 @@ void TestPickColor::keysAimAndTakeThePick()
     QFETCH(int, take);
     QFETCH(int, cell);
 
-    const Shown recalled = shownAfterRecall(kColours, cell);
+    const Shown recalled = shownAfterRecall(kColors, cell);
 
-    MixerFixture fx(kColours);
+    MixerFixture fx(kColors);
     fx.open();
     const Shown before = shown(fx);
     // Off the cell's middle, so that every step must land where it should.
@@ -441,7 +441,7 @@ void TestPickColor::arrowsKeepThePointerOnTheScreen()
     QFETCH(bool, nearTopLeft);
     QFETCH(int, offset);
     QFETCH(int, left);
-    MixerFixture fx(kColours);
+    MixerFixture fx(kColors);
     fx.open();
     const QRect screen = fx.dlg().screen()->geometry();
     const QPoint start =
@@ -491,7 +491,7 @@ void TestPickColor::loupeShowsThePixelUnderThePointer()
     QFETCH(int, cell);
     QFETCH(QString, code);
     QFETCH(QString, templateText);
-    MixerFixture fx("[Huemix]\nCodeStyle=" + QByteArray::number(codeStyle) + "\n" + kColours);
+    MixerFixture fx("[Huemix]\nCodeStyle=" + QByteArray::number(codeStyle) + "\n" + kColors);
     fx.open();
     pressCtrlP(fx);
     QVERIFY(isPicking(fx));
@@ -501,11 +501,11 @@ void TestPickColor::loupeShowsThePixelUnderThePointer()
     const QPoint hotSpot = fx.dlg().mapToGlobal(cellCentre(cell));
 
     const auto loupeImage = [picker] { return picker->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-    const QRgb colour = fx.cellFill(cell);
+    const QRgb color = fx.cellFill(cell);
     const int middle = loupe::kFrame + loupe::kRadius * loupe::kZoom + loupe::kZoom / 2;
-    QTRY_COMPARE(loupeImage().pixel(middle, middle) & 0xFFFFFF, colour);
+    QTRY_COMPARE(loupeImage().pixel(middle, middle) & 0xFFFFFF, color);
     QCOMPARE(loupeImage().size(), loupeSize());
-    QCOMPARE(shownInfo(picker), drawnInfo(picker->font(), colour, {code, templateText}));
+    QCOMPARE(shownInfo(picker), drawnInfo(picker->font(), color, {code, templateText}));
 
     const QRect placed = picker->frameGeometry();
     QVERIFY(!placed.intersects(loupeArea(hotSpot)));
@@ -517,16 +517,16 @@ void TestPickColor::loupeShowsThePixelUnderThePointer()
 // changed in between.
 void TestPickColor::loupeWritesTheCodeAsTheOptionSaysAtEachPick()
 {
-    MixerFixture fx(kColours);
+    MixerFixture fx(kColors);
     fx.open();
     QCursor::setPos(fx.dlg().mapToGlobal(cellCentre(24)));
-    const QRgb colour = fx.cellFill(24);
+    const QRgb color = fx.cellFill(24);
     for (const auto& [style, code] : {std::pair(1, "#D0E0F0"), std::pair(0, "#d0e0f0")}) {
         fx.dlg().m_nCodeStyle = style;
         pressCtrlP(fx);
         QVERIFY(isPicking(fx));
         QCOMPARE(shownInfo(pickerOf(fx)),
-                 drawnInfo(pickerOf(fx)->font(), colour, {QString::fromLatin1(code), QStringLiteral("#d0e0f0")}));
+                 drawnInfo(pickerOf(fx)->font(), color, {QString::fromLatin1(code), QStringLiteral("#d0e0f0")}));
         keyWhilePicking(fx, Qt::Key_Escape);
         QVERIFY(pickEnded(fx));
     }
@@ -573,24 +573,24 @@ void TestPickColor::loupeStaysOnTheScreenBesideTheArea()
 // all, long texts cut short.
 void TestPickColor::loupeWritesTheSelectedTemplate()
 {
-    MixerFixture fx("[Huemix]\nExWindow=1\nStringSelect=3\n" + kColours);
+    MixerFixture fx("[Huemix]\nExWindow=1\nStringSelect=3\n" + kColors);
     fx.open();
     fx.find<QLineEdit>(kTemplateEdits[1]).setText(QStringLiteral("hsl %{hsl.h} %{hsl.s} %{hsl.l}"));
     fx.find<QRadioButton>(kTemplateRadios[1]).setChecked(true);
     QCursor::setPos(fx.dlg().mapToGlobal(cellCentre(24)));
     pressCtrlP(fx);
     QVERIFY(isPicking(fx));
-    const QRgb colour = fx.cellFill(24);
+    const QRgb color = fx.cellFill(24);
     QCOMPARE(shownInfo(pickerOf(fx)),
-             drawnInfo(pickerOf(fx)->font(), colour, {QStringLiteral("#D0E0F0"), QStringLiteral("hsl 210 52 88")}));
+             drawnInfo(pickerOf(fx)->font(), color, {QStringLiteral("#D0E0F0"), QStringLiteral("hsl 210 52 88")}));
     keyWhilePicking(fx, Qt::Key_Escape);
     QVERIFY(pickEnded(fx));
     // Template 4 of the settings, RGB($r, $g, $b), longer than the loupe is wide.
     fx.find<QRadioButton>(kTemplateRadios[3]).setChecked(true);
     pressCtrlP(fx);
     QVERIFY(isPicking(fx));
-    QCOMPARE(shownInfo(pickerOf(fx)), drawnInfo(pickerOf(fx)->font(), colour,
-                                                {QStringLiteral("#D0E0F0"), QStringLiteral("RGB(208, 224, 240)")}));
+    QCOMPARE(shownInfo(pickerOf(fx)),
+             drawnInfo(pickerOf(fx)->font(), color, {QStringLiteral("#D0E0F0"), QStringLiteral("RGB(208, 224, 240)")}));
     keyWhilePicking(fx, Qt::Key_Escape);
 }
 
@@ -611,7 +611,7 @@ void TestPickColor::keysOneToFivePickAndCopy()
 {
     QFETCH(int, key);
     QFETCH(QString, copied);
-    MixerFixture fx("[Huemix]\nExWindow=1\nStringSelect=1\n" + kColours);
+    MixerFixture fx("[Huemix]\nExWindow=1\nStringSelect=1\n" + kColors);
     fx.open();
     fx.find<QLineEdit>(kTemplateEdits[2]).setText(QStringLiteral("c=$r/$g/$b"));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));

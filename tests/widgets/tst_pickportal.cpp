@@ -95,7 +95,7 @@ private:
 
 PrivateBus* theBus = nullptr;
 
-QVariant unitColour(double red, double green, double blue)
+QVariant unitColor(double red, double green, double blue)
 {
     QDBusArgument argument;
     argument.beginStructure();
@@ -218,7 +218,7 @@ struct Ending {
         return !picked.isEmpty() ? Outcome::Picked : !cancelled.isEmpty() ? Outcome::Cancelled : Outcome::Unavailable;
     }
 
-    COLORREF colour() const { return picked.isEmpty() ? 0 : picked.first().first().value<COLORREF>(); }
+    COLORREF color() const { return picked.isEmpty() ? COLORREF() : picked.first().first().value<COLORREF>(); }
 
     QSignalSpy picked;
     QSignalSpy cancelled;
@@ -242,25 +242,26 @@ void TestPickPortal::answers_data()
     QTest::addColumn<uint>("response");
     QTest::addColumn<QVariantMap>("results");
     QTest::addColumn<Outcome>("outcome");
-    QTest::addColumn<uint>("colour");
-    const auto colour = [](const QVariant& value) { return QVariantMap{{QStringLiteral("color"), value}}; };
-    QTest::newRow("picked") << 0u << colour(unitColour(0.2, 0.6, 1.0)) << Outcome::Picked
-                            << huemix::packColorRef(0x33, 0x99, 0xff);
-    QTest::newRow("picked black") << 0u << colour(unitColour(0, 0, 0)) << Outcome::Picked << 0u;
+    QTest::addColumn<COLORREF>("color");
+    const auto color = [](const QVariant& value) { return QVariantMap{{QStringLiteral("color"), value}}; };
+    QTest::newRow("picked") << 0u << color(unitColor(0.2, 0.6, 1.0)) << Outcome::Picked << COLORREF(0x33, 0x99, 0xff);
+    QTest::newRow("picked black") << 0u << color(unitColor(0, 0, 0)) << Outcome::Picked << COLORREF();
     QTest::newRow("picked, beyond 0 and 1")
-        << 0u << colour(unitColour(1.5, -0.2, 0.5)) << Outcome::Picked << huemix::packColorRef(255, 0, 128);
-    QTest::newRow("cancelled") << 1u << QVariantMap() << Outcome::Cancelled << 0u;
-    QTest::newRow("cancelled, with a colour") << 1u << colour(unitColour(0.2, 0.6, 1.0)) << Outcome::Cancelled << 0u;
-    QTest::newRow("ended another way") << 2u << QVariantMap() << Outcome::Unavailable << 0u;
-    QTest::newRow("unknown code") << 7u << colour(unitColour(0.2, 0.6, 1.0)) << Outcome::Unavailable << 0u;
-    QTest::newRow("picked, no colour") << 0u << QVariantMap() << Outcome::Unavailable << 0u;
-    QTest::newRow("colour as text") << 0u << colour(QStringLiteral("#3399ff")) << Outcome::Unavailable << 0u;
-    QTest::newRow("colour as a number") << 0u << colour(0x3399ff) << Outcome::Unavailable << 0u;
+        << 0u << color(unitColor(1.5, -0.2, 0.5)) << Outcome::Picked << COLORREF(255, 0, 128);
+    QTest::newRow("cancelled") << 1u << QVariantMap() << Outcome::Cancelled << COLORREF();
+    QTest::newRow("cancelled, with a colour")
+        << 1u << color(unitColor(0.2, 0.6, 1.0)) << Outcome::Cancelled << COLORREF();
+    QTest::newRow("ended another way") << 2u << QVariantMap() << Outcome::Unavailable << COLORREF();
+    QTest::newRow("unknown code") << 7u << color(unitColor(0.2, 0.6, 1.0)) << Outcome::Unavailable << COLORREF();
+    QTest::newRow("picked, no colour") << 0u << QVariantMap() << Outcome::Unavailable << COLORREF();
+    QTest::newRow("colour as text") << 0u << color(QStringLiteral("#3399ff")) << Outcome::Unavailable << COLORREF();
+    QTest::newRow("colour as a number") << 0u << color(0x3399ff) << Outcome::Unavailable << COLORREF();
     QDBusArgument two;
     two.beginStructure();
     two << 0.2 << 0.6;
     two.endStructure();
-    QTest::newRow("colour of two numbers") << 0u << colour(QVariant::fromValue(two)) << Outcome::Unavailable << 0u;
+    QTest::newRow("colour of two numbers")
+        << 0u << color(QVariant::fromValue(two)) << Outcome::Unavailable << COLORREF();
 }
 
 void TestPickPortal::answers()
@@ -268,7 +269,7 @@ void TestPickPortal::answers()
     QFETCH(uint, response);
     QFETCH(QVariantMap, results);
     QFETCH(Outcome, outcome);
-    QFETCH(uint, colour);
+    QFETCH(COLORREF, color);
     const StandInPortal portal(theBus->connect(), response, results);
     PortalPicker picker(theBus->connect());
     const Ending ending(picker);
@@ -278,7 +279,7 @@ void TestPickPortal::answers()
     QVERIFY(picker.isPicking());
     QTRY_COMPARE(ending.count(), 1);
     QCOMPARE(ending.outcome(), outcome);
-    QCOMPARE(ending.colour(), colour);
+    QCOMPARE(ending.color(), color);
     QVERIFY(!picker.isPicking());
 }
 
@@ -287,7 +288,7 @@ void TestPickPortal::answers()
 void TestPickPortal::forgedAnswers_data()
 {
     QTest::addColumn<QVariantList>("answer");
-    const QVariantMap picked{{QStringLiteral("color"), unitColour(0.2, 0.6, 1.0)}};
+    const QVariantMap picked{{QStringLiteral("color"), unitColor(0.2, 0.6, 1.0)}};
     QTest::newRow("a text") << QVariantList{QStringLiteral("0")};
     QTest::newRow("the code alone") << QVariantList{0u};
     QTest::newRow("no arguments") << QVariantList{};
@@ -332,16 +333,16 @@ void TestPickPortal::portalLeavesBeforeAnswering()
         QCOMPARE(ending.outcome(), Outcome::Unavailable);
         QVERIFY(!picker.isPicking());
     }
-    const StandInPortal next(theBus->connect(), 0, {{QStringLiteral("color"), unitColour(0.2, 0.6, 1.0)}});
+    const StandInPortal next(theBus->connect(), 0, {{QStringLiteral("color"), unitColor(0.2, 0.6, 1.0)}});
     picker.start();
     QTRY_COMPARE(ending.count(), 2);
     QCOMPARE(ending.picked.size(), 1);
-    QCOMPARE(ending.colour(), huemix::packColorRef(0x33, 0x99, 0xff));
+    QCOMPARE(ending.color(), COLORREF(0x33, 0x99, 0xff));
 }
 
 void TestPickPortal::answerOnAPathThePortalNamed()
 {
-    StandInPortal portal(theBus->connect(), 0, {{QStringLiteral("color"), unitColour(0.2, 0.6, 1.0)}});
+    StandInPortal portal(theBus->connect(), 0, {{QStringLiteral("color"), unitColor(0.2, 0.6, 1.0)}});
     portal.nameOwnPath();
     PortalPicker picker(theBus->connect());
     const Ending ending(picker);
@@ -350,7 +351,7 @@ void TestPickPortal::answerOnAPathThePortalNamed()
 
     QTRY_COMPARE(ending.count(), 1);
     QCOMPARE(ending.outcome(), Outcome::Picked);
-    QCOMPARE(ending.colour(), huemix::packColorRef(0x33, 0x99, 0xff));
+    QCOMPARE(ending.color(), COLORREF(0x33, 0x99, 0xff));
 }
 
 // No window to name for the desktop's picker; a fresh token for each question.

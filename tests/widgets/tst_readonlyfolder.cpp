@@ -71,7 +71,7 @@ void TestReadOnlyFolder::paletteSave()
     }
     QCOMPARE(shown, message);
     if (message.isEmpty())
-        QCOMPARE(readFile(path), huemix::formatPaletteFile(0xFFFFFF, fx.dlg().m_aPalette));
+        QCOMPARE(readFile(path), huemix::formatPaletteFile(huemix::Color(255, 255, 255), fx.dlg().m_aPalette));
 }
 
 QTEST_MAIN(TestReadOnlyFolder)

@@ -6,14 +6,14 @@
 // A label drawn in a colour on a background: a line of sample text as a page
 // would show it, or, with no text, a swatch. Its text stays readable by
 // screen readers as a label's.
-class ColourLabel final : public QLabel {
+class ColorLabel final : public QLabel {
     Q_OBJECT
 public:
-    ColourLabel(const QString& objectName, int pixelSize, QWidget* parent);
+    ColorLabel(const QString& objectName, int pixelSize, QWidget* parent);
 
-    void setColours(QColor text, QColor background);
-    QColor textColour() const { return m_text; }
-    QColor backgroundColour() const { return m_background; }
+    void setColors(QColor text, QColor background);
+    QColor textColor() const { return m_text; }
+    QColor backgroundColor() const { return m_background; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

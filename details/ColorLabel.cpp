@@ -1,4 +1,4 @@
-#include "details/ColourLabel.h"
+#include "details/ColorLabel.h"
 
 #include <QPainter>
 
@@ -8,7 +8,7 @@ constexpr int kMargin = 4;
 
 } // namespace
 
-ColourLabel::ColourLabel(const QString& objectName, int pixelSize, QWidget* parent) : QLabel(parent)
+ColorLabel::ColorLabel(const QString& objectName, int pixelSize, QWidget* parent) : QLabel(parent)
 {
     setObjectName(objectName);
     QFont face = font();
@@ -20,7 +20,7 @@ ColourLabel::ColourLabel(const QString& objectName, int pixelSize, QWidget* pare
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void ColourLabel::setColours(QColor text, QColor background)
+void ColorLabel::setColors(QColor text, QColor background)
 {
     if (text == m_text && background == m_background)
         return;
@@ -29,7 +29,7 @@ void ColourLabel::setColours(QColor text, QColor background)
     update();
 }
 
-void ColourLabel::paintEvent(QPaintEvent*)
+void ColorLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);

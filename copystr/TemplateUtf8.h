@@ -1,0 +1,14 @@
+#pragma once
+
+#include "copystr/CopyStringReader.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace huemix {
+
+// readTemplate for a template and a text held as UTF-8 already: the colour
+// input converts a long pasted text once for all its templates.
+TemplateReading readTemplateUtf8(const QByteArray& tmpl, QByteArrayView text);
+
+} // namespace huemix
