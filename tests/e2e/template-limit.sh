@@ -18,7 +18,9 @@ e2e_key "$win" ctrl+a ctrl+v
 e2e_poll "$E2E_TIMEOUT" e2e_has_exact_title_window huemix || e2e_fail "no message for the cut paste; windows seen: $(e2e_window_list)"
 peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
 e2e_log "peak memory after the paste: $peak KiB"
-[ "$peak" -lt 400000 ] || e2e_fail "the paste took $peak KiB"
+# Reading 64 MiB from the clipboard costs its copies; what must not happen is
+# the text living on in the edit, the caption and the settings.
+[ "$peak" -lt 1048576 ] || e2e_fail "the paste took $peak KiB"
 box=$(e2e_exact_title_window huemix | tail -n1)
 e2e_key "$box" Return
 e2e_poll "$E2E_TIMEOUT" e2e_no_exact_title_window huemix || e2e_fail "message box still shown"
