@@ -2,7 +2,8 @@
 # Fails when a file includes a header of a folder its own folder may not use.
 # The table is the layering: the widget-free libraries (language/ among them,
 # the user's language), then desktop/ (window-system facts), platform/ (the
-# dialog layer), picker/, help/, then app/;
+# dialog layer), widgets/ (the palette and the preview), picker/, help/,
+# then app/;
 # res/Resource.h holds the identifiers both dialog folders use.
 cmake_minimum_required(VERSION 3.21)
 
@@ -16,10 +17,11 @@ set(allowed_language "")
 set(allowed_res "")
 set(allowed_desktop "")
 set(allowed_platform desktop language mixer numbers)
+set(allowed_widgets platform desktop language mixer palette numbers)
 set(allowed_picker platform desktop mixer numbers)
 set(allowed_help res platform desktop language mixer)
 set(allowed_details platform desktop language mixer judge palette copystr numbers)
-set(allowed_app res help details judge picker platform desktop language mixer palette copystr settings numbers)
+set(allowed_app res help details judge picker widgets platform desktop language mixer palette copystr settings numbers)
 include(${CMAKE_CURRENT_LIST_DIR}/SourceFolders.cmake)
 
 set(faults "")

@@ -146,7 +146,7 @@ void TestPalette::cellCommands_data()
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<int>("cell");
     QTest::addColumn<Outcome>("outcome");
-    // How many times the cells were drawn: once for each store.
+    // How many times the palette was repainted: once for each store.
     QTest::addColumn<int>("cellRedraws");
 
     const QByteArray single = "PaletteClick=0\nButtonChange=0";
@@ -209,7 +209,7 @@ void TestPalette::cellCommands()
     const auto cellsBefore = fx.dlg().m_aPalette;
     PaintWatch watch(&fx.dlg());
     click(fx, gesture, Qt::MouseButton(button), point);
-    QCOMPARE(watch.dialogPaintsTouching(huemix::paletteArea()), cellRedraws);
+    QCOMPARE(watch.counts().value(QStringLiteral("PaletteArea")), cellRedraws);
 
     auto cellsExpected = cellsBefore;
     COLORREF colourExpected = kColour;
@@ -231,7 +231,7 @@ void TestPalette::storedCellShowsAtOnce()
     PaintWatch watch(&fx.dlg());
     QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, cell5.center());
     // Repainted before the click returned, not merely scheduled.
-    QVERIFY(watch.dialogRegion().contains(cell5));
+    QVERIFY(watch.regionOf(QStringLiteral("PaletteArea")).contains(cell5));
     QCOMPARE(fx.pixel(cell5.center()), onScreen(kColour));
     QCOMPARE(fx.pixel(QPoint(cell5.left(), cell5.center().y())), 0x000000u);
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), codeBefore);

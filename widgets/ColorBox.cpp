@@ -1,0 +1,23 @@
+#include "widgets/ColorBox.h"
+
+#include "mixer/ColorRef.h"
+
+#include <QPainter>
+
+void drawColorBox(QPainter& painter, const QRect& box, COLORREF colour)
+{
+    painter.fillRect(box, Qt::black);
+    painter.fillRect(box.adjusted(1, 1, -1, -1),
+                     QColor(huemix::redOf(colour), huemix::greenOf(colour), huemix::blueOf(colour)));
+}
+
+void drawFocusRing(QPainter& painter, const QRect& box, QPoint offset)
+{
+    for (int x = box.left(); x <= box.right(); ++x) {
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            const bool onOutline = x == box.left() || x == box.right() || y == box.top() || y == box.bottom();
+            if (onOutline && (x + y + offset.x() + offset.y()) % 2 == 0)
+                painter.fillRect(QRect(x, y, 1, 1), Qt::white);
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#include "widgets/PreviewWidget.h"
+
+#include "widgets/ColorBox.h"
+#include "widgets/PreviewAccessible.h"
+
+#include <QPainter>
+
+PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent)
+{
+    installPreviewAccessibility();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PreviewWidget::setColor(COLORREF colour)
+{
+    m_colour = colour;
+    if (!m_shown) {
+        m_shown = true;
+        // The box covers every pixel: nothing beneath needs painting first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    repaint();
+}
+
+COLORREF PreviewWidget::color() const { return m_colour; }
+
+void PreviewWidget::paintEvent(QPaintEvent*)
+{
+    if (!m_shown)
+        return;
+    QPainter painter(this);
+    drawColorBox(painter, rect(), m_colour);
+}
