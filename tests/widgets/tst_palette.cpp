@@ -479,6 +479,10 @@ void TestPalette::pressStartsDragOnlyOnTheDialogsOwnArea_data()
     QTest::newRow("empty spot") << none << QString() << empty << true;
     QTest::newRow("label") << none << "LabelRed" << QPoint() << true;
     QTest::newRow("inside the palette frame") << none << QString() << insideFrame << true;
+    QTest::newRow("gap between cells") << none << QString() << QPoint(huemix::paletteCellBox(0).right() + 1, cell.y())
+                                       << true;
+    QTest::newRow("between the rows") << none << QString() << QPoint(cell.x(), huemix::paletteCellBox(0).bottom() + 1)
+                                      << true;
     QTest::newRow("palette cell") << none << QString() << cell << false;
     QTest::newRow("button") << none << "IDC_SAVE" << QPoint() << false;
     QTest::newRow("edit") << none << "IDC_EDIT_CODE" << QPoint() << false;
