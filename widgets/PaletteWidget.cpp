@@ -47,11 +47,6 @@ void PaletteWidget::setCellNames(const QStringList& names)
     announcePaletteNames(*this);
 }
 
-COLORREF PaletteWidget::cellColor(int index) const
-{
-    return index >= 0 && index < huemix::kPaletteCells ? m_colours[index] : 0;
-}
-
 QString PaletteWidget::cellName(int index) const { return m_names.value(index); }
 
 QRect PaletteWidget::cellBox(int index) const

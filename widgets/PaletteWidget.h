@@ -26,7 +26,6 @@ public:
     void setCells(const Colors& colours, const QStringList& names);
     // The names alone, when only the way they are written changed.
     void setCellNames(const QStringList& names);
-    COLORREF cellColor(int index) const;
     QString cellName(int index) const;
     // A cell's box, in the widget's coordinates.
     QRect cellBox(int index) const;

@@ -23,8 +23,6 @@ void PreviewWidget::setColor(COLORREF colour)
     repaint();
 }
 
-COLORREF PreviewWidget::color() const { return m_colour; }
-
 void PreviewWidget::paintEvent(QPaintEvent*)
 {
     if (!m_shown)

@@ -13,7 +13,6 @@ public:
 
     // On screen when this returns, not merely scheduled.
     void setColor(COLORREF colour);
-    COLORREF color() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
