@@ -37,6 +37,4 @@ inline constexpr char kColorDetails[] = "Ctrl+I";
 namespace sizes {
 inline constexpr QSize kCollapsedWindow{487, 158};
 inline constexpr QSize kExpandedWindow{487, 299};
-// The drawn surface: preview and palette lie within it.
-inline constexpr QSize kSurface{481, 136};
 } // namespace sizes

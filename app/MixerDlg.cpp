@@ -3,13 +3,14 @@
 #include "app/CopyFormatTable.h"
 #include "app/MainDialogTemplate.h"
 #include "app/MainWindowConstants.h"
-#include "app/PaletteItems.h"
 #include "history/HistoryFile.h"
+#include "palette/CellGeometry.h"
 #include "platform/AppIcon.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"
-#include "platform/DrawnArea.h"
 #include "res/Resource.h"
+#include "widgets/PaletteWidget.h"
+#include "widgets/PreviewWidget.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -38,20 +39,33 @@ const ButtonCommand kButtonCommands[] = {
 
 } // namespace
 
-CMixerDlg::CMixerDlg(QWidget* pParent) : CDialog(pParent), m_hIcon(LoadAppIcon()), m_surface(this, sizes::kSurface)
+CMixerDlg::CMixerDlg(QWidget* pParent) : CDialog(pParent), m_hIcon(LoadAppIcon())
 {
     InitTemplate(kMixerTemplate);
     createMixerControls(this);
+    BuildPreviewAndPalette();
     BuildAccessibility();
     ConnectMessageMap();
 }
 
-// The drawn areas go first: while the dialog's own parts go, no focus change
-// may reach them and draw on the surface.
+// The palette and the preview go first: while the dialog's own parts go, no
+// focus change may reach them and call back into a dialog half gone.
 CMixerDlg::~CMixerDlg()
 {
-    delete m_pPaletteArea;
-    delete m_pPreviewArea;
+    delete m_pPalette;
+    delete m_pPreview;
+}
+
+void CMixerDlg::BuildPreviewAndPalette()
+{
+    m_pPreview = new PreviewWidget(this);
+    m_pPreview->setObjectName(QStringLiteral("PreviewArea"));
+    m_pPreview->setGeometry(huemix::previewBox());
+    m_pPalette = new PaletteWidget(this);
+    m_pPalette->setObjectName(QStringLiteral("PaletteArea"));
+    connect(m_pPalette, &PaletteWidget::storeRequested, this, &CMixerDlg::StorePaletteEntry);
+    connect(m_pPalette, &PaletteWidget::recallRequested, this, &CMixerDlg::RecallPaletteEntry);
+    connect(m_pPalette, &PaletteWidget::cellPressed, this, &CMixerDlg::OnCellPressed);
 }
 
 // Button clicks and keys reach their handlers; Exit, the OK button, is the

@@ -2,20 +2,20 @@
 
 #include "platform/ColorRef.h"
 #include "platform/Dialog.h"
-#include "platform/DrawingSurface.h"
 #include "platform/SliderCtrl.h"
 
 #include <QIcon>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
 
 class CDetailsDlg;
 class ColorPicker;
-class DrawnArea;
-class PaletteItems;
+class PaletteWidget;
+class PreviewWidget;
 class QMenu;
 
 namespace huemix {
@@ -84,10 +84,8 @@ public:
     // (MixerDlg_Details.cpp).
     void OnColorDetails();
 
-    // The palette by keys, and the menu by Shift+F10 and the Menu key
-    // (MixerDlg_Keyboard.cpp); what screen readers are told (MixerDlg_Access.cpp).
-    bool OnPaletteKey(int key, Qt::KeyboardModifiers modifiers);
-    void OnPaletteFocus(bool focused);
+    // The menu by Shift+F10 and the Menu key (MixerDlg_Keyboard.cpp); what
+    // screen readers are told (MixerDlg_Access.cpp).
     void OnContextMenuKey();
     QString PaletteCellName(int index) const;
 
@@ -122,8 +120,6 @@ public:
     QString m_strCopyFormat5;
     int m_nStringSelect = -1;
     QIcon m_hIcon;
-    // The cell the keyboard is on; the first at start, kept for the run.
-    int m_nFocusCell = 0;
 
 protected:
     // Building and data exchange (MixerDlg.cpp).
@@ -135,9 +131,8 @@ protected:
     void OnCancel() override;
     void OnDestroy() override;
 
-    // Colour, trackbars and painting (MixerDlg_Color.cpp).
+    // Colour and trackbars (MixerDlg_Color.cpp).
     void OnHScroll(QSlider* slider) override;
-    void paintEvent(QPaintEvent* event) override;
 
     // Palette cells, mouse and window drag (MixerDlg_Palette.cpp).
     void mousePressEvent(QMouseEvent* event) override;
@@ -146,6 +141,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     // Runs the command on the cell under the point; false when none is there.
     bool ActOnCell(QPoint point, void (CMixerDlg::*command)(int));
+    void OnCellPressed(int index, Qt::MouseButton button, bool doubleClick);
     void StartWindowDrag(QPoint pressedAt);
     void StopWindowDrag();
     int m_nDragTimer = 0;
@@ -160,6 +156,7 @@ protected:
 
 private:
     // Building and data exchange (MixerDlg.cpp).
+    void BuildPreviewAndPalette();
     void ConnectMessageMap();
     void ExchangeColorTexts(CDataExchange& dx);
 
@@ -181,7 +178,7 @@ private:
     void SetTrackbars(huemix::Color color);
     void SetPageSizes();
     void DrawBox(const QRect& box, huemix::Color color);
-    void DrawPaletteCell(int index);
+    QStringList PaletteCellNames() const;
 
     // The caption (MixerDlg_Caption.cpp).
     void ShowTemplateCaption();
@@ -220,18 +217,15 @@ private:
 
     // The keyboard (MixerDlg_Keyboard.cpp).
     void ConnectMenuKeys();
-    void MovePaletteFocus(int index);
 
-    // Screen readers (MixerDlg_Access.cpp): names, and the preview and the
-    // palette, which the dialog draws itself, as things of their own.
+    // Screen readers (MixerDlg_Access.cpp): names, and where the preview and
+    // the palette stand among the controls.
     void BuildAccessibility();
     void NameControls();
-    void BuildDrawnAreas();
+    void PlacePreviewAndPalette();
     void AnnounceColor();
     void AnnouncePalette();
-    DrawnArea* m_pPreviewArea = nullptr;
-    DrawnArea* m_pPaletteArea = nullptr;
-    std::unique_ptr<PaletteItems> m_pPaletteItems;
 
-    DrawingSurface m_surface;
+    PreviewWidget* m_pPreview = nullptr;
+    PaletteWidget* m_pPalette = nullptr;
 };

@@ -1,13 +1,11 @@
 #include "app/MixerDlg.h"
 
 #include "app/CopyFormatTable.h"
-#include "app/PaletteItems.h"
-#include "palette/CellGeometry.h"
 #include "palette/CellName.h"
 #include "platform/DialogTemplate.h"
-#include "platform/DrawnArea.h"
-#include "platform/DrawnAreaAccessible.h"
 #include "res/Resource.h"
+#include "widgets/PaletteWidget.h"
+#include "widgets/PreviewWidget.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -55,9 +53,8 @@ QString translated(const char* text) { return QCoreApplication::translate(kConte
 
 void CMixerDlg::BuildAccessibility()
 {
-    installDrawnAreaAccessibility();
     NameControls();
-    BuildDrawnAreas();
+    PlacePreviewAndPalette();
 }
 
 void CMixerDlg::NameControls()
@@ -74,28 +71,21 @@ void CMixerDlg::NameControls()
     }
 }
 
-void CMixerDlg::BuildDrawnAreas()
+void CMixerDlg::PlacePreviewAndPalette()
 {
-    m_pPreviewArea = new DrawnArea(this, huemix::previewBox(), QAccessible::Graphic);
-    m_pPreviewArea->setObjectName(QStringLiteral("PreviewArea"));
-    m_pPreviewArea->setAccessibleName(translated(kPreviewName));
+    m_pPreview->setAccessibleName(translated(kPreviewName));
+    m_pPalette->setAccessibleName(translated(kPaletteName));
     // Screen readers list the dialog's parts in the order of its children:
     // the preview before the code field, the palette after the trackbars.
-    m_pPreviewArea->stackUnder(GetDlgItem(this, IDC_EDIT_CODE));
-
-    m_pPaletteItems = std::make_unique<PaletteItems>(*this);
-    m_pPaletteArea = new DrawnArea(this, huemix::paletteArea(), QAccessible::List);
-    m_pPaletteArea->setObjectName(QStringLiteral("PaletteArea"));
-    m_pPaletteArea->setAccessibleName(translated(kPaletteName));
-    m_pPaletteArea->setItems(m_pPaletteItems.get());
-    m_pPaletteArea->setFocusPolicy(Qt::TabFocus);
-    m_pPaletteArea->stackUnder(GetDlgItem(this, IDC_SAVE));
+    // Both stay above the frames, which come earlier.
+    m_pPreview->stackUnder(GetDlgItem(this, IDC_EDIT_CODE));
+    m_pPalette->stackUnder(GetDlgItem(this, IDC_SAVE));
     // Tab leads from the Blue trackbar to the palette, then on to the first
     // template edit. In the focus chain it stands just before that edit, so
     // that Shift+Tab from a control that takes the focus only when clicked (a
     // button, a radio button) still leads back to the Blue trackbar.
     QWidget* firstTemplate = GetDlgItem(this, IDC_COPYFORMAT1);
-    setTabOrder(firstTemplate->previousInFocusChain(), m_pPaletteArea);
+    setTabOrder(firstTemplate->previousInFocusChain(), m_pPalette);
 }
 
 // The cell's number from 1, and its colour's code as the code field writes it.
@@ -104,16 +94,17 @@ QString CMixerDlg::PaletteCellName(int index) const
     return huemix::cellName(index, m_aPalette[index], huemix::codeStyleOf(m_nCodeStyle));
 }
 
-// The preview is described by the code as the code field shows it; a change
-// reaches screen readers as a changed description.
-void CMixerDlg::AnnounceColor()
+QStringList CMixerDlg::PaletteCellNames() const
 {
-    if (m_pPreviewArea)
-        m_pPreviewArea->setAccessibleDescription(m_strCode);
+    QStringList names;
+    names.reserve(static_cast<int>(m_aPalette.size()));
+    for (int index = 0; index < static_cast<int>(m_aPalette.size()); ++index)
+        names << PaletteCellName(index);
+    return names;
 }
 
-void CMixerDlg::AnnouncePalette()
-{
-    if (m_pPaletteArea)
-        m_pPaletteArea->announceItemNames();
-}
+// The preview is described by the code as the code field shows it; a change
+// reaches screen readers as a changed description.
+void CMixerDlg::AnnounceColor() { m_pPreview->setAccessibleDescription(m_strCode); }
+
+void CMixerDlg::AnnouncePalette() { m_pPalette->setCellNames(PaletteCellNames()); }

@@ -3,10 +3,8 @@
 #include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
 #include "platform/DataExchange.h"
-#include "platform/DrawnArea.h"
-
-#include <QPaintEvent>
-#include <QPainter>
+#include "widgets/PaletteWidget.h"
+#include "widgets/PreviewWidget.h"
 
 void CMixerDlg::UpdateColor()
 {
@@ -61,9 +59,11 @@ void CMixerDlg::SetPageSizes()
 
 void CMixerDlg::OnHScroll(QSlider*) { UpdateColor(); }
 
+// On screen when this returns.
 void CMixerDlg::DrawPreview(int left, int top, int right, int bottom, COLORREF color)
 {
-    m_surface.drawBox(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), color);
+    m_pPreview->setGeometry(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    m_pPreview->setColor(color);
 }
 
 void CMixerDlg::DrawBox(const QRect& box, huemix::Color color)
@@ -71,34 +71,12 @@ void CMixerDlg::DrawBox(const QRect& box, huemix::Color color)
     DrawPreview(box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), color);
 }
 
-// Draws the preview and the forty cells at once, column by column.
+// Draws the preview and the forty cells at once; the palette tells screen
+// readers of the names that changed.
 void CMixerDlg::OnPaint()
 {
-    {
-        const DrawingSurface::Batch batch(m_surface);
-        ReadTrackbars();
-        DrawBox(huemix::previewBox(), CurrentColor());
-        for (int k = 0; k < huemix::kPaletteColumns; ++k) {
-            for (const int index : {k, k + huemix::kPaletteColumns})
-                DrawPaletteCell(index);
-        }
-    }
-    AnnouncePalette();
+    ReadTrackbars();
+    DrawBox(huemix::previewBox(), CurrentColor());
+    m_pPalette->setCells(m_aPalette, PaletteCellNames());
     FollowDetails();
-}
-
-// A cell's box, with the focus mark on its outline while the keyboard is on it.
-void CMixerDlg::DrawPaletteCell(int index)
-{
-    const DrawingSurface::Batch batch(m_surface);
-    const QRect box = huemix::paletteCellBox(index);
-    DrawBox(box, m_aPalette[index]);
-    if (index == m_nFocusCell && m_pPaletteArea && m_pPaletteArea->hasFocus())
-        m_surface.drawFocusMark(box);
-}
-
-void CMixerDlg::paintEvent(QPaintEvent* event)
-{
-    QPainter painter(this);
-    m_surface.paint(painter, event->rect());
 }

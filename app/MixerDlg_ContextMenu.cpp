@@ -7,6 +7,7 @@
 #include "platform/ClipboardWrite.h"
 #include "platform/DialogTemplate.h"
 #include "res/Resource.h"
+#include "widgets/PaletteWidget.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
@@ -59,10 +60,12 @@ QString withoutMnemonics(QString text) { return text.replace(QLatin1Char('&'), Q
 } // namespace
 
 // Where no cell, no preview and no control is; labels and frames count as
-// empty, as they do for the window drag.
+// empty, as they do for the window drag, and so do the palette's gaps.
 bool CMixerDlg::IsEmptySpot(QPoint point) const
 {
-    return huemix::paletteCellAt(point) < 0 && !huemix::previewBox().contains(point) && !ControlAt(this, point);
+    const QWidget* control = ControlAt(this, point);
+    return huemix::paletteCellAt(point) < 0 && !huemix::previewBox().contains(point)
+           && (!control || control == m_pPalette);
 }
 
 void CMixerDlg::BuildContextMenu()

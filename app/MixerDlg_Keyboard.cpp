@@ -1,30 +1,12 @@
 #include "app/MixerDlg.h"
 
 #include "app/MainWindowConstants.h"
-#include "palette/CellGeometry.h"
-#include "palette/CellSteps.h"
-#include "platform/DrawnArea.h"
+#include "widgets/PaletteWidget.h"
 
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
-
-namespace {
-
-using huemix::CellStep;
-
-struct StepKey {
-    int key;
-    CellStep step;
-};
-
-const StepKey kStepKeys[] = {
-    {Qt::Key_Left, CellStep::Left}, {Qt::Key_Right, CellStep::Right},   {Qt::Key_Up, CellStep::Up},
-    {Qt::Key_Down, CellStep::Down}, {Qt::Key_Home, CellStep::RowStart}, {Qt::Key_End, CellStep::RowEnd},
-};
-
-} // namespace
 
 // Shift+F10 from any control; the Menu key arrives as a context menu event.
 void CMixerDlg::ConnectMenuKeys()
@@ -38,56 +20,13 @@ void CMixerDlg::ConnectMenuKeys()
         edit->installEventFilter(this);
 }
 
-// Enter recalls the cell and Space stores into it, whatever the mouse options
-// say; the arrows, Home and End move to another cell.
-bool CMixerDlg::OnPaletteKey(int key, Qt::KeyboardModifiers modifiers)
-{
-    if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        RecallPaletteEntry(m_nFocusCell);
-        return true;
-    case Qt::Key_Space:
-        StorePaletteEntry(m_nFocusCell);
-        return true;
-    default:
-        break;
-    }
-    for (const StepKey& step : kStepKeys) {
-        if (key == step.key) {
-            MovePaletteFocus(huemix::paletteCellAfter(m_nFocusCell, step.step));
-            return true;
-        }
-    }
-    return false;
-}
-
-void CMixerDlg::MovePaletteFocus(int index)
-{
-    if (index == m_nFocusCell)
-        return;
-    const int from = m_nFocusCell;
-    m_nFocusCell = index;
-    {
-        const DrawingSurface::Batch batch(m_surface);
-        DrawPaletteCell(from);
-        DrawPaletteCell(index);
-    }
-    m_pPaletteArea->announceCurrentItem();
-}
-
-// The focus mark comes and goes with the focus.
-void CMixerDlg::OnPaletteFocus(bool) { DrawPaletteCell(m_nFocusCell); }
-
 // The menu of an empty spot, at the focused cell or the focused control.
 void CMixerDlg::OnContextMenuKey()
 {
     QWidget* focus = focusWidget();
     QPoint point = rect().center();
-    if (focus && focus == m_pPaletteArea)
-        point = huemix::paletteCellBox(m_nFocusCell).center();
+    if (focus && focus == m_pPalette)
+        point = m_pPalette->mapTo(this, m_pPalette->cellBox(m_pPalette->currentCell()).center());
     else if (focus && isAncestorOf(focus))
         point = focus->mapTo(this, focus->rect().center());
     OnContextMenu(point);

@@ -6,6 +6,7 @@
 #include "palette/CellGeometry.h"
 #include "platform/MainWindow.h"
 #include "platform/MessageBox.h"
+#include "widgets/PaletteWidget.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -28,14 +29,18 @@ CellCommand commandFor(Qt::MouseButton button, int buttonChange)
 
 using PointHandler = void (CMixerDlg::*)(QPoint);
 
-// A left or right button's event to its handler, at the point in the dialog.
+// A left or right button's press to its handler, at the point in the dialog.
+void routePress(CMixerDlg& dlg, Qt::MouseButton button, QPoint point, PointHandler left, PointHandler right)
+{
+    if (button == Qt::LeftButton)
+        (dlg.*left)(point);
+    else if (button == Qt::RightButton)
+        (dlg.*right)(point);
+}
+
 void routeMouse(CMixerDlg& dlg, QMouseEvent* event, PointHandler left, PointHandler right)
 {
-    const QPoint point = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
-        (dlg.*left)(point);
-    else if (event->button() == Qt::RightButton)
-        (dlg.*right)(point);
+    routePress(dlg, event->button(), event->position().toPoint(), left, right);
     event->accept();
 }
 
@@ -83,6 +88,17 @@ bool CMixerDlg::ActOnCell(QPoint point, void (CMixerDlg::*command)(int))
         return false;
     (this->*command)(index);
     return true;
+}
+
+// A press on a cell, which the palette takes: handled as a press there on the
+// dialog is, so that the options decide what it does.
+void CMixerDlg::OnCellPressed(int index, Qt::MouseButton button, bool doubleClick)
+{
+    const QPoint point = m_pPalette->mapTo(this, m_pPalette->cellBox(index).center());
+    if (doubleClick)
+        routePress(*this, button, point, &CMixerDlg::OnLButtonDblClk, &CMixerDlg::OnRButtonDblClk);
+    else
+        routePress(*this, button, point, &CMixerDlg::OnLButtonDown, &CMixerDlg::OnRButtonDown);
 }
 
 void CMixerDlg::mousePressEvent(QMouseEvent* event)

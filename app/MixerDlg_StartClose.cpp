@@ -33,7 +33,7 @@ bool CMixerDlg::OnInitDialog()
     // Palette files and colour text from other programs (MixerDlg_Drop.cpp).
     setAcceptDrops(true);
     ShowPanel(m_nExWindow == 1);
-    // The cells must be on the surface before the window first shows.
+    // The cells must be drawn before the window first shows.
     OnPaint();
     return true;
 }

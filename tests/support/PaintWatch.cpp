@@ -21,21 +21,7 @@ QHash<QString, int> PaintWatch::counts() const
     return counts;
 }
 
-QRegion PaintWatch::dialogRegion() const
-{
-    QRegion region;
-    for (const QRegion& painted : m_dialogPaints)
-        region += painted;
-    return region;
-}
-
-int PaintWatch::dialogPaintsTouching(const QRect& area) const
-{
-    int touching = 0;
-    for (const QRegion& painted : m_dialogPaints)
-        touching += painted.intersects(area) ? 1 : 0;
-    return touching;
-}
+QRegion PaintWatch::regionOf(const QString& name) const { return m_regions.value(name); }
 
 bool PaintWatch::eventFilter(QObject* watched, QEvent* event)
 {
@@ -47,7 +33,7 @@ bool PaintWatch::eventFilter(QObject* watched, QEvent* event)
     if (seen == m_painted.end())
         seen = m_painted.insert(m_painted.end(), Painted{widget, widget->objectName(), 0});
     ++seen->paints;
-    if (widget == m_dialog)
-        m_dialogPaints.append(static_cast<QPaintEvent*>(event)->region());
+    const QPoint offset = widget == m_dialog ? QPoint() : widget->mapTo(m_dialog, QPoint());
+    m_regions[widget->objectName()] += static_cast<QPaintEvent*>(event)->region().translated(offset);
     return false;
 }

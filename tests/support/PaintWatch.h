@@ -23,10 +23,9 @@ public:
     QList<Painted> painted() const;
     // Paint events per widget, by object name.
     QHash<QString, int> counts() const;
-    // All that the dialog itself repainted, and how many of its own paint
-    // events touched the area.
-    QRegion dialogRegion() const;
-    int dialogPaintsTouching(const QRect& area) const;
+    // All that the widget by that name (the dialog itself, or one of its
+    // children) repainted, in the dialog's coordinates.
+    QRegion regionOf(const QString& name) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,5 +33,5 @@ protected:
 private:
     QWidget* m_dialog;
     QList<Painted> m_painted;
-    QList<QRegion> m_dialogPaints;
+    QHash<QString, QRegion> m_regions;
 };

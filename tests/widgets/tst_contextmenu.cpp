@@ -95,9 +95,14 @@ void TestContextMenu::rightPressOpensTheMenuOnlyOnAnEmptySpot_data()
     const QPoint preview = huemix::previewBox().center();
     const QPoint empty = emptySpot();
     const QPoint insideFrame = spotInPaletteFrame();
+    // The palette's own gaps: beside a cell, and under one in the upper row.
+    const QPoint gap(huemix::paletteCellBox(0).right() + 1, cell.y());
+    const QPoint betweenRows(cell.x(), huemix::paletteCellBox(0).bottom() + 1);
     QTest::newRow("empty spot") << none << QString() << empty << Outcome::Menu;
     QTest::newRow("label") << none << "LabelRed" << QPoint() << Outcome::Menu;
     QTest::newRow("inside the palette frame") << none << QString() << insideFrame << Outcome::Menu;
+    QTest::newRow("gap between cells") << none << QString() << gap << Outcome::Menu;
+    QTest::newRow("between the rows, double-click mode") << doubled << QString() << betweenRows << Outcome::Menu;
     QTest::newRow("empty spot, double-click mode") << doubled << QString() << empty << Outcome::Menu;
     QTest::newRow("empty spot, buttons swapped") << swapped << QString() << empty << Outcome::Menu;
     QTest::newRow("empty spot, window drag off") << QByteArray("DragMode=0") << QString() << empty << Outcome::Menu;

@@ -1,6 +1,7 @@
 #include "MixerFixture.h"
 #include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
+#include "widgets/PaletteWidget.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -44,7 +45,7 @@ QByteArray settingsWith(const QByteArray& options)
            + "\nPalette39=" + QByteArray::number(kCell39.packed()) + "\n";
 }
 
-QWidget* palette(MixerFixture& fx) { return &fx.find<QWidget>("PaletteArea"); }
+PaletteWidget* palette(MixerFixture& fx) { return &fx.find<PaletteWidget>("PaletteArea"); }
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -174,7 +175,7 @@ void TestKeyboard::arrowsHomeAndEndMoveTheFocusMark()
     tabToThePalette(fx);
     for (const int key : keys)
         press(Qt::Key(key));
-    QCOMPARE(fx.dlg().m_nFocusCell, cell);
+    QCOMPARE(palette(fx)->currentCell(), cell);
     expectCells(fx, cell);
     QCOMPARE(fx.trackbarColor(), kColor);
 }
@@ -215,7 +216,7 @@ void TestKeyboard::paletteRemembersItsCell()
     QCOMPARE(fx.dlg().m_aPalette[2], kColor);
     expectCells(fx, -1);
     press(Qt::Key_Tab);
-    QCOMPARE(fx.dlg().m_nFocusCell, 25);
+    QCOMPARE(palette(fx)->currentCell(), 25);
     expectCells(fx, 25);
 }
 

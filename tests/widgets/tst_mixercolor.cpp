@@ -151,19 +151,19 @@ void TestMixerColor::trackbarEventRepaintsOnlyTheColorDisplays()
     PaintWatch watch(&fx.dlg());
 
     red->setValue(100);
-    QCOMPARE(watch.counts().value(QStringLiteral("IDD_MIXER")), 1); // at once, not later
+    QCOMPARE(watch.counts().value(QStringLiteral("PreviewArea")), 1); // at once, not later
     QTRY_VERIFY(watch.counts().contains(QStringLiteral("IDC_SLIDER_RED")));
     QCoreApplication::processEvents();
 
     // The moved thumb, the preview, the red value and the code; green and
-    // blue keep their texts.
-    const QSet<QString> allowed = {"IDD_MIXER", "IDC_SLIDER_RED", "IDC_EDIT_RED", "IDC_EDIT_CODE"};
+    // blue keep their texts, and nothing of the dialog beneath repaints.
+    const QSet<QString> allowed = {"PreviewArea", "IDC_SLIDER_RED", "IDC_EDIT_RED", "IDC_EDIT_CODE"};
     QVERIFY(watch.counts().contains(QStringLiteral("IDC_EDIT_RED")));
     QVERIFY(watch.counts().contains(QStringLiteral("IDC_EDIT_CODE")));
     const QHash<QString, int> counts = watch.counts();
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         QVERIFY2(allowed.contains(it.key()), qPrintable(it.key() + QStringLiteral(" repainted")));
-    QCOMPARE(watch.dialogRegion(), QRegion(huemix::previewBox()));
+    QCOMPARE(watch.regionOf(QStringLiteral("PreviewArea")), QRegion(huemix::previewBox()));
 }
 
 QTEST_MAIN(TestMixerColor)

@@ -147,7 +147,7 @@ void TestPalette::cellCommands_data()
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<int>("cell");
     QTest::addColumn<Outcome>("outcome");
-    // How many times the cells were drawn: once for each store.
+    // How many times the palette was repainted: once for each store.
     QTest::addColumn<int>("cellRedraws");
 
     const QByteArray single = "PaletteClick=0\nButtonChange=0";
@@ -210,7 +210,7 @@ void TestPalette::cellCommands()
     const auto cellsBefore = fx.dlg().m_aPalette;
     PaintWatch watch(&fx.dlg());
     click(fx, gesture, Qt::MouseButton(button), point);
-    QCOMPARE(watch.dialogPaintsTouching(huemix::paletteArea()), cellRedraws);
+    QCOMPARE(watch.counts().value(QStringLiteral("PaletteArea")), cellRedraws);
 
     auto cellsExpected = cellsBefore;
     COLORREF colorExpected = kColor;
@@ -232,7 +232,7 @@ void TestPalette::storedCellShowsAtOnce()
     PaintWatch watch(&fx.dlg());
     QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, cell5.center());
     // Repainted before the click returned, not merely scheduled.
-    QVERIFY(watch.dialogRegion().contains(cell5));
+    QVERIFY(watch.regionOf(QStringLiteral("PaletteArea")).contains(cell5));
     QCOMPARE(fx.pixel(cell5.center()), onScreen(kColor));
     QCOMPARE(fx.pixel(QPoint(cell5.left(), cell5.center().y())), 0x000000u);
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), codeBefore);
@@ -484,6 +484,10 @@ void TestPalette::pressStartsDragOnlyOnTheDialogsOwnArea_data()
     QTest::newRow("empty spot") << none << QString() << empty << true;
     QTest::newRow("label") << none << "LabelRed" << QPoint() << true;
     QTest::newRow("inside the palette frame") << none << QString() << insideFrame << true;
+    QTest::newRow("gap between cells") << none << QString() << QPoint(huemix::paletteCellBox(0).right() + 1, cell.y())
+                                       << true;
+    QTest::newRow("between the rows") << none << QString() << QPoint(cell.x(), huemix::paletteCellBox(0).bottom() + 1)
+                                      << true;
     QTest::newRow("palette cell") << none << QString() << cell << false;
     QTest::newRow("button") << none << "IDC_SAVE" << QPoint() << false;
     QTest::newRow("edit") << none << "IDC_EDIT_CODE" << QPoint() << false;
