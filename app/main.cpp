@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "desktop/ApplicationName.h"
 #include "desktop/DisplayOpen.h"
+#include "desktop/ProcessEnd.h"
 #include "desktop/SessionEnd.h"
 #include "language/Translations.h"
 #include "res/Version.h"
@@ -55,7 +56,7 @@ int main(int argc, char* argv[])
     applyDialogLook(*app);
     static CMixerApp theApp;
     theApp.m_start = line.start;
-    if (theApp.InitInstance())
-        return app->exec();
-    return 0;
+    const int status = theApp.InitInstance() ? app->exec() : 0;
+    endProcessOnWayland(status);
+    return status;
 }
