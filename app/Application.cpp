@@ -2,7 +2,7 @@
 
 #include "app/MixerDlg.h"
 #include "desktop/SessionEnd.h"
-#include "platform/MainWindow.h"
+#include "dialogkit/MainWindow.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "app/CopyFormatTable.h"
 
 #include "app/MixerDlg.h"
-#include "platform/DialogTemplate.h"
+#include "dialogkit/DialogTemplate.h"
 #include "res/Resource.h"
 
 #include <QLineEdit>

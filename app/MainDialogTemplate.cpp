@@ -1,7 +1,7 @@
 #include "app/MainDialogTemplate.h"
 
 #include "app/MainWindowConstants.h"
-#include "platform/DialogTemplate.h"
+#include "dialogkit/DialogTemplate.h"
 #include "res/Resource.h"
 
 #include <QWidget>

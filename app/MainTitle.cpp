@@ -1,6 +1,6 @@
 #include "app/MainTitle.h"
 
-#include "platform/MainWindow.h"
+#include "dialogkit/MainWindow.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ColorRef.h"
-#include "platform/Dialog.h"
-#include "platform/SliderCtrl.h"
+#include "dialogkit/ColorRef.h"
+#include "dialogkit/Dialog.h"
+#include "dialogkit/SliderCtrl.h"
 
 #include <QIcon>
 #include <QPoint>

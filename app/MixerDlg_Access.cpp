@@ -1,8 +1,8 @@
 #include "app/MixerDlg.h"
 
 #include "app/CopyFormatTable.h"
+#include "dialogkit/DialogTemplate.h"
 #include "palette/CellName.h"
-#include "platform/DialogTemplate.h"
 #include "res/Resource.h"
 #include "widgets/PaletteWidget.h"
 #include "widgets/PreviewWidget.h"

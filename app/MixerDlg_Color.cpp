@@ -1,8 +1,8 @@
 #include "app/MixerDlg.h"
 
+#include "dialogkit/DataExchange.h"
 #include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
-#include "platform/DataExchange.h"
 #include "widgets/PaletteWidget.h"
 #include "widgets/PreviewWidget.h"
 

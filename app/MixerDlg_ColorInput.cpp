@@ -4,7 +4,7 @@
 #include "app/MainWindowConstants.h"
 #include "app/QuotedColorText.h"
 #include "copystr/ColorInput.h"
-#include "platform/MessageBox.h"
+#include "dialogkit/MessageBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

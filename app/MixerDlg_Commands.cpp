@@ -4,13 +4,13 @@
 #include "app/OptionDlg.h"
 #include "app/OptionTable.h"
 #include "desktop/WindowGeometry.h"
+#include "dialogkit/ClipboardWrite.h"
+#include "dialogkit/DialogTemplate.h"
+#include "dialogkit/MainWindow.h"
+#include "dialogkit/MessageBox.h"
 #include "help/AboutDlg.h"
 #include "help/HelpText.h"
 #include "help/HelpTextDlg.h"
-#include "platform/ClipboardWrite.h"
-#include "platform/DialogTemplate.h"
-#include "platform/MainWindow.h"
-#include "platform/MessageBox.h"
 #include "res/Resource.h"
 
 #include <QLocale>

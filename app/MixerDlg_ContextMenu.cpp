@@ -3,9 +3,9 @@
 #include "app/MainWindowConstants.h"
 #include "copystr/CopyAsFormats.h"
 #include "copystr/CopyString.h"
+#include "dialogkit/ClipboardWrite.h"
+#include "dialogkit/DialogTemplate.h"
 #include "palette/CellGeometry.h"
-#include "platform/ClipboardWrite.h"
-#include "platform/DialogTemplate.h"
 #include "res/Resource.h"
 #include "widgets/PaletteWidget.h"
 

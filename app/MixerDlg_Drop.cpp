@@ -4,10 +4,10 @@
 #include "app/MainWindowConstants.h"
 #include "app/QuotedColorText.h"
 #include "copystr/ColorInput.h"
+#include "dialogkit/MessageBox.h"
 #include "files/ReadFile.h"
 #include "palette/GimpPalette.h"
 #include "palette/PaletteKind.h"
-#include "platform/MessageBox.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -2,10 +2,10 @@
 
 #include "desktop/SystemMove.h"
 #include "desktop/WindowGeometry.h"
+#include "dialogkit/MainWindow.h"
+#include "dialogkit/MessageBox.h"
 #include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
-#include "platform/MainWindow.h"
-#include "platform/MessageBox.h"
 #include "widgets/PaletteWidget.h"
 
 #include <QCursor>

@@ -1,14 +1,14 @@
 #include "app/MixerDlg.h"
 
+#include "dialogkit/DialogTemplate.h"
+#include "dialogkit/FileDialog.h"
+#include "dialogkit/MessageBox.h"
 #include "files/ReadFile.h"
 #include "files/ReplaceFile.h"
 #include "mixer/ColorRef.h"
 #include "palette/GimpPalette.h"
 #include "palette/PaletteFormat.h"
 #include "palette/PaletteKind.h"
-#include "platform/DialogTemplate.h"
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
 
 #include <QFileInfo>
 

@@ -3,10 +3,10 @@
 #include "app/CopyFormatTable.h"
 #include "app/MainWindowConstants.h"
 #include "copystr/CopyString.h"
+#include "dialogkit/ClipboardWrite.h"
+#include "dialogkit/MessageBox.h"
 #include "mixer/ColorRef.h"
 #include "picker/ColorPicker.h"
-#include "platform/ClipboardWrite.h"
-#include "platform/MessageBox.h"
 
 #include <QKeySequence>
 #include <QShortcut>

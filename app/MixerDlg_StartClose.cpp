@@ -3,8 +3,8 @@
 #include "app/CopyFormatTable.h"
 #include "app/OptionTable.h"
 #include "app/Settings.h"
+#include "dialogkit/DialogTemplate.h"
 #include "mixer/ColorRef.h"
-#include "platform/DialogTemplate.h"
 #include "res/Resource.h"
 #include "settings/ProfileStore.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/OptionTable.h"
 #include "app/OptionTemplate.h"
-#include "platform/DialogTemplate.h"
+#include "dialogkit/DialogTemplate.h"
 #include "res/Resource.h"
 
 COptionDlg::COptionDlg(QWidget* pParent) : CDialog(pParent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialog.h"
+#include "dialogkit/Dialog.h"
 
 // The options dialog: seven option flags and the trackbars' page size,
 // carried in and out by the main dialog's OnOption.

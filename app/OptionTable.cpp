@@ -2,8 +2,8 @@
 
 #include "app/MixerDlg.h"
 #include "app/OptionDlg.h"
-#include "platform/DataExchange.h"
-#include "platform/DialogTemplate.h"
+#include "dialogkit/DataExchange.h"
+#include "dialogkit/DialogTemplate.h"
 #include "res/Resource.h"
 #include "settings/ProfileStore.h"
 

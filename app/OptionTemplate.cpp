@@ -1,6 +1,6 @@
 #include "app/OptionTemplate.h"
 
-#include "platform/DialogTemplate.h"
+#include "dialogkit/DialogTemplate.h"
 #include "res/Resource.h"
 
 #include <QCoreApplication>

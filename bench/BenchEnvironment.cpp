@@ -2,7 +2,7 @@
 
 #include "app/Application.h"
 #include "app/MixerDlg.h"
-#include "platform/MainWindow.h"
+#include "dialogkit/MainWindow.h"
 
 #include <QDir>
 

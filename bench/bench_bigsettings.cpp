@@ -4,7 +4,7 @@
 #include "BenchEnvironment.h"
 #include "BigSettings.h"
 #include "app/MixerDlg.h"
-#include "platform/MainWindow.h"
+#include "dialogkit/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

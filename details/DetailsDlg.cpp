@@ -5,7 +5,7 @@
 #include "details/HistoryPanel.h"
 #include "details/ModelsPanel.h"
 #include "details/VisionPanel.h"
-#include "platform/DialogTemplate.h"
+#include "dialogkit/DialogTemplate.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -5,11 +5,11 @@
 #include "details/ColorLabel.h"
 #include "details/Labels.h"
 #include "details/Swatch.h"
+#include "dialogkit/ClipboardWrite.h"
 #include "judge/NearestName.h"
 #include "language/Translations.h"
 #include "language/UiLanguage.h"
 #include "mixer/ColorRef.h"
-#include "platform/ClipboardWrite.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "help/AboutDlg.h"
 
-#include "platform/AppIcon.h"
-#include "platform/DialogTemplate.h"
+#include "dialogkit/AppIcon.h"
+#include "dialogkit/DialogTemplate.h"
 #include "res/Version.h"
 
 #include <QLabel>

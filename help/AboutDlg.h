@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialog.h"
+#include "dialogkit/Dialog.h"
 
 // The mixer's About box: name, version and credits, closed with OK.
 class CAboutDlg final : public CDialog {

@@ -1,6 +1,6 @@
 #include "help/HelpAboutDlg.h"
 
-#include "platform/DialogTemplate.h"
+#include "dialogkit/DialogTemplate.h"
 
 namespace {
 

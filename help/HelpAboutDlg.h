@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialog.h"
+#include "dialogkit/Dialog.h"
 
 // The help window's own About box.
 class CHelpAboutDlg final : public CDialog {

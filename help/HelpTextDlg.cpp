@@ -1,10 +1,10 @@
 #include "help/HelpTextDlg.h"
 
+#include "dialogkit/ClipboardWrite.h"
+#include "dialogkit/DataExchange.h"
+#include "dialogkit/DialogTemplate.h"
+#include "dialogkit/MultiLineEdit.h"
 #include "help/HelpAboutDlg.h"
-#include "platform/ClipboardWrite.h"
-#include "platform/DataExchange.h"
-#include "platform/DialogTemplate.h"
-#include "platform/MultiLineEdit.h"
 #include "res/Resource.h"
 
 #include <QMenuBar>

@@ -1,11 +1,11 @@
 #include "picker/ScreenPicker.h"
 
 #include "desktop/Platform.h"
+#include "dialogkit/DialogTemplate.h"
 #include "mixer/ColorRef.h"
 #include "picker/AimKeys.h"
 #include "picker/Log.h"
 #include "picker/PickerLoupe.h"
-#include "platform/DialogTemplate.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -11,12 +11,12 @@
 #include "app/Application.h"
 #include "app/MixerDlg.h"
 #include "app/OptionDlg.h"
+#include "dialogkit/MainWindow.h"
 #include "help/AboutDlg.h"
 #include "help/HelpAboutDlg.h"
 #include "help/HelpTextDlg.h"
 #include "palette/CellGeometry.h"
 #include "picker/PickerLoupe.h"
-#include "platform/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "LanguageTexts.h"
 
-#include "platform/Dialog.h"
-#include "platform/FrameControl.h"
+#include "dialogkit/Dialog.h"
+#include "dialogkit/FrameControl.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -6,9 +6,9 @@
 #include "TestFiles.h"
 #include "app/Application.h"
 #include "app/MainDialogTemplate.h"
+#include "dialogkit/MainWindow.h"
 #include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
-#include "platform/MainWindow.h"
 #include "settings/IniDocument.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ModalAnswer.h"
 
-#include "platform/Dialog.h"
+#include "dialogkit/Dialog.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 #include "MixerFixture.h"
 #include "app/OptionDlg.h"
-#include "platform/DialogTemplate.h"
+#include "dialogkit/DialogTemplate.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

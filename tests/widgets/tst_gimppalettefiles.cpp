@@ -2,9 +2,9 @@
 #include "ModalAnswer.h"
 #include "PaletteMessages.h"
 #include "TestFiles.h"
+#include "dialogkit/FileDialog.h"
 #include "palette/GimpPalette.h"
 #include "palette/PaletteFormat.h"
-#include "platform/FileDialog.h"
 
 #include <QComboBox>
 #include <QFileDialog>

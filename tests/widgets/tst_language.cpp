@@ -3,6 +3,7 @@
 #include "ModalAnswer.h"
 #include "PaletteMessages.h"
 #include "TestFiles.h"
+#include "dialogkit/FileDialog.h"
 #include "help/AboutDlg.h"
 #include "help/HelpAboutDlg.h"
 #include "help/HelpText.h"
@@ -11,7 +12,6 @@
 #include "mixer/ColorRef.h"
 #include "palette/PaletteFormat.h"
 #include "picker/ScreenPicker.h"
-#include "platform/FileDialog.h"
 #include "res/Resource.h"
 #include "res/Version.h"
 

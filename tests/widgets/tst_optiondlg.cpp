@@ -2,7 +2,7 @@
 #include "ModalAnswer.h"
 #include "WindowActions.h"
 #include "app/OptionDlg.h"
-#include "platform/DialogTemplate.h"
+#include "dialogkit/DialogTemplate.h"
 
 #include <QApplication>
 #include <QCheckBox>

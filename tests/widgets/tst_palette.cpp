@@ -3,9 +3,9 @@
 #include "PaintWatch.h"
 #include "PaletteMessages.h"
 #include "TestFiles.h"
+#include "dialogkit/FileDialog.h"
 #include "palette/CellGeometry.h"
 #include "palette/PaletteFormat.h"
-#include "platform/FileDialog.h"
 
 #include <QAbstractEventDispatcher>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 #include "ModalAnswer.h"
 #include "ReadOnlyFolder.h"
 #include "TestFiles.h"
+#include "dialogkit/FileDialog.h"
 #include "palette/PaletteFormat.h"
-#include "platform/FileDialog.h"
 
 #include <QPushButton>
 #include <QTest>

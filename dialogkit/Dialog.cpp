@@ -1,8 +1,8 @@
-#include "platform/Dialog.h"
+#include "dialogkit/Dialog.h"
 
 #include "desktop/ScreenCentre.h"
-#include "platform/DataExchange.h"
-#include "platform/MainWindow.h"
+#include "dialogkit/DataExchange.h"
+#include "dialogkit/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/StaticEdgeEdit.h"
+#include "dialogkit/StaticEdgeEdit.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "platform/MainWindow.h"
+#include "dialogkit/MainWindow.h"
 
 #include <QPointer>
 #include <QWidget>

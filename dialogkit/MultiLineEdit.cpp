@@ -1,4 +1,4 @@
-#include "platform/MultiLineEdit.h"
+#include "dialogkit/MultiLineEdit.h"
 
 #include <QKeyEvent>
 #include <QTextCursor>

@@ -1,4 +1,4 @@
-#include "platform/DialogButtons.h"
+#include "dialogkit/DialogButtons.h"
 
 bool DialogCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 

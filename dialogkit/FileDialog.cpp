@@ -1,6 +1,6 @@
-#include "platform/FileDialog.h"
+#include "dialogkit/FileDialog.h"
 
-#include "platform/DialogTemplate.h"
+#include "dialogkit/DialogTemplate.h"
 
 #include <QDir>
 #include <QFileDialog>

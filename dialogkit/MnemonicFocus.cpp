@@ -1,4 +1,4 @@
-#include "platform/MnemonicFocus.h"
+#include "dialogkit/MnemonicFocus.h"
 
 #include <QAbstractButton>
 #include <QEvent>

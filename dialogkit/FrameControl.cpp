@@ -1,4 +1,4 @@
-#include "platform/FrameControl.h"
+#include "dialogkit/FrameControl.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "platform/ClipboardWrite.h"
+#include "dialogkit/ClipboardWrite.h"
 
 #include "desktop/Platform.h"
-#include "platform/MessageBox.h"
+#include "dialogkit/MessageBox.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

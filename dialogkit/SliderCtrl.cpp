@@ -1,4 +1,4 @@
-#include "platform/SliderCtrl.h"
+#include "dialogkit/SliderCtrl.h"
 
 #include <QSignalBlocker>
 #include <QSlider>

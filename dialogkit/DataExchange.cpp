@@ -1,8 +1,8 @@
-#include "platform/DataExchange.h"
+#include "dialogkit/DataExchange.h"
 
-#include "platform/DialogTemplate.h"
-#include "platform/MessageBox.h"
-#include "platform/MultiLineEdit.h"
+#include "dialogkit/DialogTemplate.h"
+#include "dialogkit/MessageBox.h"
+#include "dialogkit/MultiLineEdit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

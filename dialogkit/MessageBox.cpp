@@ -1,6 +1,6 @@
-#include "platform/MessageBox.h"
+#include "dialogkit/MessageBox.h"
 
-#include "platform/MainWindow.h"
+#include "dialogkit/MainWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>

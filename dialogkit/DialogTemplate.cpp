@@ -1,12 +1,12 @@
-#include "platform/DialogTemplate.h"
+#include "dialogkit/DialogTemplate.h"
 
+#include "dialogkit/DialogButtons.h"
+#include "dialogkit/FrameControl.h"
+#include "dialogkit/MnemonicFocus.h"
+#include "dialogkit/MultiLineEdit.h"
+#include "dialogkit/StaticEdgeEdit.h"
 #include "language/Translations.h"
 #include "language/UiLanguage.h"
-#include "platform/DialogButtons.h"
-#include "platform/FrameControl.h"
-#include "platform/MnemonicFocus.h"
-#include "platform/MultiLineEdit.h"
-#include "platform/StaticEdgeEdit.h"
 
 #include <QCoreApplication>
 #include <QFont>

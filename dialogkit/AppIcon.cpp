@@ -1,6 +1,6 @@
-#include "platform/AppIcon.h"
+#include "dialogkit/AppIcon.h"
 
-#include "platform/Log.h"
+#include "dialogkit/Log.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -19,7 +19,7 @@ QPixmap decodePng(const QString& path)
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull())
-        qCWarning(lcPlatform) << "cannot read the window icon" << path << reader.errorString();
+        qCWarning(lcDialogKit) << "cannot read the window icon" << path << reader.errorString();
     return QPixmap::fromImage(image);
 }
 
@@ -39,7 +39,7 @@ QIcon LoadAppIcon()
             sizes.push_back(size);
     }
     if (sizes.empty())
-        qCWarning(lcPlatform) << "no window icon built in";
+        qCWarning(lcDialogKit) << "no window icon built in";
     std::sort(sizes.begin(), sizes.end());
     QIcon icon;
     for (const int size : sizes)

@@ -1,4 +1,0 @@
-#include "platform/Log.h"
-
-// Silent unless asked for: nothing changes for a user who did not ask.
-Q_LOGGING_CATEGORY(lcPlatform, "huemix.platform", QtCriticalMsg)
