@@ -398,12 +398,15 @@ Argumente:
   FARBE          Mit dieser Farbe starten: #3399ff, rgb(51,153,255), red oder
                  jeder Text, den eine der Vorlagen erzeugt.
   DATEI          Diese Palettendatei laden, wie es „Import“ tut.
-Ein einzelnes Argument ist die DATEI, wenn es eine Datei dieses Namens gibt, sonst die FARBE.
+Ein einzelnes Argument ist die DATEI, wenn es eine Datei dieses Namens gibt,
+sonst die FARBE.
 
 Rückgabewert:
-  0  das Fenster wurde geschlossen, oder die Hilfe oder die Version wurde gezeigt;
+  0  das Fenster wurde geschlossen, oder die Hilfe oder die Version wurde
+     gezeigt;
   1  für das Fenster ließ sich keine Anzeige öffnen;
-  2  die Befehlszeile ist nicht lesbar: eine Zeile auf der Standardfehlerausgabe sagt, warum.
+  2  die Befehlszeile ist nicht lesbar: eine Zeile auf der Standardfehlerausgabe
+     sagt, warum.
 
 Hilfe und Version brauchen keine Anzeige; das Fenster braucht eine.
 Das ganze Handbuch: man huemix

@@ -391,19 +391,22 @@ Opciones:
   -v, --version  Muestra la versión y termina.
   --             Termina las opciones: un COLOR o ARCHIVO que empieza por &apos;-&apos;
                  va después.
-Las opciones propias de Qt, como -platform NOMBRE, -display NOMBRE o -style NOMBRE,
+Las opciones propias de Qt, como -platform NOMBRE, -display NOMBRE o -style
+NOMBRE,
 se pasan a Qt.
 
 Argumentos:
   COLOR          Empieza con este color: #3399ff, rgb(51,153,255), red, o
                  cualquier texto que produzca una de las plantillas.
   ARCHIVO        Carga este archivo de paleta, como hace «Cargar».
-Un único argumento es el ARCHIVO si existe un archivo con ese nombre; si no, el COLOR.
+Un único argumento es el ARCHIVO si existe un archivo con ese nombre; si no, el
+COLOR.
 
 Estado de salida:
   0  se cerró la ventana, o se mostró la ayuda o la versión;
   1  no se pudo abrir ninguna pantalla para la ventana;
-  2  no se puede leer la línea de órdenes: una línea en la salida de error dice por qué.
+  2  no se puede leer la línea de órdenes: una línea en la salida de error dice
+     por qué.
 
 La ayuda y la versión no necesitan pantalla; la ventana sí.
 El manual completo: man huemix

@@ -384,12 +384,14 @@ The help and the version need no display; the window needs one.
 The whole manual: man huemix
 </source>
         <translation>Utilisation : %1 [OPTION]... [--] [COULEUR] [FICHIER]
-Mélange une couleur RVB et la copie sous forme de texte, dans une fenêtre à elle.
+Mélange une couleur RVB et la copie sous forme de texte, dans une fenêtre à
+elle.
 
 Options :
   -h, --help     Affiche cette aide et quitte.
   -v, --version  Affiche la version et quitte.
-  --             Termine les options : une COULEUR ou un FICHIER qui commence par &apos;-&apos;
+  --             Termine les options : une COULEUR ou un FICHIER qui commence
+                 par &apos;-&apos;
                  vient après.
 Les options propres à Qt, comme -platform NOM, -display NOM ou -style NOM,
 sont transmises à Qt.
@@ -398,12 +400,14 @@ Arguments :
   COULEUR        Démarre avec cette couleur : #3399ff, rgb(51,153,255), red, ou
                  tout texte que produit l&apos;un des modèles.
   FICHIER        Charge ce fichier de palette, comme le fait « Ouvrir ».
-Un seul argument est le FICHIER quand un fichier de ce nom existe, sinon la COULEUR.
+Un seul argument est le FICHIER quand un fichier de ce nom existe, sinon la
+COULEUR.
 
 Code de retour :
   0  la fenêtre a été fermée, ou l&apos;aide ou la version a été affichée ;
   1  aucun affichage n&apos;a pu être ouvert pour la fenêtre ;
-  2  la ligne de commande est illisible : une ligne sur la sortie d&apos;erreur dit pourquoi.
+  2  la ligne de commande est illisible : une ligne sur la sortie d&apos;erreur dit
+     pourquoi.
 
 L&apos;aide et la version n&apos;ont pas besoin d&apos;affichage ; la fenêtre, si.
 Le manuel complet : man huemix

@@ -415,7 +415,7 @@ Qt に渡されます。
     </message>
     <message>
         <source> Try &apos;%1 --help&apos;.</source>
-        <translation> &apos;%1 --help&apos; を参照してください。</translation>
+        <translation>&apos;%1 --help&apos; を参照してください。</translation>
     </message>
     <message>
         <source>cannot open a display (%1).</source>

@@ -415,7 +415,7 @@ Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
     </message>
     <message>
         <source> Try &apos;%1 --help&apos;.</source>
-        <translation> 请尝试“%1 --help”。</translation>
+        <translation>请尝试“%1 --help”。</translation>
     </message>
     <message>
         <source>cannot open a display (%1).</source>

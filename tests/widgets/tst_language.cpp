@@ -46,6 +46,7 @@ private slots:
     void windowsShowTheLanguage_data();
     void windowsShowTheLanguage();
     void helpTextIsTheLanguages();
+    void commandLineReadsInATerminal();
     void storedThingsDoNotChange();
 };
 
@@ -499,6 +500,26 @@ void TestLanguage::helpTextIsTheLanguages()
         QVERIFY(!hasKana(text) && text != own);
     else
         QVERIFY(!hasCjk(text));
+}
+
+// --help within a terminal's 80 columns, a wide character taking two; no
+// blank after a full stop that is itself wide.
+void TestLanguage::commandLineReadsInATerminal()
+{
+    const QString help = programOutput({QStringLiteral("--help")}, false).texts.join(QString());
+    const QString error = programOutput({QStringLiteral("#zz")}, true).texts.join(QString());
+    QVERIFY(!help.isEmpty() && !error.isEmpty());
+    const auto wide = [](char16_t u) {
+        return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xAC00 && u <= 0xD7AF) || (u >= 0xF900 && u <= 0xFAFF)
+               || (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6);
+    };
+    for (const QString& line : help.split(QLatin1Char('\n'))) {
+        int columns = 0;
+        for (const QChar c : line)
+            columns += wide(c.unicode()) ? 2 : 1;
+        QVERIFY2(columns <= 80, qPrintable(line));
+    }
+    QVERIFY2(!error.contains(QStringLiteral("\u3002 ")), qPrintable(error));
 }
 
 // The settings file and a palette file are written the same in every
