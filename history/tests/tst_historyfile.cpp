@@ -62,6 +62,21 @@ QString describe(const QString& path)
     return QString::fromLatin1(readFile(path).toHex());
 }
 
+// The history's path in the folder, the file made with these bytes unless
+// there are none.
+QString historyIn(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("huemix-history.txt"));
+    if (!bytes.isEmpty() && !writeFile(path, bytes))
+        return QString();
+    return path;
+}
+
+huemix::Color colorOf(const QString& digits) { return huemix::Color(huemix::colorOfHexDigits(digits).value()); }
+
+// Words split at spaces: "a+102030 a!".
+QStringList words(const char* text) { return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
 } // namespace
 
 // "<program name>-history.txt" beside the settings file, its folder made
@@ -133,23 +148,22 @@ void TestHistoryFile::twoRunsKeepEachOthersColors_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QByteArray>("after");
     QTest::addColumn<QString>("shownAnew"); // the runs told that the file had changed
-    const auto steps = [](const char* text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
     QTest::newRow("the first to exit kept")
-        << QByteArray() << steps("a+102030 b+405060 a! b!") << QByteArray("#405060\n#102030\n") << QStringLiteral("b");
+        << QByteArray() << words("a+102030 b+405060 a! b!") << QByteArray("#405060\n#102030\n") << QStringLiteral("b");
     QTest::newRow("the last to exit on top")
-        << QByteArray() << steps("a+102030 b+405060 b! a!") << QByteArray("#102030\n#405060\n") << QStringLiteral("a");
+        << QByteArray() << words("a+102030 b+405060 b! a!") << QByteArray("#102030\n#405060\n") << QStringLiteral("a");
     QTest::newRow("written between additions")
-        << QByteArray("#000001\n") << steps("a? b? a+102030 a! b+405060 b! a+708090 a!")
+        << QByteArray("#000001\n") << words("a? b? a+102030 a! b+405060 b! a+708090 a!")
         << QByteArray("#708090\n#405060\n#102030\n#000001\n") << QStringLiteral("ba");
     QTest::newRow("no repeat in a row where they meet")
-        << QByteArray() << steps("a+102030 b+102030 a! b!") << QByteArray("#102030\n") << QString();
+        << QByteArray() << words("a+102030 b+102030 a! b!") << QByteArray("#102030\n") << QString();
     QTest::newRow("a run that added nothing writes nothing")
-        << QByteArray("#000001\r\n") << steps("a? b+405060 b! a!") << QByteArray("#405060\n#000001\n") << QString();
+        << QByteArray("#000001\r\n") << words("a? b+405060 b! a!") << QByteArray("#405060\n#000001\n") << QString();
     QTest::newRow("a damaged line of the other run's file dropped")
-        << QByteArray("#000001\n#00\n#000002\n") << steps("a+102030 a!") << QByteArray("#102030\n#000001\n#000002\n")
+        << QByteArray("#000001\n#00\n#000002\n") << words("a+102030 a!") << QByteArray("#102030\n#000001\n#000002\n")
         << QString();
     QTest::newRow("a file removed meanwhile")
-        << QByteArray("#000001\n") << steps("a? rm a+102030 a!") << QByteArray("#102030\n") << QStringLiteral("a");
+        << QByteArray("#000001\n") << words("a? rm a+102030 a!") << QByteArray("#102030\n") << QStringLiteral("a");
 }
 
 void TestHistoryFile::twoRunsKeepEachOthersColors()
@@ -159,9 +173,8 @@ void TestHistoryFile::twoRunsKeepEachOthersColors()
     QFETCH(QByteArray, after);
     QFETCH(QString, shownAnew);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("huemix-history.txt"));
-    if (!before.isEmpty())
-        QVERIFY(writeFile(path, before));
+    const QString path = historyIn(dir, before);
+    QVERIFY(!path.isEmpty());
     HistoryFile a(path);
     HistoryFile b(path);
     QString told;
@@ -175,7 +188,7 @@ void TestHistoryFile::twoRunsKeepEachOthersColors()
         }
         HistoryFile& run = step.startsWith(QLatin1Char('a')) ? a : b;
         if (step.at(1) == QLatin1Char('+')) {
-            QVERIFY(run.add(huemix::Color(huemix::colorOfHexDigits(step.mid(2)).value())));
+            QVERIFY(run.add(colorOf(step.mid(2))));
             adding += step.at(0);
         } else if (step.at(1) == QLatin1Char('?')) {
             run.colors();
@@ -202,13 +215,12 @@ void TestHistoryFile::writtenSoonAfterAnAddition_data()
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("one") << QByteArray() << QStringList{QStringLiteral("102030")} << QByteArray("#102030\n");
-    QTest::newRow("three, at once") << QByteArray(
-        "#000001\n") << QStringList{QStringLiteral("102030"), QStringLiteral("405060"), QStringLiteral("708090")}
+    QTest::newRow("one") << QByteArray() << words("102030") << QByteArray("#102030\n");
+    QTest::newRow("three, at once") << QByteArray("#000001\n") << words("102030 405060 708090")
                                     << QByteArray("#708090\n#405060\n#102030\n#000001\n");
     QTest::newRow("a repeat of the newest")
-        << QByteArray("#102030\r\n") << QStringList{QStringLiteral("102030")} << QByteArray("#102030\r\n");
-    QTest::newRow("nothing") << QByteArray("#102030\r\n") << QStringList() << QByteArray("#102030\r\n");
+        << QByteArray("#102030\r\n") << words("102030") << QByteArray("#102030\r\n");
+    QTest::newRow("nothing") << QByteArray("#102030\r\n") << words("") << QByteArray("#102030\r\n");
 }
 
 void TestHistoryFile::writtenSoonAfterAnAddition()
@@ -217,13 +229,12 @@ void TestHistoryFile::writtenSoonAfterAnAddition()
     QFETCH(QStringList, added);
     QFETCH(QByteArray, after);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("huemix-history.txt"));
-    if (!before.isEmpty())
-        QVERIFY(writeFile(path, before));
+    const QString path = historyIn(dir, before);
+    QVERIFY(!path.isEmpty());
     HistoryFile history(path);
     history.colors();
     for (const QString& code : added)
-        history.add(huemix::Color(huemix::colorOfHexDigits(code).value()));
+        history.add(colorOf(code));
     // Batched: not one write for each addition.
     QCOMPARE(readFile(path), before);
     if (after != before) {
