@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The history file on the built program: two instances running at once keep
-# each other's colours, newest first, each written within a second of its
-# addition without waiting for an exit; an exit with nothing new writes
-# nothing; SIGKILL within a second of an addition leaves the colour in the
-# file.
+# each other's colours, newest first, each written without waiting for an
+# exit; an exit with nothing new writes nothing; SIGKILL within a second of
+# an addition leaves the colour in the file.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$@"
@@ -22,11 +21,11 @@ history_file="$XDG_CONFIG_HOME/huemix-history.txt"
 history_text() { cat "$history_file" 2>/dev/null || true; }
 history_is() { [ "$(history_text)" = "$1" ]; }
 
-# expect_history LINES: the file holds them within two seconds, while the
-# program runs on.
+# expect_history LINES: the file comes to hold them while the programs run
+# on (how soon is the kill's test, below; a busy machine may be slow here).
 expect_history()
 {
-    e2e_poll 2 history_is "$1" || e2e_fail "history file: expected '$1', saw '$(history_text)'"
+    e2e_poll "$E2E_TIMEOUT" history_is "$1" || e2e_fail "history file: expected '$1', saw '$(history_text)'"
 }
 
 ms_now() { echo $(($(date +%s%N) / 1000000)); }
