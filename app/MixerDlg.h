@@ -205,10 +205,12 @@ private:
     ColorPicker* m_pColorPicker = nullptr;
 
     // The colour details window, built at its first opening; the history,
-    // read at its first use (MixerDlg_Details.cpp).
+    // read at its first use and written soon after each addition
+    // (MixerDlg_Details.cpp).
     void ConnectDetailsShortcut();
     void FollowDetails();
     void RecordHistory(huemix::Color color);
+    void ShowHistory();
     void ShowHistoryColor(huemix::Color color);
     void SaveDetails();
     huemix::HistoryFile& History();

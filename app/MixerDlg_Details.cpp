@@ -61,15 +61,23 @@ void CMixerDlg::FollowDetails()
 
 huemix::HistoryFile& CMixerDlg::History()
 {
-    if (!m_pHistory)
+    if (!m_pHistory) {
         m_pHistory = std::make_unique<huemix::HistoryFile>(
             huemix::HistoryFile::pathBeside(AppProfile().filePath(), QCoreApplication::applicationName()));
+        connect(m_pHistory.get(), &huemix::HistoryFile::colorsChanged, this, &CMixerDlg::ShowHistory);
+    }
     return *m_pHistory;
 }
 
 void CMixerDlg::RecordHistory(huemix::Color color)
 {
-    if (History().add(color) && m_pDetails)
+    if (History().add(color))
+        ShowHistory();
+}
+
+void CMixerDlg::ShowHistory()
+{
+    if (m_pDetails)
         m_pDetails->ShowHistory(History().colors());
 }
 
@@ -82,7 +90,8 @@ void CMixerDlg::ShowHistoryColor(huemix::Color color)
 }
 
 // At the close: the window's place, in the close's one write of the
-// settings, once the window was opened; the history, once it changed.
+// settings, once the window was opened; the history's additions not yet
+// written.
 void CMixerDlg::SaveDetails()
 {
     if (m_pDetails) {

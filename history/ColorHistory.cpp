@@ -30,6 +30,14 @@ bool ColorHistory::add(Color color)
     return true;
 }
 
+ColorHistory ColorHistory::over(const ColorHistory& older) const
+{
+    ColorHistory both = older;
+    for (auto color = m_colors.crbegin(); color != m_colors.crend(); ++color)
+        both.add(*color);
+    return both;
+}
+
 QByteArray ColorHistory::toText() const
 {
     QByteArray text;
@@ -38,9 +46,13 @@ QByteArray ColorHistory::toText() const
     return text;
 }
 
-std::optional<ColorHistory> ColorHistory::fromText(const QByteArray& text)
+std::optional<ColorHistory> ColorHistory::fromText(const QByteArray& text, int* skipped)
 {
+    if (text.contains('\0'))
+        return std::nullopt;
     ColorHistory history;
+    int bad = 0;
+    bool any = false;
     const QList<QByteArray> lines = text.split('\n');
     // Read oldest first, so that adding keeps the file's order and its rules.
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
@@ -48,10 +60,18 @@ std::optional<ColorHistory> ColorHistory::fromText(const QByteArray& text)
         if (trimmed.isEmpty())
             continue;
         const std::optional<Color> color = colorOfCode(trimmed);
-        if (!color)
-            return std::nullopt;
+        if (!color) {
+            ++bad;
+            continue;
+        }
+        any = true;
         history.add(*color);
     }
+    // Lines, but no colour among them: some other file, not a damaged history.
+    if (bad > 0 && !any)
+        return std::nullopt;
+    if (skipped)
+        *skipped = bad;
     return history;
 }
 

@@ -20,11 +20,17 @@ public:
     bool add(Color color);
     const QList<Color>& colors() const { return m_colors; }
 
+    // These colours on top of an older list's, newest first, the rules
+    // applied: what two runs' histories make together.
+    ColorHistory over(const ColorHistory& older) const;
+
     // The history file: one "#rrggbb" a line, newest first.
     QByteArray toText() const;
-    // Such a text; blanks around a line, CR LF and empty lines are allowed.
-    // Nothing when any other line is no "#rrggbb": the file is broken.
-    static std::optional<ColorHistory> fromText(const QByteArray& text);
+    // Such a text; blanks around a line, CR LF and empty lines are allowed,
+    // and a line that is no "#rrggbb" is skipped (counted in skipped).
+    // Nothing when the text is no history at all: binary (a NUL byte), or
+    // not one line of it a colour.
+    static std::optional<ColorHistory> fromText(const QByteArray& text, int* skipped = nullptr);
 
 private:
     QList<Color> m_colors;

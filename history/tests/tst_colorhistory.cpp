@@ -13,6 +13,8 @@ private slots:
     void readsItsOwnText();
     void readsTheFile_data();
     void readsTheFile();
+    void mergesTwoRuns_data();
+    void mergesTwoRuns();
 };
 
 namespace {
@@ -27,6 +29,34 @@ QString listed(const ColorHistory& history)
 }
 
 QList<uint> colors(std::initializer_list<uint> values) { return QList<uint>(values); }
+
+// A list made by adding these colours in turn.
+ColorHistory made(const QList<uint>& added)
+{
+    ColorHistory history;
+    for (const uint color : added)
+        history.add(huemix::Color(color));
+    return history;
+}
+
+// Count colours of red first, first + 1... and no green or blue, in that
+// order.
+QList<uint> reds(uint first, uint count)
+{
+    QList<uint> list;
+    for (uint red = first; red < first + count; ++red)
+        list << red;
+    return list;
+}
+
+// Their codes from red `from` down to red `to`: "#0f0000 ... #010000".
+QString redCodes(int from, int to)
+{
+    QStringList codes;
+    for (int red = from; red >= to; --red)
+        codes << QStringLiteral("#%1").arg(red, 2, 16, QLatin1Char('0')) + QStringLiteral("0000");
+    return codes.join(QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -76,32 +106,71 @@ void TestColorHistory::readsItsOwnText()
     QCOMPARE(read->colors(), history.colors());
 }
 
-// What a file holds, newest first, as the list reads it; "broken" where the
-// whole file is set aside.
+// What a file holds, newest first, as the list reads it, and how many lines
+// were skipped; "broken" where the whole file is set aside.
 void TestColorHistory::readsTheFile_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("empty") << QByteArray() << QString();
-    QTest::newRow("two lines") << QByteArray("#3399ff\n#000000\n") << QStringLiteral("#3399ff #000000");
+    QTest::addColumn<int>("skipped");
+    QTest::newRow("empty") << QByteArray() << QString() << 0;
+    QTest::newRow("two lines") << QByteArray("#3399ff\n#000000\n") << QStringLiteral("#3399ff #000000") << 0;
     QTest::newRow("upper case, CR LF, blanks, empty lines")
-        << QByteArray(" #3399FF \r\n\r\n#abcdef") << QStringLiteral("#3399ff #abcdef");
+        << QByteArray(" #3399FF \r\n\r\n#abcdef") << QStringLiteral("#3399ff #abcdef") << 0;
     QTest::newRow("repeats in a row made one")
-        << QByteArray("#010203\n#010203\n#040506\n") << QStringLiteral("#010203 #040506");
-    QTest::newRow("a name") << QByteArray("#3399ff\nred\n") << QStringLiteral("broken");
-    QTest::newRow("three digits") << QByteArray("#39f\n") << QStringLiteral("broken");
-    QTest::newRow("no hash") << QByteArray("3399ff\n") << QStringLiteral("broken");
-    QTest::newRow("not hex") << QByteArray("#3399fg\n") << QStringLiteral("broken");
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n", 8) << QStringLiteral("broken");
-    QTest::newRow("NUL inside") << QByteArray("#3399ff\0\n", 9) << QStringLiteral("broken");
+        << QByteArray("#010203\n#010203\n#040506\n") << QStringLiteral("#010203 #040506") << 0;
+    // A damaged line costs only itself.
+    QTest::newRow("a name") << QByteArray("#3399ff\nred\n") << QStringLiteral("#3399ff") << 1;
+    QTest::newRow("bad lines among good ones")
+        << QByteArray("#3399ff\n#33\nred\r\n#000000\n#0000") << QStringLiteral("#3399ff #000000") << 3;
+    QTest::newRow("repeats around a bad line made one")
+        << QByteArray("#010203\nx\n#010203\n") << QStringLiteral("#010203") << 1;
+    // No history at all: nothing of it is read.
+    QTest::newRow("three digits") << QByteArray("#39f\n") << QStringLiteral("broken") << 0;
+    QTest::newRow("no hash") << QByteArray("3399ff\n") << QStringLiteral("broken") << 0;
+    QTest::newRow("not hex") << QByteArray("#3399fg\n") << QStringLiteral("broken") << 0;
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n", 8) << QStringLiteral("broken") << 0;
+    QTest::newRow("NUL inside") << QByteArray("#3399ff\0\n", 9) << QStringLiteral("broken") << 0;
+    QTest::newRow("NUL among good lines")
+        << QByteArray("#3399ff\n\0\0\n#000000\n", 18) << QStringLiteral("broken") << 0;
 }
 
 void TestColorHistory::readsTheFile()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, kept);
-    const std::optional<ColorHistory> history = ColorHistory::fromText(text);
+    QFETCH(int, skipped);
+    int bad = -1;
+    const std::optional<ColorHistory> history = ColorHistory::fromText(text, &bad);
     QCOMPARE(history ? listed(*history) : QStringLiteral("broken"), kept);
+    if (history)
+        QCOMPARE(bad, skipped);
+}
+
+// This run's colours (added in the order given) on top of what the other
+// run left, newest first, the rules kept.
+void TestColorHistory::mergesTwoRuns_data()
+{
+    QTest::addColumn<QList<uint>>("newer");
+    QTest::addColumn<QList<uint>>("older");
+    QTest::addColumn<QString>("both");
+    QTest::newRow("nothing new") << colors({}) << colors({0x0000FF, 0x00FF00}) << QStringLiteral("#00ff00 #ff0000");
+    QTest::newRow("nothing older") << colors({0x0000FF, 0x00FF00}) << colors({}) << QStringLiteral("#00ff00 #ff0000");
+    QTest::newRow("this run first") << colors({0x0000FF, 0x00FF00}) << colors({0xFF0000})
+                                    << QStringLiteral("#00ff00 #ff0000 #0000ff");
+    QTest::newRow("no repeat in a row where they meet")
+        << colors({0x0000FF, 0x00FF00}) << colors({0xFF0000, 0x0000FF}) << QStringLiteral("#00ff00 #ff0000 #0000ff");
+    QTest::newRow("at most twenty, the older cut")
+        << reds(1, 15) << reds(101, 15) << redCodes(15, 1) + QLatin1Char(' ') + redCodes(115, 111);
+}
+
+void TestColorHistory::mergesTwoRuns()
+{
+    QFETCH(QList<uint>, newer);
+    QFETCH(QList<uint>, older);
+    QFETCH(QString, both);
+    const ColorHistory merged = made(newer).over(made(older));
+    QCOMPARE(listed(merged), both);
 }
 
 QTEST_APPLESS_MAIN(TestColorHistory)

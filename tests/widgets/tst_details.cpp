@@ -590,23 +590,29 @@ void TestDetails::brokenHistoryFileIsIgnoredAndKept_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("folder");
-    QTest::newRow("a word") << QByteArray("#102030\nblue\n") << false;
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << false;
-    QTest::newRow("too large") << QByteArray(200 * 1024, '#') << false;
-    QTest::newRow("a folder") << QByteArray() << true;
+    QTest::addColumn<int>("read");
+    QTest::addColumn<QByteArray>("written");
+    // A damaged history keeps its good lines.
+    QTest::newRow("a word") << QByteArray("#102030\nblue\n") << false << 1 << QByteArray("#405060\n#102030\n");
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << false << 0 << QByteArray("#405060\n");
+    QTest::newRow("too large") << QByteArray(200 * 1024, '#') << false << 0 << QByteArray("#405060\n");
+    QTest::newRow("a folder") << QByteArray() << true << 0 << QByteArray();
 }
 
-// Read as no history, and left as it is while there is nothing to write;
-// once a colour is made current, the file is replaced (a folder stays).
+// Read as no history (or its good lines), and left as it is while there is
+// nothing to write; once a colour is made current, the file is replaced (a
+// folder stays).
 void TestDetails::brokenHistoryFileIsIgnoredAndKept()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, folder);
+    QFETCH(int, read);
+    QFETCH(QByteArray, written);
     MixerFixture fx(settingsWith());
     const QString path = historyPath(fx);
     QVERIFY(folder ? QDir().mkpath(path) : writeFile(path, bytes));
     fx.open();
-    QCOMPARE(in<QListWidget>(openDetails(fx), "DetailsHistoryStrip").count(), 0);
+    QCOMPARE(in<QListWidget>(openDetails(fx), "DetailsHistoryStrip").count(), read);
     fx.clickExit();
     QCOMPARE(QFileInfo(path).isDir(), folder);
     if (!folder)
@@ -616,7 +622,7 @@ void TestDetails::brokenHistoryFileIsIgnoredAndKept()
     fx.clickExit();
     QCOMPARE(QFileInfo(path).isDir(), folder);
     if (!folder)
-        QCOMPARE(readFile(path), QByteArray("#405060\n"));
+        QCOMPARE(readFile(path), written);
 }
 
 // From the first control, Tab visits every control that takes the focus,

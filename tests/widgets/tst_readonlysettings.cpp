@@ -1,6 +1,8 @@
 // Settings that cannot be written: the program starts with what it can read,
 // works, and closes, and the old file is left exactly as it was.
 #include "MixerFixture.h"
+#include "TestFiles.h"
+#include "history/HistoryFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@ class TestReadOnlySettings final : public QObject {
 private slots:
     void initTestCase();
     void readOnlyFolderKeepsTheOldFile();
+    void readOnlyFolderWritesNeitherFile();
     void uncreatableFolderStartsWithDefaults();
 };
 
@@ -55,6 +58,28 @@ void TestReadOnlySettings::readOnlyFolderKeepsTheOldFile()
 
     QCOMPARE(fx.settingsBytes(), kSettings);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("huemix.ini")});
+    makeReadOnly(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The settings and the history follow one rule: a folder that cannot be
+// written keeps both as they were, however writable the files themselves.
+void TestReadOnlySettings::readOnlyFolderWritesNeitherFile()
+{
+    MixerFixture fx(kSettings);
+    const QString folder = QFileInfo(fx.settingsPath()).path();
+    const QString history = QDir(folder).filePath(QStringLiteral("huemix-history.txt"));
+    const QByteArray oldHistory = "#102030\n";
+    QVERIFY(writeFile(history, oldHistory));
+    QVERIFY(makeReadOnly(folder, QFile::ReadOwner | QFile::ExeOwner));
+
+    fx.open();
+    fx.dlg().SelectColor(COLORREF(0x40, 0x50, 0x60));
+    QTest::qWait(3 * huemix::HistoryFile::kWriteDelayMs);
+    fx.clickExit();
+    QVERIFY(!fx.dlg().isVisible());
+
+    QCOMPARE(fx.settingsBytes(), kSettings);
+    QCOMPARE(readFile(history), oldHistory);
     makeReadOnly(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
