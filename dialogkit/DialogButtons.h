@@ -14,11 +14,20 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 };
 
+// A radio button is a tab stop only when its template says so: Qt makes the
+// checked button of an exclusive group one when it is clicked, so a clicked
+// radio button joined the Tab cycle.
 class DialogRadioButton final : public QRadioButton {
     Q_OBJECT
 public:
-    using QRadioButton::QRadioButton;
+    DialogRadioButton(const QString& text, QWidget* parent);
+
+    // The template's focus policy, kept whatever a click does.
+    void setTemplateFocusPolicy(Qt::FocusPolicy policy);
 
 protected:
     bool hitButton(const QPoint& pos) const override;
+
+private:
+    Qt::FocusPolicy m_policy = Qt::ClickFocus;
 };

@@ -175,7 +175,10 @@ void createControls(QWidget* dialog, std::initializer_list<ControlTemplate> cont
         widget->setGeometry(dialogUnitsToPixels(control.x, control.y, control.cx, control.cy));
         if (control.kind == ControlKind::Label)
             fitTextToBox(static_cast<QLabel*>(widget));
-        widget->setFocusPolicy(focusPolicyFor(control));
+        if (auto* radio = qobject_cast<DialogRadioButton*>(widget))
+            radio->setTemplateFocusPolicy(focusPolicyFor(control));
+        else
+            widget->setFocusPolicy(focusPolicyFor(control));
         if (control.kind == ControlKind::RadioButton) {
             if ((control.style & kGroupStart) || groupId == IDC_STATIC)
                 groupId = control.id;

@@ -18,6 +18,7 @@ private slots:
     void cleanup();
     void tabStopsInOrder();
     void clickedControlsLeaveByTabAsBefore();
+    void aClickedRadioButtonIsNoTabStop();
     void arrowsHomeAndEndMoveTheFocusMark_data();
     void arrowsHomeAndEndMoveTheFocusMark();
     void focusMarkOnlyWhileThePaletteHasTheFocus();
@@ -142,6 +143,23 @@ void TestKeyboard::clickedControlsLeaveByTabAsBefore()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("IDC_SELECT2"));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("IDC_SLIDER_BLUE"));
+}
+
+// Nor does Tab ever land on a radio button, clicked or not: from the Blue
+// trackbar it goes on to the palette, from Copy to the next button.
+void TestKeyboard::aClickedRadioButtonIsNoTabStop()
+{
+    MixerFixture fx(settingsWith(QByteArray()));
+    fx.open();
+    QTest::mouseClick(&fx.find<QWidget>("IDC_SELECT2"), Qt::LeftButton);
+    fx.find<QWidget>("IDC_SLIDER_BLUE").setFocus();
+    QStringList seen;
+    for (int i = 0; i < 20; ++i) {
+        press(Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    for (const QString& name : seen)
+        QVERIFY2(!name.startsWith(QLatin1String("IDC_SELECT")), qPrintable(seen.join(QLatin1Char(' '))));
 }
 
 void TestKeyboard::arrowsHomeAndEndMoveTheFocusMark_data()
