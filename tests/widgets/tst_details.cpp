@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "details/BesidePlace.h"
 #include "details/ColorLabel.h"
+#include "judge/Contrast.h"
 #include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
 
@@ -54,6 +55,8 @@ private slots:
     void brokenHistoryFileIsIgnoredAndKept_data();
     void brokenHistoryFileIsIgnoredAndKept();
     void everythingIsReachableByTabAndNamed();
+    void focusMarkStandsOut_data();
+    void focusMarkStandsOut();
 };
 
 namespace {
@@ -134,6 +137,10 @@ void recallCell(MixerFixture& fx, int index)
 }
 
 using Change = std::function<void(MixerFixture&)>;
+
+huemix::Color colorOf(QRgb rgb) { return huemix::Color(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+
+double contrast(QRgb first, QRgb second) { return huemix::contrastRatio(colorOf(first), colorOf(second)); }
 
 } // namespace
 
@@ -650,6 +657,56 @@ void TestDetails::everythingIsReachableByTabAndNamed()
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&in<QListWidget>(details, strip));
         QVERIFY(list && list->childCount() > 0);
         QVERIFY2(!list->child(0)->text(QAccessible::Name).isEmpty(), strip);
+    }
+}
+
+void TestDetails::focusMarkStandsOut_data()
+{
+    QTest::addColumn<QString>("strip");
+    QTest::addColumn<QRgb>("color");
+    for (const QRgb color : {0x000000u, 0x000080u, 0x800000u, 0x777777u, 0xffff00u, 0xffffffu})
+        QTest::addRow("cell %06x", color) << QStringLiteral("DetailsBackgroundCells") << color;
+    QTest::newRow("history, black") << QStringLiteral("DetailsHistoryStrip") << QRgb(0x000000);
+}
+
+// Going in from each side of the focused swatch, past its outline: a pixel
+// that focus changed stands out 3:1 from what was there, and one 3:1 from
+// what lies around the strip; the swatch still shows in the middle.
+void TestDetails::focusMarkStandsOut()
+{
+    QFETCH(QString, strip);
+    QFETCH(QRgb, color);
+    MixerFixture fx(settingsWith());
+    fx.open();
+    QDialog& details = openDetails(fx);
+    fx.dlg().SelectColor(COLORREF(qRed(color), qGreen(color), qBlue(color)));
+    // A left click stores the colour in the cell.
+    QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, huemix::paletteCellBox(0).center());
+    auto& swatches = in<QListWidget>(details, strip.toLatin1().constData());
+    swatches.selectionModel()->setCurrentIndex(swatches.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    const QRect box = swatches.visualItemRect(swatches.item(0));
+    const QImage unfocused = swatches.viewport()->grab(box).toImage();
+    QApplication::setActiveWindow(&details);
+    swatches.setFocus();
+    QTRY_VERIFY(swatches.hasFocus());
+    const QImage focused = swatches.viewport()->grab(box).toImage();
+    const QRgb around = swatches.palette().color(QPalette::Window).rgb();
+    const QPoint middle(box.width() / 2, box.height() / 2);
+    QCOMPARE(focused.pixel(middle) & 0xffffff, color);
+    const QPoint sides[][2] = {{QPoint(1, middle.y()), QPoint(1, 0)},
+                               {QPoint(box.width() - 2, middle.y()), QPoint(-1, 0)},
+                               {QPoint(middle.x(), 1), QPoint(0, 1)},
+                               {QPoint(middle.x(), box.height() - 2), QPoint(0, -1)}};
+    for (const auto& [from, step] : sides) {
+        bool fromSwatch = false;
+        bool fromAround = false;
+        for (QPoint at = from; at != middle; at += step) {
+            const QRgb now = focused.pixel(at);
+            fromSwatch |= now != unfocused.pixel(at) && contrast(now, unfocused.pixel(at)) >= 3;
+            fromAround |= contrast(now, around) >= 3;
+        }
+        QVERIFY2(fromSwatch && fromAround,
+                 qPrintable(QStringLiteral("going in from %1,%2").arg(from.x()).arg(from.y())));
     }
 }
 
