@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <iterator>
+
 namespace {
 
 constexpr char kTitle[] = QT_TRANSLATE_NOOP("ModelsPanel", "Colour");
@@ -28,6 +30,10 @@ constexpr char kJapaneseName[] = QT_TRANSLATE_NOOP("ModelsPanel", "Nearest tradi
 // The lines' object names: the CSS forms of Copy as, in its order, then CMYK.
 const char* const kLineNames[] = {"DetailsHex", "DetailsRgb",   "DetailsHsl",   "DetailsHwb", "DetailsLab",
                                   "DetailsLch", "DetailsOklab", "DetailsOklch", "DetailsCmyk"};
+constexpr std::size_t kLines = std::size(kLineNames);
+// Written as the code field writes it, in the code style's case; the other
+// lines by their templates.
+constexpr std::size_t kHexLine = 0;
 
 // Colours whose texts are the longest a form writes: a line is as wide as
 // the widest of them.
@@ -44,7 +50,7 @@ const QStringList kWidestNames = {QStringLiteral("≈ lightgoldenrodyellow"), QS
 
 ModelsPanel::ModelsPanel(QWidget* parent) : QWidget(parent)
 {
-    for (std::size_t i = 0; i < huemix::kCssCopyAsForms; ++i)
+    for (std::size_t i = kHexLine + 1; i < huemix::kCssCopyAsForms; ++i)
         m_forms.push_back(std::make_unique<huemix::CopyStringExpander>(QString::fromUtf8(huemix::kCopyAsTemplates[i])));
     m_forms.push_back(std::make_unique<huemix::CopyStringExpander>(QString::fromUtf8(huemix::kCmykTemplate)));
     auto* column = panelColumn(this, QStringLiteral("DetailsModels"), tr(kTitle));
@@ -80,10 +86,12 @@ void ModelsPanel::buildHeader(QVBoxLayout* column)
 
 void ModelsPanel::buildLines(QGridLayout* grid)
 {
-    for (std::size_t i = 0; i < m_forms.size(); ++i) {
+    for (std::size_t i = 0; i < kLines; ++i) {
         QStringList widest;
-        for (const huemix::Color color : kWidestColors)
-            widest << m_forms[i]->expand(color);
+        for (const huemix::Color color : kWidestColors) {
+            for (const huemix::CodeStyle codeStyle : {huemix::CodeStyle::Lower, huemix::CodeStyle::Upper})
+                widest << lineText(i, color, codeStyle);
+        }
         const QString name = QString::fromLatin1(kLineNames[i]);
         const int index = int(m_lines.size());
         Line line{valueLabel(name, widest, this), new QPushButton(tr(kCopy), this)};
@@ -97,18 +105,26 @@ void ModelsPanel::buildLines(QGridLayout* grid)
     grid->setColumnStretch(2, 1);
 }
 
-void ModelsPanel::showColor(huemix::Color color)
+void ModelsPanel::showColor(huemix::Color color, huemix::CodeStyle codeStyle)
 {
     m_swatch->setColors(qColorOf(color), qColorOf(color));
-    m_swatch->setAccessibleName(huemix::formatColorCode(color, huemix::CodeStyle::Lower));
+    m_swatch->setAccessibleName(huemix::formatColorCode(color, codeStyle));
     m_name->setText(huemix::formatNearestName(huemix::nearestCssName(color)));
     if (m_japaneseName)
         m_japaneseName->setText(huemix::formatNearestName(huemix::nearestJisName(color)));
     for (int i = 0; i < m_lines.size(); ++i) {
-        const QString text = m_forms[std::size_t(i)]->expand(color);
+        const QString text = lineText(std::size_t(i), color, codeStyle);
         m_lines[i].text->setText(text);
         m_lines[i].copy->setAccessibleName(tr(kCopyName).arg(text));
     }
+}
+
+// Copy as's hex keeps CSS's lower case: this line is the code field's.
+QString ModelsPanel::lineText(std::size_t index, huemix::Color color, huemix::CodeStyle codeStyle) const
+{
+    if (index == kHexLine)
+        return huemix::formatColorCode(color, codeStyle);
+    return m_forms[index - kHexLine - 1]->expand(color);
 }
 
 void ModelsPanel::copyLine(int index)

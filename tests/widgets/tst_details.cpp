@@ -38,6 +38,7 @@ private slots:
     void followsWhatIsStoredInTheCells();
     void everyModelLineReadsBack_data();
     void everyModelLineReadsBack();
+    void hexLineFollowsTheCodeStyle();
     void namesTheColor_data();
     void namesTheColor();
     void nearestPassingIsOfferedAndApplied();
@@ -319,6 +320,27 @@ void TestDetails::everyModelLineReadsBack()
     }
     QCOMPARE(texts.first(), color);
     QVERIFY(texts.last().startsWith(QLatin1String("cmyk(")));
+}
+
+// The hex line writes its digits as the code field does, and its Copy
+// copies them so; Copy as keeps CSS's lower case.
+void TestDetails::hexLineFollowsTheCodeStyle()
+{
+    MixerFixture fx(settingsWith());
+    fx.open();
+    QDialog& details = openDetails(fx);
+    QCOMPARE(textIn(details, "DetailsHex"), QStringLiteral("#3399ff"));
+    fx.dlg().m_nCodeStyle = 1;
+    fx.dlg().UpdateColor();
+    QTRY_COMPARE(textIn(details, "DetailsHex"), QStringLiteral("#3399FF"));
+    QCOMPARE(in<QLabel>(details, "DetailsSwatch").accessibleName(), QStringLiteral("#3399FF"));
+    QCOMPARE(in<QPushButton>(details, "DetailsHexCopy").accessibleName(), QStringLiteral("Copy #3399FF"));
+    QTest::mouseClick(&in<QPushButton>(details, "DetailsHexCopy"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#3399FF"));
+    QTest::mouseClick(fx.dlg().windowHandle(), Qt::RightButton, {}, emptySpot());
+    QMenu& copyAs = fx.find<QMenu>("CopyAsMenu");
+    QCOMPARE(copyAs.actions().first()->data().toString(), QStringLiteral("#3399ff"));
+    fx.find<QMenu>("ContextMenu").hide();
 }
 
 void TestDetails::namesTheColor_data()
