@@ -3,6 +3,7 @@
 #include "copystr/CopyAsFormats.h"
 #include "copystr/CopyString.h"
 #include "details/ColorLabel.h"
+#include "details/CopyButton.h"
 #include "details/Labels.h"
 #include "details/Swatch.h"
 #include "judge/NearestName.h"
@@ -14,14 +15,12 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 
 #include <iterator>
 
 namespace {
 
 constexpr char kTitle[] = QT_TRANSLATE_NOOP("ModelsPanel", "Colour");
-constexpr char kCopy[] = QT_TRANSLATE_NOOP("ModelsPanel", "Copy");
 // %1: the text the button copies.
 constexpr char kCopyName[] = QT_TRANSLATE_NOOP("ModelsPanel", "Copy %1");
 constexpr char kCssName[] = QT_TRANSLATE_NOOP("ModelsPanel", "Nearest CSS colour name");
@@ -94,12 +93,10 @@ void ModelsPanel::buildLines(QGridLayout* grid)
         }
         const QString name = QString::fromLatin1(kLineNames[i]);
         const int index = int(m_lines.size());
-        Line line{valueLabel(name, widest, this), new QPushButton(tr(kCopy), this)};
-        line.copy->setObjectName(name + QLatin1String("Copy"));
-        line.copy->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        Line line{valueLabel(name, widest, this), new CopyButton(name + QLatin1String("Copy"), this)};
         grid->addWidget(line.text, index, 0);
         grid->addWidget(line.copy, index, 1);
-        connect(line.copy, &QPushButton::clicked, this, [this, index] { copyLine(index); });
+        connect(line.copy, &CopyButton::clicked, this, [this, index] { copyLine(index); });
         m_lines << line;
     }
     grid->setColumnStretch(2, 1);
@@ -115,7 +112,7 @@ void ModelsPanel::showColor(huemix::Color color, huemix::CodeStyle codeStyle)
     for (int i = 0; i < m_lines.size(); ++i) {
         const QString text = lineText(std::size_t(i), color, codeStyle);
         m_lines[i].text->setText(text);
-        m_lines[i].copy->setAccessibleName(tr(kCopyName).arg(text));
+        m_lines[i].copy->setCopyName(tr(kCopyName).arg(text));
     }
 }
 
@@ -131,4 +128,5 @@ void ModelsPanel::copyLine(int index)
 {
     const QString text = m_lines[index].text->text();
     ClipboardWrite(window(), [text] { return text; });
+    m_lines[index].copy->showCopied();
 }

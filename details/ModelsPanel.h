@@ -10,10 +10,10 @@
 #include <vector>
 
 class ColorLabel;
+class CopyButton;
 class QGridLayout;
 class QVBoxLayout;
 class QLabel;
-class QPushButton;
 
 namespace huemix {
 class CopyStringExpander;
@@ -34,7 +34,7 @@ public:
 private:
     struct Line {
         QLabel* text;
-        QPushButton* copy;
+        CopyButton* copy;
     };
 
     void buildHeader(QVBoxLayout* column);

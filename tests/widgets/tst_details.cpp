@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +40,7 @@ private slots:
     void everyModelLineReadsBack_data();
     void everyModelLineReadsBack();
     void hexLineFollowsTheCodeStyle();
+    void copySaysCopiedForAMoment();
     void namesTheColor_data();
     void namesTheColor();
     void nearestPassingIsOfferedAndApplied();
@@ -341,6 +343,34 @@ void TestDetails::hexLineFollowsTheCodeStyle()
     QMenu& copyAs = fx.find<QMenu>("CopyAsMenu");
     QCOMPARE(copyAs.actions().first()->data().toString(), QStringLiteral("#3399ff"));
     fx.find<QMenu>("ContextMenu").hide();
+}
+
+// A copy says "Copied" on its button, which keeps its size, and in its
+// accessible name (the change reaches a reader as an event: details.sh);
+// after a moment the button says Copy again, named by the line's text, a
+// colour changed meanwhile included.
+void TestDetails::copySaysCopiedForAMoment()
+{
+    MixerFixture fx(settingsWith());
+    fx.open();
+    QDialog& details = openDetails(fx);
+    auto& copy = in<QPushButton>(details, "DetailsRgbCopy");
+    const QSize size = copy.size();
+    QElapsedTimer shown;
+    QTest::mouseClick(&copy, Qt::LeftButton);
+    shown.start();
+    QCOMPARE(QGuiApplication::clipboard()->text(), textIn(details, "DetailsRgb"));
+    QCOMPARE(copy.text(), QStringLiteral("Copied"));
+    QCOMPARE(copy.size(), size);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&copy)->text(QAccessible::Name), QStringLiteral("Copied"));
+    QCOMPARE(in<QPushButton>(details, "DetailsHslCopy").text(), QStringLiteral("Copy"));
+    fx.dlg().SelectColor(COLORREF(0x000000));
+    QTRY_COMPARE(textIn(details, "DetailsRgb"), QStringLiteral("rgb(0 0 0)"));
+    QCOMPARE(copy.accessibleName(), QStringLiteral("Copied"));
+    QTRY_COMPARE(copy.text(), QStringLiteral("Copy"));
+    QVERIFY2(shown.elapsed() >= 1400, qPrintable(QString::number(shown.elapsed())));
+    QCOMPARE(copy.accessibleName(), QStringLiteral("Copy rgb(0 0 0)"));
+    QCOMPARE(copy.size(), size);
 }
 
 void TestDetails::namesTheColor_data()
