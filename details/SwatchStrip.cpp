@@ -91,3 +91,5 @@ QColor SwatchStrip::colorAt(int index) const
     const QListWidgetItem* swatch = item(index);
     return swatch ? swatch->data(kColorRole).value<QColor>() : QColor();
 }
+
+QSize SwatchStrip::sizeHint() const { return minimumSize(); }

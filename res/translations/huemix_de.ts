@@ -546,6 +546,10 @@ Das ganze Handbuch: man huemix
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
+    <message>
+        <source>No colours yet</source>
+        <translation>Noch keine Farben</translation>
+    </message>
 </context>
 <context>
     <name>ModelsPanel</name>

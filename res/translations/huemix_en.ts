@@ -546,6 +546,10 @@ The whole manual: man huemix
         <source>History</source>
         <translation>History</translation>
     </message>
+    <message>
+        <source>No colours yet</source>
+        <translation>No colours yet</translation>
+    </message>
 </context>
 <context>
     <name>ModelsPanel</name>

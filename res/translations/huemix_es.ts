@@ -546,6 +546,10 @@ El manual completo: man huemix
         <source>History</source>
         <translation>Historial</translation>
     </message>
+    <message>
+        <source>No colours yet</source>
+        <translation>Aún no hay colores</translation>
+    </message>
 </context>
 <context>
     <name>ModelsPanel</name>

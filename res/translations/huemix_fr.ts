@@ -546,6 +546,10 @@ Le manuel complet : man huemix
         <source>History</source>
         <translation>Historique</translation>
     </message>
+    <message>
+        <source>No colours yet</source>
+        <translation>Aucune couleur pour l’instant</translation>
+    </message>
 </context>
 <context>
     <name>ModelsPanel</name>

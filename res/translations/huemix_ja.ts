@@ -546,6 +546,10 @@ Qt に渡されます。
         <source>History</source>
         <translation>履歴</translation>
     </message>
+    <message>
+        <source>No colours yet</source>
+        <translation>まだ色はありません</translation>
+    </message>
 </context>
 <context>
     <name>ModelsPanel</name>

@@ -546,6 +546,10 @@ Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
         <source>History</source>
         <translation>历史记录</translation>
     </message>
+    <message>
+        <source>No colours yet</source>
+        <translation>还没有颜色</translation>
+    </message>
 </context>
 <context>
     <name>ModelsPanel</name>

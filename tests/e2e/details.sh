@@ -40,9 +40,11 @@ if overlap "$win" "$details"; then
     e2e_fail "the details window covers the main dialog: $(e2e_client_geometry "$win") / $(e2e_client_geometry "$details")"
 fi
 
-# 2. The ratio as a screen reader reads it, with the pass marks.
+# 2. The ratio as a screen reader reads it, with the pass marks; the history,
+#    empty yet, says so.
 atspi_expect_tree_line label '2.94:1' "$(marks fail fail fail fail)"
 atspi_expect_tree_line label 'Lc 55.4' 'APCA lightness contrast'
+atspi_expect_tree_line label 'No colours yet'
 
 # 3. A recall follows at once: blue on white, and the focus still stays.
 e2e_click_cell "$win" 2 3

@@ -52,6 +52,7 @@ private slots:
     void closesWithTheMainDialogAndOpensWhereItStood();
     void aPlacePartlyOffTheScreenIsNotTaken();
     void otherSettingsStayAsTheyWere();
+    void anEmptyHistorySaysSo();
     void historyHoldsColorsMadeCurrentFromOutside();
     void historyClickMakesAColorCurrent();
     void historyKeepsTwentyAcrossARestart();
@@ -578,6 +579,28 @@ void TestDetails::otherSettingsStayAsTheyWere()
         QVERIFY2(from >= 0, line.constData());
     }
     QVERIFY(after.indexOf("[Details]") > after.lastIndexOf("[Color]"));
+}
+
+// Until a colour comes, a line in the strip's place says there is none, as
+// a label a screen reader reads.
+void TestDetails::anEmptyHistorySaysSo()
+{
+    MixerFixture fx(settingsWith());
+    fx.open();
+    QDialog& details = openDetails(fx);
+    auto& none = in<QLabel>(details, "DetailsHistoryNone");
+    auto& strip = in<QListWidget>(details, "DetailsHistoryStrip");
+    QVERIFY(none.isVisible());
+    QCOMPARE(none.text(), QStringLiteral("No colours yet"));
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(&none);
+    QVERIFY(said && !said->state().invisible);
+    QCOMPARE(said->text(QAccessible::Name), QStringLiteral("No colours yet"));
+    QCOMPARE(none.size(), strip.size());
+    const QSize size = details.size();
+    paste(fx, QStringLiteral("#102030"));
+    QVERIFY(!none.isVisible());
+    QVERIFY(strip.isVisible());
+    QCOMPARE(details.size(), size);
 }
 
 // Pick, paste, drop, a recall, a colour given: newest first, no repeat in a

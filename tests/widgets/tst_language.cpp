@@ -153,6 +153,7 @@ const std::map<QString, QStringList> kTextsInC = {
       QStringLiteral("Deuteranopia"),
       QStringLiteral("History"),
       QStringLiteral("Level:"),
+      QStringLiteral("No colours yet"),
       QStringLiteral("Protanopia"),
       QStringLiteral("Sample text at 16 px"),
       QStringLiteral("Sample text at 24 px"),
