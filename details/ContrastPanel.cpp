@@ -79,6 +79,18 @@ void fixButtonSize(QPushButton* button, const QIcon& swatch, const QStringList& 
     button->setFixedSize(largest);
 }
 
+// A value right after its label, however wide the marks below it make the
+// grid's columns in a language.
+QHBoxLayout* besideItsLabel(QLabel* label, QLabel* value)
+{
+    label->setBuddy(value);
+    auto* pair = new QHBoxLayout;
+    pair->addWidget(label);
+    pair->addWidget(value);
+    pair->addStretch();
+    return pair;
+}
+
 QString markText(const LevelRow& row, bool passed)
 {
     return ContrastPanel::tr(kMark).arg(ContrastPanel::tr(row.name), ContrastPanel::tr(passed ? kPass : kFail));
@@ -123,16 +135,12 @@ void ContrastPanel::buildJudgement(QVBoxLayout* column)
     auto* ratioLabel = new QLabel(tr(kRatio), this);
     m_ratio = valueLabel(QStringLiteral("DetailsRatio"), {QStringLiteral("21.00:1")}, this);
     m_ratio->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    ratioLabel->setBuddy(m_ratio);
     auto* lightnessLabel = new QLabel(tr(kLightness), this);
     m_lightness = valueLabel(QStringLiteral("DetailsLightness"), {QStringLiteral("Lc -108.0")}, this);
     m_lightness->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_lightness->setAccessibleDescription(tr(kLightnessName));
-    lightnessLabel->setBuddy(m_lightness);
-    grid->addWidget(ratioLabel, 0, 0);
-    grid->addWidget(m_ratio, 0, 1);
-    grid->addWidget(lightnessLabel, 0, 2);
-    grid->addWidget(m_lightness, 0, 3);
+    grid->addLayout(besideItsLabel(ratioLabel, m_ratio), 0, 0, 1, 2);
+    grid->addLayout(besideItsLabel(lightnessLabel, m_lightness), 0, 2, 1, 2);
     for (std::size_t i = 0; i < m_marks.size(); ++i) {
         const LevelRow& row = kLevels[i];
         m_marks[i] = valueLabel(QString::fromLatin1(row.objectName), {markText(row, true), markText(row, false)}, this);

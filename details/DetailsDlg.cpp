@@ -196,7 +196,7 @@ void CDetailsDlg::refreshStale()
 void CDetailsDlg::refreshColor()
 {
     m_colorStale = false;
-    m_models->showColor(m_color);
+    m_models->showColor(m_color, m_codeStyle);
     m_contrast->showColor(m_color, m_codeStyle);
     m_vision->showColor(m_color, m_codeStyle);
 }

@@ -8,10 +8,12 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QStackedLayout>
 
 namespace {
 
 constexpr char kTitle[] = QT_TRANSLATE_NOOP("HistoryPanel", "History");
+constexpr char kNone[] = QT_TRANSLATE_NOOP("HistoryPanel", "No colours yet");
 constexpr QSize kSwatch{12, 20};
 
 } // namespace
@@ -24,8 +26,16 @@ HistoryPanel::HistoryPanel(QWidget* parent) : QWidget(parent)
     m_strip = new SwatchStrip(QStringLiteral("DetailsHistoryStrip"), tr(kTitle), huemix::ColorHistory::kLength, 1,
                               kSwatch, this);
     m_strip->setSelectionMode(QAbstractItemView::NoSelection);
-    row->addWidget(m_strip);
+    m_none = new QLabel(tr(kNone), this);
+    m_none->setObjectName(QStringLiteral("DetailsHistoryNone"));
+    // One place for both, as large as the larger: the window keeps its size
+    // when the first colour comes.
+    m_place = new QStackedLayout;
+    row->addLayout(m_place);
     row->addStretch();
+    m_place->addWidget(m_strip);
+    m_place->addWidget(m_none);
+    m_place->setCurrentWidget(m_none);
     connect(m_strip, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose(m_strip->row(item)); });
     connect(m_strip, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { choose(m_strip->row(item)); });
 }
@@ -36,6 +46,7 @@ void HistoryPanel::showHistory(const QList<huemix::Color>& colors, huemix::CodeS
     for (int i = 0; i < colors.size(); ++i)
         m_strip->setSwatch(i, qColorOf(colors[i]), huemix::formatColorCode(colors[i], codeStyle));
     m_strip->truncate(int(colors.size()));
+    m_place->setCurrentWidget(colors.isEmpty() ? static_cast<QWidget*>(m_none) : m_strip);
 }
 
 void HistoryPanel::choose(int index)

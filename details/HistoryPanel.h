@@ -6,10 +6,13 @@
 #include <QList>
 #include <QWidget>
 
+class QLabel;
+class QStackedLayout;
 class SwatchStrip;
 
 // The colours made current from outside the trackbars, newest first; a
-// click, or Enter, makes one current again.
+// click, or Enter, makes one current again. While there is none, a line
+// says so in the strip's place.
 class HistoryPanel final : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +26,8 @@ signals:
 private:
     void choose(int index);
 
+    QStackedLayout* m_place = nullptr;
     SwatchStrip* m_strip = nullptr;
+    QLabel* m_none = nullptr;
     QList<huemix::Color> m_colors;
 };

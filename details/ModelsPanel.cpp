@@ -3,6 +3,7 @@
 #include "copystr/CopyAsFormats.h"
 #include "copystr/CopyString.h"
 #include "details/ColorLabel.h"
+#include "details/CopyButton.h"
 #include "details/Labels.h"
 #include "details/Swatch.h"
 #include "dialogkit/ClipboardWrite.h"
@@ -14,12 +15,12 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
+
+#include <iterator>
 
 namespace {
 
 constexpr char kTitle[] = QT_TRANSLATE_NOOP("ModelsPanel", "Colour");
-constexpr char kCopy[] = QT_TRANSLATE_NOOP("ModelsPanel", "Copy");
 // %1: the text the button copies.
 constexpr char kCopyName[] = QT_TRANSLATE_NOOP("ModelsPanel", "Copy %1");
 constexpr char kCssName[] = QT_TRANSLATE_NOOP("ModelsPanel", "Nearest CSS colour name");
@@ -28,6 +29,10 @@ constexpr char kJapaneseName[] = QT_TRANSLATE_NOOP("ModelsPanel", "Nearest tradi
 // The lines' object names: the CSS forms of Copy as, in its order, then CMYK.
 const char* const kLineNames[] = {"DetailsHex", "DetailsRgb",   "DetailsHsl",   "DetailsHwb", "DetailsLab",
                                   "DetailsLch", "DetailsOklab", "DetailsOklch", "DetailsCmyk"};
+constexpr std::size_t kLines = std::size(kLineNames);
+// Written as the code field writes it, in the code style's case; the other
+// lines by their templates.
+constexpr std::size_t kHexLine = 0;
 
 // Colours whose texts are the longest a form writes: a line is as wide as
 // the widest of them.
@@ -44,7 +49,7 @@ const QStringList kWidestNames = {QStringLiteral("≈ lightgoldenrodyellow"), QS
 
 ModelsPanel::ModelsPanel(QWidget* parent) : QWidget(parent)
 {
-    for (std::size_t i = 0; i < huemix::kCssCopyAsForms; ++i)
+    for (std::size_t i = kHexLine + 1; i < huemix::kCssCopyAsForms; ++i)
         m_forms.push_back(std::make_unique<huemix::CopyStringExpander>(QString::fromUtf8(huemix::kCopyAsTemplates[i])));
     m_forms.push_back(std::make_unique<huemix::CopyStringExpander>(QString::fromUtf8(huemix::kCmykTemplate)));
     auto* column = panelColumn(this, QStringLiteral("DetailsModels"), tr(kTitle));
@@ -80,39 +85,48 @@ void ModelsPanel::buildHeader(QVBoxLayout* column)
 
 void ModelsPanel::buildLines(QGridLayout* grid)
 {
-    for (std::size_t i = 0; i < m_forms.size(); ++i) {
+    for (std::size_t i = 0; i < kLines; ++i) {
         QStringList widest;
-        for (const huemix::Color color : kWidestColors)
-            widest << m_forms[i]->expand(color);
+        for (const huemix::Color color : kWidestColors) {
+            for (const huemix::CodeStyle codeStyle : {huemix::CodeStyle::Lower, huemix::CodeStyle::Upper})
+                widest << lineText(i, color, codeStyle);
+        }
         const QString name = QString::fromLatin1(kLineNames[i]);
         const int index = int(m_lines.size());
-        Line line{valueLabel(name, widest, this), new QPushButton(tr(kCopy), this)};
-        line.copy->setObjectName(name + QLatin1String("Copy"));
-        line.copy->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        Line line{valueLabel(name, widest, this), new CopyButton(name + QLatin1String("Copy"), this)};
         grid->addWidget(line.text, index, 0);
         grid->addWidget(line.copy, index, 1);
-        connect(line.copy, &QPushButton::clicked, this, [this, index] { copyLine(index); });
+        connect(line.copy, &CopyButton::clicked, this, [this, index] { copyLine(index); });
         m_lines << line;
     }
     grid->setColumnStretch(2, 1);
 }
 
-void ModelsPanel::showColor(huemix::Color color)
+void ModelsPanel::showColor(huemix::Color color, huemix::CodeStyle codeStyle)
 {
     m_swatch->setColors(qColorOf(color), qColorOf(color));
-    m_swatch->setAccessibleName(huemix::formatColorCode(color, huemix::CodeStyle::Lower));
+    m_swatch->setAccessibleName(huemix::formatColorCode(color, codeStyle));
     m_name->setText(huemix::formatNearestName(huemix::nearestCssName(color)));
     if (m_japaneseName)
         m_japaneseName->setText(huemix::formatNearestName(huemix::nearestJisName(color)));
     for (int i = 0; i < m_lines.size(); ++i) {
-        const QString text = m_forms[std::size_t(i)]->expand(color);
+        const QString text = lineText(std::size_t(i), color, codeStyle);
         m_lines[i].text->setText(text);
-        m_lines[i].copy->setAccessibleName(tr(kCopyName).arg(text));
+        m_lines[i].copy->setCopyName(tr(kCopyName).arg(text));
     }
+}
+
+// Copy as's hex keeps CSS's lower case: this line is the code field's.
+QString ModelsPanel::lineText(std::size_t index, huemix::Color color, huemix::CodeStyle codeStyle) const
+{
+    if (index == kHexLine)
+        return huemix::formatColorCode(color, codeStyle);
+    return m_forms[index - kHexLine - 1]->expand(color);
 }
 
 void ModelsPanel::copyLine(int index)
 {
     const QString text = m_lines[index].text->text();
     ClipboardWrite(window(), [text] { return text; });
+    m_lines[index].copy->showCopied();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mixer/CodeStyle.h"
 #include "mixer/Color.h"
 
 #include <QList>
@@ -9,34 +10,36 @@
 #include <vector>
 
 class ColorLabel;
+class CopyButton;
 class QGridLayout;
 class QVBoxLayout;
 class QLabel;
-class QPushButton;
 
 namespace huemix {
 class CopyStringExpander;
 }
 
 // The colour itself: a swatch, its nearest names, and its text in every
-// model (CSS Color 4's forms as Copy as writes them, and CMYK), each line
-// with a button that copies it. Every such text reads back through paste.
+// model (CSS Color 4's forms as Copy as writes them, the hex digits in the
+// code field's case, and CMYK), each line with a button that copies it.
+// Every such text reads back through paste.
 class ModelsPanel final : public QWidget {
     Q_OBJECT
 public:
     explicit ModelsPanel(QWidget* parent);
     ~ModelsPanel() override;
 
-    void showColor(huemix::Color color);
+    void showColor(huemix::Color color, huemix::CodeStyle codeStyle);
 
 private:
     struct Line {
         QLabel* text;
-        QPushButton* copy;
+        CopyButton* copy;
     };
 
     void buildHeader(QVBoxLayout* column);
     void buildLines(QGridLayout* grid);
+    QString lineText(std::size_t index, huemix::Color color, huemix::CodeStyle codeStyle) const;
     void copyLine(int index);
 
     ColorLabel* m_swatch = nullptr;

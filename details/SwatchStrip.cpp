@@ -8,7 +8,7 @@ namespace {
 constexpr int kColorRole = Qt::UserRole;
 
 // Paints the colour over the whole cell: no text, no icon margins; a
-// selected swatch is framed, the focused one marked as the style marks focus.
+// selected swatch is framed, the focused one ringed in black and white.
 class SwatchDelegate final : public QStyledItemDelegate {
 public:
     SwatchDelegate(QSize swatch, QObject* parent) : QStyledItemDelegate(parent), m_swatch(swatch) {}
@@ -24,7 +24,11 @@ public:
             painter->drawRect(box.adjusted(1, 1, 0, 0));
         }
         if (option.state & QStyle::State_HasFocus) {
-            painter->setPen(QPen(option.palette.color(QPalette::WindowText), 1, Qt::DotLine));
+            // White inside black: whatever the swatch and whatever lies around
+            // it, one of the two rings stands out from it by 4.5:1 or more.
+            painter->setPen(Qt::black);
+            painter->drawRect(box.adjusted(1, 1, -1, -1));
+            painter->setPen(Qt::white);
             painter->drawRect(box.adjusted(2, 2, -2, -2));
         }
     }
@@ -87,3 +91,5 @@ QColor SwatchStrip::colorAt(int index) const
     const QListWidgetItem* swatch = item(index);
     return swatch ? swatch->data(kColorRole).value<QColor>() : QColor();
 }
+
+QSize SwatchStrip::sizeHint() const { return minimumSize(); }

@@ -19,6 +19,8 @@ public:
     // Drops the swatches from count on.
     void truncate(int count);
     QColor colorAt(int index) const;
+    // Its fixed size, for layouts that go by hints alone (a stacked one).
+    QSize sizeHint() const override;
 
     // The palette's forty cells, laid out as the main dialog lays them out.
     static constexpr QSize kCellSwatch{10, 10};

@@ -530,10 +530,25 @@ The whole manual: man huemix
     </message>
 </context>
 <context>
+    <name>CopyButton</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
+</context>
+<context>
     <name>HistoryPanel</name>
     <message>
         <source>History</source>
         <translation>History</translation>
+    </message>
+    <message>
+        <source>No colours yet</source>
+        <translation>No colours yet</translation>
     </message>
 </context>
 <context>
@@ -541,10 +556,6 @@ The whole manual: man huemix
     <message>
         <source>Colour</source>
         <translation>Colour</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
     </message>
     <message>
         <source>Copy %1</source>

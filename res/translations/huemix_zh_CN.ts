@@ -530,10 +530,25 @@ Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
     </message>
 </context>
 <context>
+    <name>CopyButton</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+</context>
+<context>
     <name>HistoryPanel</name>
     <message>
         <source>History</source>
         <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>No colours yet</source>
+        <translation>还没有颜色</translation>
     </message>
 </context>
 <context>
@@ -541,10 +556,6 @@ Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
     <message>
         <source>Colour</source>
         <translation>颜色</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
     </message>
     <message>
         <source>Copy %1</source>

@@ -3,8 +3,9 @@
 # screen reader gets it over AT-SPI: Ctrl+I shows it beside the main dialog
 # with the focus left where it was; its contrast ratio, read through AT-SPI,
 # follows a recall; the nearest passing colour, pressed through AT-SPI,
-# becomes the colour; Escape hides it, Ctrl+I shows it again where it stood;
-# Exit keeps its place and the history.
+# becomes the colour; a line's Copy says "Copied" to the reader; Escape hides
+# it, Ctrl+I shows it again where it stood; Exit keeps its place and the
+# history.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi-lib.sh"
@@ -39,9 +40,11 @@ if overlap "$win" "$details"; then
     e2e_fail "the details window covers the main dialog: $(e2e_client_geometry "$win") / $(e2e_client_geometry "$details")"
 fi
 
-# 2. The ratio as a screen reader reads it, with the pass marks.
+# 2. The ratio as a screen reader reads it, with the pass marks; the history,
+#    empty yet, says so.
 atspi_expect_tree_line label '2.94:1' "$(marks fail fail fail fail)"
 atspi_expect_tree_line label 'Lc 55.4' 'APCA lightness contrast'
+atspi_expect_tree_line label 'No colours yet'
 
 # 3. A recall follows at once: blue on white, and the focus still stays.
 e2e_click_cell "$win" 2 3
@@ -59,7 +62,15 @@ e2e_expect_preview "$win" 767676
 atspi_expect_tree_line label '4.54:1' "$(marks pass pass fail pass)"
 atspi_expect_tree_line 'push button' 'Passes as it is'
 
-# 5. Clicked, it takes the focus; Escape hides it; Ctrl+I shows it where it stood.
+# 5. The hex line's Copy, pressed as a screen reader presses it: the text on
+#    the clipboard, the reader told "Copied", then the button named as before.
+atspi_mark
+atspi_act 'Copy #767676' Press
+e2e_expect_clipboard '#767676'
+atspi_expect_event object:property-change:accessible-name 'push button' 'Copied'
+atspi_expect_tree_line 'push button' 'Copy #767676'
+
+# 6. Clicked, it takes the focus; Escape hides it; Ctrl+I shows it where it stood.
 read -r -a before <<<"$(e2e_client_geometry "$details")"
 e2e_click "$details" 4 4
 e2e_poll "$E2E_TIMEOUT" e2e_is_active "$details" || e2e_fail "a click did not give the details window the focus"
@@ -70,7 +81,7 @@ details=$(e2e_wait_window '^Colour details$')
 read -r -a after <<<"$(e2e_client_geometry "$details")"
 e2e_expect_eq "place after Escape and Ctrl+I" "${before[*]}" "${after[*]}"
 
-# 6. Exit: the window's place in [Details]; the history, newest first.
+# 7. Exit: the window's place in [Details]; the history, newest first.
 e2e_click_control "$win" mixer IDOK
 e2e_wait_exit 0
 e2e_expect_ini_key Details Left

@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "details/BesidePlace.h"
 #include "details/ColorLabel.h"
+#include "judge/Contrast.h"
 #include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
 
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +39,8 @@ private slots:
     void followsWhatIsStoredInTheCells();
     void everyModelLineReadsBack_data();
     void everyModelLineReadsBack();
+    void hexLineFollowsTheCodeStyle();
+    void copySaysCopiedForAMoment();
     void namesTheColor_data();
     void namesTheColor();
     void nearestPassingIsOfferedAndApplied();
@@ -48,12 +52,15 @@ private slots:
     void closesWithTheMainDialogAndOpensWhereItStood();
     void aPlacePartlyOffTheScreenIsNotTaken();
     void otherSettingsStayAsTheyWere();
+    void anEmptyHistorySaysSo();
     void historyHoldsColorsMadeCurrentFromOutside();
     void historyClickMakesAColorCurrent();
     void historyKeepsTwentyAcrossARestart();
     void brokenHistoryFileIsIgnoredAndKept_data();
     void brokenHistoryFileIsIgnoredAndKept();
     void everythingIsReachableByTabAndNamed();
+    void focusMarkStandsOut_data();
+    void focusMarkStandsOut();
 };
 
 namespace {
@@ -134,6 +141,10 @@ void recallCell(MixerFixture& fx, int index)
 }
 
 using Change = std::function<void(MixerFixture&)>;
+
+huemix::Color colorOf(QRgb rgb) { return huemix::Color(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+
+double contrast(QRgb first, QRgb second) { return huemix::contrastRatio(colorOf(first), colorOf(second)); }
 
 } // namespace
 
@@ -312,6 +323,55 @@ void TestDetails::everyModelLineReadsBack()
     }
     QCOMPARE(texts.first(), color);
     QVERIFY(texts.last().startsWith(QLatin1String("cmyk(")));
+}
+
+// The hex line writes its digits as the code field does, and its Copy
+// copies them so; Copy as keeps CSS's lower case.
+void TestDetails::hexLineFollowsTheCodeStyle()
+{
+    MixerFixture fx(settingsWith());
+    fx.open();
+    QDialog& details = openDetails(fx);
+    QCOMPARE(textIn(details, "DetailsHex"), QStringLiteral("#3399ff"));
+    fx.dlg().m_nCodeStyle = 1;
+    fx.dlg().UpdateColor();
+    QTRY_COMPARE(textIn(details, "DetailsHex"), QStringLiteral("#3399FF"));
+    QCOMPARE(in<QLabel>(details, "DetailsSwatch").accessibleName(), QStringLiteral("#3399FF"));
+    QCOMPARE(in<QPushButton>(details, "DetailsHexCopy").accessibleName(), QStringLiteral("Copy #3399FF"));
+    QTest::mouseClick(&in<QPushButton>(details, "DetailsHexCopy"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#3399FF"));
+    QTest::mouseClick(fx.dlg().windowHandle(), Qt::RightButton, {}, emptySpot());
+    QMenu& copyAs = fx.find<QMenu>("CopyAsMenu");
+    QCOMPARE(copyAs.actions().first()->data().toString(), QStringLiteral("#3399ff"));
+    fx.find<QMenu>("ContextMenu").hide();
+}
+
+// A copy says "Copied" on its button, which keeps its size, and in its
+// accessible name (the change reaches a reader as an event: details.sh);
+// after a moment the button says Copy again, named by the line's text, a
+// colour changed meanwhile included.
+void TestDetails::copySaysCopiedForAMoment()
+{
+    MixerFixture fx(settingsWith());
+    fx.open();
+    QDialog& details = openDetails(fx);
+    auto& copy = in<QPushButton>(details, "DetailsRgbCopy");
+    const QSize size = copy.size();
+    QElapsedTimer shown;
+    QTest::mouseClick(&copy, Qt::LeftButton);
+    shown.start();
+    QCOMPARE(QGuiApplication::clipboard()->text(), textIn(details, "DetailsRgb"));
+    QCOMPARE(copy.text(), QStringLiteral("Copied"));
+    QCOMPARE(copy.size(), size);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&copy)->text(QAccessible::Name), QStringLiteral("Copied"));
+    QCOMPARE(in<QPushButton>(details, "DetailsHslCopy").text(), QStringLiteral("Copy"));
+    fx.dlg().SelectColor(COLORREF(0x000000));
+    QTRY_COMPARE(textIn(details, "DetailsRgb"), QStringLiteral("rgb(0 0 0)"));
+    QCOMPARE(copy.accessibleName(), QStringLiteral("Copied"));
+    QTRY_COMPARE(copy.text(), QStringLiteral("Copy"));
+    QVERIFY2(shown.elapsed() >= 1400, qPrintable(QString::number(shown.elapsed())));
+    QCOMPARE(copy.accessibleName(), QStringLiteral("Copy rgb(0 0 0)"));
+    QCOMPARE(copy.size(), size);
 }
 
 void TestDetails::namesTheColor_data()
@@ -521,6 +581,28 @@ void TestDetails::otherSettingsStayAsTheyWere()
     QVERIFY(after.indexOf("[Details]") > after.lastIndexOf("[Color]"));
 }
 
+// Until a colour comes, a line in the strip's place says there is none, as
+// a label a screen reader reads.
+void TestDetails::anEmptyHistorySaysSo()
+{
+    MixerFixture fx(settingsWith());
+    fx.open();
+    QDialog& details = openDetails(fx);
+    auto& none = in<QLabel>(details, "DetailsHistoryNone");
+    auto& strip = in<QListWidget>(details, "DetailsHistoryStrip");
+    QVERIFY(none.isVisible());
+    QCOMPARE(none.text(), QStringLiteral("No colours yet"));
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(&none);
+    QVERIFY(said && !said->state().invisible);
+    QCOMPARE(said->text(QAccessible::Name), QStringLiteral("No colours yet"));
+    QCOMPARE(none.size(), strip.size());
+    const QSize size = details.size();
+    paste(fx, QStringLiteral("#102030"));
+    QVERIFY(!none.isVisible());
+    QVERIFY(strip.isVisible());
+    QCOMPARE(details.size(), size);
+}
+
 // Pick, paste, drop, a recall, a colour given: newest first, no repeat in a
 // row; the trackbars alone add nothing.
 void TestDetails::historyHoldsColorsMadeCurrentFromOutside()
@@ -656,6 +738,56 @@ void TestDetails::everythingIsReachableByTabAndNamed()
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&in<QListWidget>(details, strip));
         QVERIFY(list && list->childCount() > 0);
         QVERIFY2(!list->child(0)->text(QAccessible::Name).isEmpty(), strip);
+    }
+}
+
+void TestDetails::focusMarkStandsOut_data()
+{
+    QTest::addColumn<QString>("strip");
+    QTest::addColumn<QRgb>("color");
+    for (const QRgb color : {0x000000u, 0x000080u, 0x800000u, 0x777777u, 0xffff00u, 0xffffffu})
+        QTest::addRow("cell %06x", color) << QStringLiteral("DetailsBackgroundCells") << color;
+    QTest::newRow("history, black") << QStringLiteral("DetailsHistoryStrip") << QRgb(0x000000);
+}
+
+// Going in from each side of the focused swatch, past its outline: a pixel
+// that focus changed stands out 3:1 from what was there, and one 3:1 from
+// what lies around the strip; the swatch still shows in the middle.
+void TestDetails::focusMarkStandsOut()
+{
+    QFETCH(QString, strip);
+    QFETCH(QRgb, color);
+    MixerFixture fx(settingsWith());
+    fx.open();
+    QDialog& details = openDetails(fx);
+    fx.dlg().SelectColor(COLORREF(qRed(color), qGreen(color), qBlue(color)));
+    // A left click stores the colour in the cell.
+    QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, huemix::paletteCellBox(0).center());
+    auto& swatches = in<QListWidget>(details, strip.toLatin1().constData());
+    swatches.selectionModel()->setCurrentIndex(swatches.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    const QRect box = swatches.visualItemRect(swatches.item(0));
+    const QImage unfocused = swatches.viewport()->grab(box).toImage();
+    QApplication::setActiveWindow(&details);
+    swatches.setFocus();
+    QTRY_VERIFY(swatches.hasFocus());
+    const QImage focused = swatches.viewport()->grab(box).toImage();
+    const QRgb around = swatches.palette().color(QPalette::Window).rgb();
+    const QPoint middle(box.width() / 2, box.height() / 2);
+    QCOMPARE(focused.pixel(middle) & 0xffffff, color);
+    const QPoint sides[][2] = {{QPoint(1, middle.y()), QPoint(1, 0)},
+                               {QPoint(box.width() - 2, middle.y()), QPoint(-1, 0)},
+                               {QPoint(middle.x(), 1), QPoint(0, 1)},
+                               {QPoint(middle.x(), box.height() - 2), QPoint(0, -1)}};
+    for (const auto& [from, step] : sides) {
+        bool fromSwatch = false;
+        bool fromAround = false;
+        for (QPoint at = from; at != middle; at += step) {
+            const QRgb now = focused.pixel(at);
+            fromSwatch |= now != unfocused.pixel(at) && contrast(now, unfocused.pixel(at)) >= 3;
+            fromAround |= contrast(now, around) >= 3;
+        }
+        QVERIFY2(fromSwatch && fromAround,
+                 qPrintable(QStringLiteral("going in from %1,%2").arg(from.x()).arg(from.y())));
     }
 }
 

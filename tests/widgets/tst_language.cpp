@@ -154,6 +154,7 @@ const std::map<QString, QStringList> kTextsInC = {
       QStringLiteral("Deuteranopia"),
       QStringLiteral("History"),
       QStringLiteral("Level:"),
+      QStringLiteral("No colours yet"),
       QStringLiteral("Protanopia"),
       QStringLiteral("Sample text at 16 px"),
       QStringLiteral("Sample text at 24 px"),
@@ -309,6 +310,10 @@ const char* const kDetailsValues[] = {"DetailsName",     "DetailsJapaneseName", 
                                       "DetailsOklab",    "DetailsOklch",        "DetailsCmyk", "DetailsRatio",
                                       "DetailsLightness"};
 
+// The room between a label's text and the figure after it: the layout's
+// spacing, and a little for the text's side bearings.
+constexpr int kNextToItsLabel = 10;
+
 const std::map<QString, Opener> kOpeners = {
     {QStringLiteral("main dialog"),
      [](MixerFixture& fx) {
@@ -411,6 +416,20 @@ const std::map<QString, Opener> kOpeners = {
              seen.faults << QStringLiteral("Japanese name shown: %1").arg(japanese ? japanese->text() : QString());
          else if (japanese && japanese->text() != QStringLiteral("≈ 白"))
              seen.faults << QStringLiteral("Japanese name of white: ") + japanese->text();
+         // A figure stands right after its label, however long the texts
+         // around it are in the language.
+         for (const QLabel* label : details->findChildren<QLabel*>()) {
+             if (const auto* value = qobject_cast<const QLabel*>(label->buddy())) {
+                 const int end =
+                     label->mapTo(details, QPoint(label->fontMetrics().horizontalAdvance(label->text()), 0)).x();
+                 const int gap = value->mapTo(details, QPoint(0, 0)).x() - end;
+                 if (gap > kNextToItsLabel)
+                     seen.faults << QStringLiteral("%1 stands %2 px after \"%3\"")
+                                        .arg(value->objectName())
+                                        .arg(gap)
+                                        .arg(label->text());
+             }
+         }
          // The colour's codes, names and figures read the same in every language.
          for (const char* value : kDetailsValues) {
              if (const auto* label = details->findChild<QLabel*>(QString::fromLatin1(value)))
