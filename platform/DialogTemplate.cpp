@@ -2,6 +2,7 @@
 
 #include "language/Translations.h"
 #include "language/UiLanguage.h"
+#include "platform/ControlAccessible.h"
 #include "platform/DialogButtons.h"
 #include "platform/FrameControl.h"
 #include "platform/MnemonicFocus.h"
@@ -69,11 +70,13 @@ QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
     }
     case ControlKind::Edit: {
         auto* edit = opaque(new QLineEdit(dialog));
+        guardControlAccessibility(edit);
         edit->setMaxLength(kEditTextLimit);
         return edit;
     }
     case ControlKind::Trackbar: {
         auto* slider = opaque(new QSlider(Qt::Horizontal, dialog));
+        guardControlAccessibility(slider);
         slider->setTickPosition(QSlider::NoTicks);
         return slider;
     }

@@ -1,9 +1,13 @@
 #include "platform/StaticEdgeEdit.h"
 
+#include "platform/ControlAccessible.h"
+
 #include <QPainter>
 
 StaticEdgeEdit::StaticEdgeEdit(QWidget* parent) : QLineEdit(parent)
 {
+    // Before the first change a reader could be told of.
+    guardControlAccessibility(this);
     setReadOnly(true);
     setFrame(false);
     // Room for the edge, and the text a pixel off it.
