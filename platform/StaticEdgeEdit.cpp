@@ -6,7 +6,7 @@
 
 StaticEdgeEdit::StaticEdgeEdit(QWidget* parent) : QLineEdit(parent)
 {
-    // Before the first change a reader could be told of.
+    // Before setReadOnly, whose news for readers makes the interface.
     guardControlAccessibility(this);
     setReadOnly(true);
     setFrame(false);

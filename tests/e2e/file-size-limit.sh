@@ -38,6 +38,7 @@ e2e_has_message()
 # The settings log, asked for, says why the write at Exit failed; it goes
 # through a pipe, as the limit would cut a log file too.
 warnings=$E2E_DIR/settings-warnings
+# shellcheck disable=SC2016 # expanded by the inner shell
 QT_LOGGING_RULES=huemix.settings.warning=true \
     e2e_launch bash -c 'exec "$0" 2> >(exec cat >"$1")' "$E2E_APP" "$warnings"
 win=$(e2e_wait_window '^Huemix$')

@@ -151,8 +151,8 @@ void TestAccessibleControls::editAnswersAsQtsOwn()
     QVERIFY(qts != ours);
     QCOMPARE(ours->role(), qts->role());
     QCOMPARE(bitsOf(ours->state()), bitsOf(qts->state()));
-    for (auto t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help,
-                   QAccessible::Accelerator})
+    for (auto t :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help, QAccessible::Accelerator})
         QCOMPARE(ours->text(t), qts->text(t));
     QCOMPARE(ours->actionInterface()->actionNames(), qts->actionInterface()->actionNames());
     QCOMPARE(ours->childCount(), qts->childCount());

@@ -15,7 +15,6 @@ class TestReadOnlySettings final : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    // First: the process's first warning is the one whose reason went wrong.
     void unreadableFileIsNamedByItsReason();
     void readOnlyFolderKeepsTheOldFile();
     void uncreatableFolderStartsWithDefaults();
@@ -45,7 +44,8 @@ void TestReadOnlySettings::initTestCase()
 }
 
 // The defaults, the file never written over, and the log, asked for, names
-// the system's reason from the start.
+// the system's reason at the start and at the close. (The first warning of a
+// program that reads its rules from the environment: e2e_settings_unreadable.)
 void TestReadOnlySettings::unreadableFileIsNamedByItsReason()
 {
     MixerFixture fx(kSettings);
