@@ -8,6 +8,7 @@
   atspi_reader.py delete APP NAME START END     # deletes START..END of NAME's text
   atspi_reader.py set-value APP NAME VALUE      # sets NAME's current value (inf, nan allowed)
   atspi_reader.py text APP NAME                 # prints NAME's text, or its value if it has no text
+  atspi_reader.py word-at APP NAME OFFSET       # prints the word at OFFSET of NAME's text
 
 Lines are tab-separated: for the tree "role name description actions", the
 actions by name, joined with "|"; for an event "type role name detail", the
@@ -96,6 +97,8 @@ def edit(command, app_name, name, *args):
         query = lambda a: a.queryValue()
     elif command == "text":
         query = lambda a: a.queryText() if offers(a, lambda b: b.queryText()) else a.queryValue()
+    elif command == "word-at":
+        query = lambda a: a.queryText()
     else:
         query = lambda a: a.queryEditableText()
     accessible = named(app_name, name, query)
@@ -106,6 +109,8 @@ def edit(command, app_name, name, *args):
         accessible.queryEditableText().deleteText(int(args[0]), int(args[1]))
     elif command == "set-value":
         accessible.queryValue().currentValue = float(args[0])
+    elif command == "word-at":
+        print(accessible.queryText().getTextAtOffset(int(args[0]), pyatspi.TEXT_BOUNDARY_WORD_START)[0])
     else:
         print(text_or_value(accessible))
 
@@ -148,6 +153,10 @@ def record(log_path, ready_path):
     pyatspi.Registry.start()
 
 
+# A client's calls, by the length of their command line.
+CLIENT_CALLS = {"insert": 6, "delete": 6, "set-value": 5, "word-at": 5, "text": 4}
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "record":
         record(argv[2], argv[3])
@@ -155,8 +164,7 @@ def main(argv):
         tree(argv[2])
     elif len(argv) == 5 and argv[1] == "act":
         act(argv[2], argv[3], argv[4])
-    elif (len(argv) == 6 and argv[1] in ("insert", "delete")) or (len(argv) == 5 and argv[1] == "set-value") \
-            or (len(argv) == 4 and argv[1] == "text"):
+    elif len(argv) == CLIENT_CALLS.get(argv[1] if len(argv) > 1 else "", 0):
         edit(argv[1], *argv[2:])
     else:
         sys.exit(__doc__)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A screen reader's client that names offsets far past a field's text and
 # values far past a trackbar's range: the text takes the insert at its end and
-# ignores a delete beyond it, the trackbar goes to its end, and the program's
-# peak memory (VmHWM) stays where it was, where Qt's own interfaces padded the
-# text with spaces up to the offset (gigabytes) and turned +inf into 0.
+# ignores a delete beyond it, the trackbar goes to its end, the word at the
+# end of a text is answered, and the program's peak memory (VmHWM) stays where
+# it was, where Qt's own interfaces padded the text with spaces up to the
+# offset (gigabytes), turned +inf into 0 and searched for that word for ever.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi-lib.sh"
@@ -35,6 +36,10 @@ atspi_call insert 'Colour code' "$far" x
 e2e_expect_eq "code after an insert far past its end" '#563412x' "$(atspi_text 'Colour code')"
 atspi_call insert 'Red value' "$far" 0
 e2e_expect_eq "red value after an insert far past its end" '860' "$(atspi_text 'Red value')"
+
+# The word at the end of the text: Qt's own search for it never ended.
+e2e_expect_eq "word at the end of the template" b \
+    "$(timeout 10 "$ATSPI_PYTHON" "$ATSPI_READER" word-at huemix 'Template 1' 7)"
 
 atspi_call set-value Red inf
 e2e_expect_eq "red trackbar set to +inf" 255 "$(atspi_text Red)"
