@@ -1,5 +1,6 @@
 #include "dialogkit/DialogTemplate.h"
 
+#include "dialogkit/ControlAccessible.h"
 #include "dialogkit/DialogButtons.h"
 #include "dialogkit/FrameControl.h"
 #include "dialogkit/MnemonicFocus.h"
@@ -69,11 +70,13 @@ QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
     }
     case ControlKind::Edit: {
         auto* edit = opaque(new QLineEdit(dialog));
+        guardControlAccessibility(edit);
         edit->setMaxLength(kEditTextLimit);
         return edit;
     }
     case ControlKind::Trackbar: {
         auto* slider = opaque(new QSlider(Qt::Horizontal, dialog));
+        guardControlAccessibility(slider);
         slider->setTickPosition(QSlider::NoTicks);
         return slider;
     }

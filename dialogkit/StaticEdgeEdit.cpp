@@ -1,9 +1,13 @@
 #include "dialogkit/StaticEdgeEdit.h"
 
+#include "dialogkit/ControlAccessible.h"
+
 #include <QPainter>
 
 StaticEdgeEdit::StaticEdgeEdit(QWidget* parent) : QLineEdit(parent)
 {
+    // Before setReadOnly, whose news for readers makes the interface.
+    guardControlAccessibility(this);
     setReadOnly(true);
     setFrame(false);
     // Room for the edge, and the text a pixel off it.

@@ -19,13 +19,6 @@ namespace {
 
 using Kind = FileError::Kind;
 
-// Every byte, or false: a buffered device reports a short write only at its
-// flush, and a file cut by a full disk or a size limit must not count as saved.
-bool writeAll(QFileDevice& file, const QByteArray& bytes)
-{
-    return file.write(bytes) == bytes.size() && file.flush() && file.size() == bytes.size();
-}
-
 // The new file gets the owner, group and mode of the one it replaces; false
 // where they cannot be kept (another user's file, for anyone but root).
 bool takeOwnerAndMode(int fd, const struct stat& old)
@@ -37,21 +30,6 @@ bool takeOwnerAndMode(int fd, const struct stat& old)
         return false;
     // After the owner, which may clear the set-id bits.
     return ::fchmod(fd, old.st_mode & 07777) == 0;
-}
-
-FileError saveAside(QSaveFile& file, const QByteArray& bytes)
-{
-    // QSaveFile would commit after a short write or a failed flush.
-    if (!writeAll(file, bytes)) {
-        const QString reason = file.errorString();
-        qCWarning(lcFiles) << "writing" << file.fileName() << "failed, the old file kept:" << reason;
-        file.cancelWriting();
-        file.commit();
-        return {Kind::CannotWrite, reason};
-    }
-    if (!file.commit())
-        return {Kind::CannotReplace, file.errorString()};
-    return {};
 }
 
 bool writeAt(int fd, const char* data, qsizetype size, qsizetype* written)
@@ -66,6 +44,23 @@ bool writeAt(int fd, const char* data, qsizetype size, qsizetype* written)
         *written += n;
     }
     return true;
+}
+
+// Written through the descriptor: the buffered device reports a write cut by a
+// full disk or a size limit only as "Unknown error", and would commit after it.
+FileError saveAside(QSaveFile& file, const QByteArray& bytes)
+{
+    qsizetype written = 0;
+    if (!writeAt(file.handle(), bytes.constData(), bytes.size(), &written)) {
+        const FileError error = FileError::fromErrno(Kind::CannotWrite, errno);
+        qCWarning(lcFiles) << "writing" << file.fileName() << "failed, the old file kept:" << error.reason();
+        file.cancelWriting();
+        file.commit();
+        return error;
+    }
+    if (!file.commit())
+        return {Kind::CannotReplace, file.errorString()};
+    return {};
 }
 
 // What the new bytes will cover, so that a failed write can put it back.

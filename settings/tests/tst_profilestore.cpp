@@ -617,16 +617,21 @@ void ProfileStoreTest::folderIsCreatedAtFirstWrite()
 void ProfileStoreTest::writeFailureLeavesFileUntouched_data()
 {
     QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("warning"); // what the log says, the system's reason included
 
-    QTest::newRow("read-only folder") << int(WriteFailure::ReadOnlyFolder);
-    QTest::newRow("parent is a file") << int(WriteFailure::ParentIsFile);
-    QTest::newRow("target is a folder") << int(WriteFailure::TargetIsFolder);
-    QTest::newRow("disk full") << int(WriteFailure::DiskFull);
+    QTest::newRow("read-only folder") << int(WriteFailure::ReadOnlyFolder)
+                                      << "cannot write the settings: .* \"Permission denied\"$";
+    QTest::newRow("parent is a file") << int(WriteFailure::ParentIsFile)
+                                      << "cannot read the settings, not written over: .* Not a directory$";
+    QTest::newRow("target is a folder") << int(WriteFailure::TargetIsFolder) << "settings path is not a file";
+    QTest::newRow("disk full") << int(WriteFailure::DiskFull)
+                               << "writing the settings failed, the old file kept: .* \"File too large\"$";
 }
 
 void ProfileStoreTest::writeFailureLeavesFileUntouched()
 {
     QFETCH(int, failure);
+    QFETCH(QString, warning);
 
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("conf"));
@@ -660,7 +665,7 @@ void ProfileStoreTest::writeFailureLeavesFileUntouched()
     // Asked for, the log tells why (and the test fails when it says nothing).
     QLoggingCategory::setFilterRules(QStringLiteral("huemix.settings.warning=true"));
     const auto quietAgain = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("settings")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
 
     const QString s = QStringLiteral("S");
     const QString k = QStringLiteral("K");

@@ -156,3 +156,17 @@ $(atspi_events)"
 }
 
 atspi_last_focus_is() { [ "$(atspi_last_focus)" = "$1"$'\t'"$2" ]; }
+
+# ---- a client's calls -----------------------------------------------------------
+
+# atspi_call insert|delete|set-value NAME ARGS...: what a client asks of the
+# accessible with that name (see atspi_reader.py).
+atspi_call()
+{
+    local call=$1 name=$2
+    shift 2
+    "$ATSPI_PYTHON" "$ATSPI_READER" "$call" huemix "$name" "$@" || e2e_fail "$call on '$name' failed"
+}
+
+# atspi_text NAME: its text, or its value where it has no text.
+atspi_text() { "$ATSPI_PYTHON" "$ATSPI_READER" text huemix "$1"; }

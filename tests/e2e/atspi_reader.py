@@ -4,6 +4,11 @@
   atspi_reader.py record LOG READY     # writes READY, then one line per event to LOG until killed
   atspi_reader.py tree APP             # one line per accessible of the program named APP
   atspi_reader.py act APP NAME ACTION  # runs the action on the accessible whose name is NAME
+  atspi_reader.py insert APP NAME OFFSET TEXT   # inserts TEXT at OFFSET of NAME's text
+  atspi_reader.py delete APP NAME START END     # deletes START..END of NAME's text
+  atspi_reader.py set-value APP NAME VALUE      # sets NAME's current value (inf, nan allowed)
+  atspi_reader.py text APP NAME                 # prints NAME's text, or its value if it has no text
+  atspi_reader.py word-at APP NAME OFFSET       # prints the word at OFFSET of NAME's text
 
 Lines are tab-separated: for the tree "role name description actions", the
 actions by name, joined with "|"; for an event "type role name detail", the
@@ -64,6 +69,52 @@ def act(app_name, name, action_name):
     sys.exit(f"no accessible named {name!r}")
 
 
+def offers(accessible, query):
+    try:
+        query(accessible)
+        return True
+    except NotImplementedError:
+        return False
+
+
+# The accessible with that name that has the interface (a label may share the name).
+def named(app_name, name, query):
+    for accessible in walk(application(app_name)):
+        if accessible.name == name and offers(accessible, query):
+            return accessible
+    sys.exit(f"no accessible named {name!r} with that interface")
+
+
+def text_or_value(accessible):
+    if offers(accessible, lambda a: a.queryText()):
+        text = accessible.queryText()
+        return text.getText(0, text.characterCount)
+    return f"{accessible.queryValue().currentValue:g}"
+
+
+def edit(command, app_name, name, *args):
+    if command == "set-value":
+        query = lambda a: a.queryValue()
+    elif command == "text":
+        query = lambda a: a.queryText() if offers(a, lambda b: b.queryText()) else a.queryValue()
+    elif command == "word-at":
+        query = lambda a: a.queryText()
+    else:
+        query = lambda a: a.queryEditableText()
+    accessible = named(app_name, name, query)
+    if command == "insert":
+        offset, text = int(args[0]), args[1]
+        accessible.queryEditableText().insertText(offset, text, len(text))
+    elif command == "delete":
+        accessible.queryEditableText().deleteText(int(args[0]), int(args[1]))
+    elif command == "set-value":
+        accessible.queryValue().currentValue = float(args[0])
+    elif command == "word-at":
+        print(accessible.queryText().getTextAtOffset(int(args[0]), pyatspi.TEXT_BOUNDARY_WORD_START)[0])
+    else:
+        print(text_or_value(accessible))
+
+
 # The events a screen reader such as Orca listens to for these controls.
 EVENTS = [
     "focus:",
@@ -102,6 +153,10 @@ def record(log_path, ready_path):
     pyatspi.Registry.start()
 
 
+# A client's calls, by the length of their command line.
+CLIENT_CALLS = {"insert": 6, "delete": 6, "set-value": 5, "word-at": 5, "text": 4}
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "record":
         record(argv[2], argv[3])
@@ -109,6 +164,8 @@ def main(argv):
         tree(argv[2])
     elif len(argv) == 5 and argv[1] == "act":
         act(argv[2], argv[3], argv[4])
+    elif len(argv) == CLIENT_CALLS.get(argv[1] if len(argv) > 1 else "", 0):
+        edit(argv[1], *argv[2:])
     else:
         sys.exit(__doc__)
 

@@ -35,7 +35,12 @@ e2e_has_message()
     e2e_has_exact_title_window huemix
 }
 
-e2e_start_app
+# The settings log, asked for, says why the write at Exit failed; it goes
+# through a pipe, as the limit would cut a log file too.
+warnings=$E2E_DIR/settings-warnings
+# shellcheck disable=SC2016 # expanded by the inner shell
+QT_LOGGING_RULES=huemix.settings.warning=true \
+    e2e_launch bash -c 'exec "$0" 2> >(exec cat >"$1")' "$E2E_APP" "$warnings"
 win=$(e2e_wait_window '^Huemix$')
 prlimit --pid "$E2E_APP_PID" --fsize="$limit" || e2e_fail "prlimit could not limit the program's files"
 
@@ -65,6 +70,12 @@ e2e_wait_exit 0
 cmp -s "$E2E_DIR/settings-before" "$(e2e_settings_file)" \
     || e2e_fail "settings changed by the failed write: $(cat "$(e2e_settings_file)")"
 e2e_expect_eq "settings folder after the failed write" "$config_listing" "$(ls -A "$XDG_CONFIG_HOME")"
+e2e_poll "$E2E_TIMEOUT" grep -q '^huemix.settings: ' "$warnings" || e2e_fail "no settings warning for the failed write"
+warning=$(grep -m1 '^huemix.settings: ' "$warnings")
+case $warning in
+*'writing the settings failed, the old file kept: '*'"File too large"') ;;
+*) e2e_fail "the settings warning names another reason than the size limit: '$warning'" ;;
+esac
 
 # Started under the limit, as `prlimit --fsize=100 huemix` does: the same.
 program=$E2E_APP

@@ -1,5 +1,5 @@
-// Settings that cannot be written: the program starts with what it can read,
-// works, and closes, and the old file is left exactly as it was.
+// Settings that cannot be written or read: the program starts with what it
+// can read, works, and closes, and the old file is left exactly as it was.
 #include "MixerFixture.h"
 #include "TestFiles.h"
 #include "history/HistoryFile.h"
@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
 
@@ -14,6 +17,7 @@ class TestReadOnlySettings final : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void unreadableFileIsNamedByItsReason();
     void readOnlyFolderKeepsTheOldFile();
     void readOnlyFolderWritesNeitherFile();
     void uncreatableFolderStartsWithDefaults();
@@ -40,6 +44,29 @@ void TestReadOnlySettings::initTestCase()
     makeReadOnly(probe.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (writable)
         QSKIP("permissions do not stop this user (root?): run through unprivileged.sh");
+}
+
+// The defaults, the file never written over, and the log, asked for, names
+// the system's reason at the start and at the close. (The first warning of a
+// program that reads its rules from the environment: e2e_settings_unreadable.)
+void TestReadOnlySettings::unreadableFileIsNamedByItsReason()
+{
+    MixerFixture fx(kSettings);
+    QVERIFY(makeReadOnly(fx.settingsPath(), {}));
+    const auto readableAgain = qScopeGuard([&fx] { makeReadOnly(fx.settingsPath(), QFile::ReadOwner); });
+    QLoggingCategory::setFilterRules(QStringLiteral("huemix.settings.warning=true"));
+    const auto quietAgain = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    const QRegularExpression warning(QStringLiteral("^cannot read the settings, not written over: "
+                                                    "\".*/huemix.ini\" Permission denied$"));
+    QTest::ignoreMessage(QtWarningMsg, warning); // at the start
+    QTest::ignoreMessage(QtWarningMsg, warning); // at the close, which writes nothing
+
+    fx.open();
+    QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#FFFFFF"));
+    fx.clickExit();
+    QVERIFY(!fx.dlg().isVisible());
+    QVERIFY(makeReadOnly(fx.settingsPath(), QFile::ReadOwner));
+    QCOMPARE(fx.settingsBytes(), kSettings);
 }
 
 void TestReadOnlySettings::readOnlyFolderKeepsTheOldFile()

@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+// Screen readers' view of a dialog's edit or trackbar: what Qt's own
+// interface gives, except that an offset past the text is clamped to it and a
+// value to the trackbar's range. Qt's pads the text with spaces up to any
+// offset a client names, gigabytes for 10^9, and turns +inf into 0.
+// Marks the control; the interface is made when a reader first asks.
+void guardControlAccessibility(QWidget* control);
