@@ -114,6 +114,18 @@ atspi_expect_tree_line 'list item' 'Cell 2, #0c0cff'
 atspi_expect_event object:property-change:accessible-name 'list item' 'Cell 40, #3030ff'
 atspi_expect_tree_line image Preview '#0000fe'
 
+# 9. While the About box is open over the main dialog, a cell takes no
+#    command from the reader, as it takes no click.
+e2e_activate "$win"
+e2e_key "$win" alt+a
+about=$(e2e_wait_window '^About Huemix$')
+atspi_act "Cell 1, $(ramp_code 0 | tr "A-F" "a-f")" Store
+atspi_act "Cell 40, #3030ff" Recall
+e2e_key "$about" Return
+e2e_wait_window_gone '^About Huemix$'
+e2e_expect_cell "$win" 0 "$(ramp_code 0 | tr -d '#' | tr 'A-F' 'a-f')"
+e2e_expect_preview "$win" 0000fe
+
 e2e_click_control "$win" mixer IDOK
 e2e_wait_exit 0
 e2e_expect_ini Color Palette39 $((0x30 + 0x30 * 256 + 0xff * 65536))
