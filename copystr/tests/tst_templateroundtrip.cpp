@@ -47,9 +47,13 @@ int blueOfIndex(int index) { return index >> 16; }
 // Why a colour failed, or an empty text.
 using ColorCheck = std::function<QString(int red, int green, int blue)>;
 
+// How the colours are shared out: every thread's next one in turn, or a slab
+// of blues for each, where colours that write one text mostly meet.
+enum class Share { InTurn, InSlabs };
+
 // Runs the check made for each thread over every colour (every kStride-th
 // under the sanitizers); the first failure found, or an empty text.
-QString firstFailure(const std::function<ColorCheck()>& makeCheck)
+QString firstFailure(const std::function<ColorCheck()>& makeCheck, Share share = Share::InTurn)
 {
     const unsigned threads = std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency()));
     std::atomic<bool> failed{false};
@@ -59,8 +63,11 @@ QString firstFailure(const std::function<ColorCheck()>& makeCheck)
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
             const ColorCheck check = makeCheck();
-            for (int index = static_cast<int>(t) * kStride; index < kColors && !failed;
-                 index += static_cast<int>(threads) * kStride) {
+            const bool inSlabs = share == Share::InSlabs;
+            const int slab = kColors / static_cast<int>(threads);
+            const int end = inSlabs && t + 1 < threads ? slab * static_cast<int>(t + 1) : kColors;
+            const int step = inSlabs ? kStride : static_cast<int>(threads) * kStride;
+            for (int index = static_cast<int>(t) * (inSlabs ? slab : kStride); index < end && !failed; index += step) {
                 QString why = check(redOfIndex(index), greenOfIndex(index), blueOfIndex(index));
                 if (why.isEmpty() && t == 0 && kStride > 1 && index == 0)
                     why = check(255, 255, 255);
@@ -112,7 +119,7 @@ ColorCheck templateRoundTrip(const QByteArray& tmplBytes, bool keepsEightBits)
 // writes it and is no farther from the aim than this one (a tie going to the
 // lesser code), which over all colours makes it the nearest of them all. A
 // text read alone is read once in each thread: the colours that share it
-// ask for the same.
+// give the same.
 ColorCheck coarseCheck(const QByteArray& tmplBytes)
 {
     const QString tmpl = QString::fromUtf8(tmplBytes);
@@ -127,13 +134,14 @@ ColorCheck coarseCheck(const QByteArray& tmplBytes)
             return QStringLiteral("%1 copies as \"%2\", which does not read back as the current colour")
                 .arg(colorName(red, green, blue), text);
         auto known = readings->constFind(text);
-        if (known == readings->constEnd())
+        const bool first = known == readings->constEnd();
+        if (first)
             known = readings->insert(text, reader->read(text));
         const huemix::TemplateReading alone = *known;
         if (alone.outcome != huemix::TemplateReading::Outcome::Color)
             return QStringLiteral("%1 copies as \"%2\", which is not read back").arg(colorName(red, green, blue), text);
         const int r = alone.color.red(), g = alone.color.green(), b = alone.color.blue();
-        const QString again = expander->expand(alone.color);
+        const QString again = first ? expander->expand(alone.color) : text;
         if (again != text)
             return QStringLiteral("%1 copies as \"%2\", read back as %3, which copies as \"%4\"")
                 .arg(colorName(red, green, blue), text, colorName(r, g, b), again);
@@ -241,7 +249,7 @@ void TestTemplateRoundTrip::cmykForm_data() { addTemplates({huemix::kCmykTemplat
 void TestTemplateRoundTrip::coarseRoundTrip()
 {
     QFETCH(QByteArray, tmpl);
-    const QString failure = firstFailure([&] { return coarseCheck(tmpl); });
+    const QString failure = firstFailure([&] { return coarseCheck(tmpl); }, Share::InSlabs);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
