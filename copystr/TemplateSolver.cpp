@@ -68,6 +68,11 @@ std::uint32_t codeOf(int red, int green, int blue)
            | static_cast<std::uint32_t>(blue);
 }
 
+Color colorOf(std::uint32_t code)
+{
+    return Color(static_cast<int>(code >> 16), static_cast<int>(code >> 8 & 0xFF), static_cast<int>(code & 0xFF));
+}
+
 double distanceTo(const std::array<double, 3>& aim, int red, int green, int blue)
 {
     return square(red - aim[0]) + square(green - aim[1]) + square(blue - aim[2]);
@@ -231,8 +236,7 @@ std::optional<Color> TemplateSolver::nearest(const std::vector<std::int64_t>& pi
                 beyond = std::min(beyond, square(to(i) + 1 - aim[i]));
         }
         if (best && best->distance < beyond)
-            return Color(static_cast<int>(best->code >> 16), static_cast<int>(best->code >> 8 & 0xFF),
-                         static_cast<int>(best->code & 0xFF));
+            return colorOf(best->code);
     }
 
     // Nothing farther than a colour found near can be the one.
@@ -245,10 +249,9 @@ std::optional<Color> TemplateSolver::nearest(const std::vector<std::int64_t>& pi
         const Place place = places.top();
         places.pop();
         if (place.colour) {
-            const int r = static_cast<int>(place.code >> 16), g = static_cast<int>(place.code >> 8 & 0xFF),
-                      b = static_cast<int>(place.code & 0xFF);
-            if (writes(r, g, b, pieceUnits))
-                return Color(r, g, b);
+            const Color color = colorOf(place.code);
+            if (writes(color.red(), color.green(), color.blue(), pieceUnits))
+                return color;
             continue;
         }
         for (int part = 0; part < 8; ++part) {
@@ -276,6 +279,9 @@ std::optional<Color> TemplateSolver::nearest(const std::vector<std::int64_t>& pi
                 places.push({distance, false, 0, box});
         }
     }
+    // Out of boxes, or of time: a colour found near still writes the text.
+    if (best)
+        return colorOf(best->code);
     return std::nullopt;
 }
 
