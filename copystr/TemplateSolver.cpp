@@ -13,9 +13,11 @@
 namespace huemix {
 namespace {
 
-// Colours and boxes of them the search looks at, at most: beyond them a text
-// is refused.
-constexpr int kMaxExamined = 1 << 18;
+// Colours and boxes of them the search looks at, at most, some tenths of a
+// second: beyond them a text that no colour near the aim writes is refused.
+// Coarse hues and lightnesses far from where a text's colours lie need some
+// hundred thousand.
+constexpr int kMaxExamined = 1 << 20;
 // Shells of colours around the aim looked at one by one before boxes of them.
 constexpr int kNearShells = 2;
 // Far beyond any level: an aim the conversions could not place stays finite.

@@ -336,6 +336,13 @@ void TestCopyStringReader::readsCoarseTexts_data()
         {"fractions of one decimal, current", "%{rgb.r:.1u} %{rgb.g:.1u} %{rgb.b:.1u}", "0.2 1.0 0.1", "#30f90e",
          "#30f90e"},
         {"what no colour writes, current or not", "%{lab.l:.0u} %{lab.a} %{lab.b}", "0 100 100", "#30f90e", "refused"},
+        // Far from the aim, behind many boxes that may hold such colours and do not.
+        {"coarse lightness and hue far from the aim, current", "%{oklch.l:.0u} %{oklch.c:.1u} %{oklch.h:.0u}",
+         "1 0.7 0", "#64fe14", "#64fe14"},
+        {"coarse lightness and hue far from the aim, alone", "%{oklch.l:.0u} %{oklch.c:.1u} %{oklch.h:.0u}", "1 0.7 0",
+         "", "#ff0c88"},
+        {"a saturation that only colours far from white have", "%{hsl.h:.0u} %{hsl.s:u} %{hsl.l:.0u}", "0 0.992 1", "",
+         "#fefe14"},
         {"two ways of reading, one of them the current colour's", "$r$g$b", "101112", "#0a0b0c", "ambiguous"},
     };
     for (const auto& row : rows)
