@@ -129,10 +129,13 @@ CommandLine readCommandLine(const QByteArrayList& arguments)
         line.start.paletteFile = pathOfArgument(positional.takeLast());
     if (positional.isEmpty())
         return line;
-    // Only a colour needs the settings before the dialog reads them itself.
+    // Only a colour needs the settings before the dialog reads them itself;
+    // the stored colour is the current one that a coarse template's text keeps.
     const QString color = QString::fromLocal8Bit(positional.front());
+    const huemix::Color stored(
+        static_cast<std::uint32_t>(settings::GetProfileInt(settings::kSectionColor, settings::kRGB)));
     const huemix::ColorInput input = huemix::readColorInput(
-        color, storedCopyFormats(), settings::GetProfileInt(settings::kSectionMain, settings::kStringSelect));
+        color, storedCopyFormats(), settings::GetProfileInt(settings::kSectionMain, settings::kStringSelect), stored);
     const QString quoted = quotedColorText(color);
     if (input.outcome == huemix::ColorInput::Outcome::Ambiguous)
         return usageError(commandLineText(kAmbiguousColor).arg(quoted).arg(input.ambiguousTemplate + 1));

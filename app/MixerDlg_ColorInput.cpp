@@ -29,7 +29,8 @@ void CMixerDlg::OnPasteColor()
         AfxMessageBox(tr(texts::kPasteNoText), this);
         return;
     }
-    const huemix::ColorInput input = huemix::readColorInput(text, shownCopyFormats(*this), shownStringSelect(*this));
+    const huemix::ColorInput input =
+        huemix::readColorInput(text, shownCopyFormats(*this), shownStringSelect(*this), CurrentColor());
     switch (input.outcome) {
     case huemix::ColorInput::Outcome::Color:
         SelectColor(input.color);

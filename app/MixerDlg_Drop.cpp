@@ -62,14 +62,16 @@ Dropped whatIsDropped(const QMimeData* data)
     return {};
 }
 
-// Text that names a colour makes it the current one, as a cell recall does.
-void takeColorText(CMixerDlg& dlg, const QString& text)
+// Text that names a colour makes it the current one, as a cell recall does;
+// a text that the current colour writes too keeps it.
+void takeColorText(CMixerDlg& dlg, const QString& text, huemix::Color current)
 {
     if (text.size() > kDropTextLimit) {
         AfxMessageBox(CMixerDlg::tr(kTextTooLarge));
         return;
     }
-    const huemix::ColorInput input = huemix::readColorInput(text, shownCopyFormats(dlg), shownStringSelect(dlg));
+    const huemix::ColorInput input =
+        huemix::readColorInput(text, shownCopyFormats(dlg), shownStringSelect(dlg), current);
     if (input.outcome == huemix::ColorInput::Outcome::Color) {
         dlg.SelectColor(input.color);
         return;
@@ -113,7 +115,7 @@ void CMixerDlg::dropEvent(QDropEvent* event)
             if (dropped.kind == Dropped::Kind::PaletteFile)
                 OpenPaletteFile(dropped.value);
             else
-                takeColorText(*this, dropped.value);
+                takeColorText(*this, dropped.value, CurrentColor());
         },
         Qt::QueuedConnection);
 }

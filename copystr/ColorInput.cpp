@@ -12,7 +12,8 @@ constexpr int kQuotedCharacters = 40;
 
 } // namespace
 
-ColorInput readColorInput(QStringView text, const std::array<QString, 5>& templates, int selected)
+ColorInput readColorInput(QStringView text, const std::array<QString, 5>& templates, int selected,
+                          const std::optional<Color>& current)
 {
     // Blanks of any kind around the text and the templates, an ideographic
     // space included; the template reader alone knows only ASCII ones.
@@ -24,7 +25,7 @@ ColorInput readColorInput(QStringView text, const std::array<QString, 5>& templa
         if (i == first || templates[static_cast<std::size_t>(index)].isEmpty())
             continue;
         const QByteArray tmpl = QStringView(templates[static_cast<std::size_t>(index)]).trimmed().toUtf8();
-        const TemplateReading reading = readTemplateUtf8(tmpl, bytes);
+        const TemplateReading reading = readTemplateUtf8(tmpl, bytes, current);
         if (reading.outcome == TemplateReading::Outcome::Color)
             return {ColorInput::Outcome::Color, reading.color, -1};
         if (reading.outcome == TemplateReading::Outcome::Ambiguous)
@@ -32,7 +33,7 @@ ColorInput readColorInput(QStringView text, const std::array<QString, 5>& templa
     }
     if (const std::optional<Color> color = parseColorText(trimmed))
         return {ColorInput::Outcome::Color, *color, -1};
-    const TemplateReading cmyk = readTemplateUtf8(QByteArray(kCmykTemplate), bytes);
+    const TemplateReading cmyk = readTemplateUtf8(QByteArray(kCmykTemplate), bytes, current);
     if (cmyk.outcome == TemplateReading::Outcome::Color)
         return {ColorInput::Outcome::Color, cmyk.color, -1};
     return {};

@@ -25,8 +25,10 @@ struct ColorInput {
 // kCmykTemplate. A template that reads the text
 // in more than one way ends the search: the text is ambiguous, not read as
 // something else. Blanks around the text and the templates do not count,
-// wide ones (U+3000) included.
-ColorInput readColorInput(QStringView text, const std::array<QString, 5>& templates, int selected);
+// wide ones (U+3000) included. A text that coarse tokens leave to several
+// colours reads as current when that writes it (see CopyStringReader.h).
+ColorInput readColorInput(QStringView text, const std::array<QString, 5>& templates, int selected,
+                          const std::optional<Color>& current = std::nullopt);
 
 // The colour alone, with template 1 selected; an ambiguous text gives nothing.
 std::optional<Color> parseColorInput(QStringView text, const std::array<QString, 5>& templates);

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <array>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -54,7 +55,7 @@ bool mayBeInToken(char c, const TokenFormat& format)
 class CopyStringReader::Walk final {
 public:
     explicit Walk(const QByteArray& tmpl);
-    TemplateReading read(QByteArrayView text);
+    TemplateReading read(QByteArrayView text, const std::optional<Color>& current);
 
 private:
     // Follows one way from the piece on, to the end of the text or a mismatch.
@@ -76,7 +77,9 @@ private:
     std::vector<std::int64_t> m_units;
     std::vector<Alternative> m_alternatives;
     std::vector<TokenRead> m_reads;
+    std::optional<Color> m_current;
     std::optional<Color> m_found;
+    std::array<double, 3> m_aim{};
     bool m_ambiguous = false;
 };
 
@@ -100,19 +103,21 @@ CopyStringReader::Walk::Walk(const QByteArray& tmpl)
 }
 
 // Every way of reading is followed to its end, the first way first; the
-// readings that make a colour must all make the same.
-TemplateReading CopyStringReader::Walk::read(QByteArrayView text)
+// readings that some colour writes must all be one: each way writes other
+// digits, so two of them are never written by one colour.
+TemplateReading CopyStringReader::Walk::read(QByteArrayView text, const std::optional<Color>& current)
 {
     if (!m_solver.determines())
         return {};
     m_text = text.trimmed();
+    m_current = current;
     m_alternatives.clear();
     m_found.reset();
     m_ambiguous = false;
     follow(0, 0, ChannelBounds());
     for (int tried = 0; !m_ambiguous && !m_alternatives.empty(); ++tried) {
         if (tried == kMaxReadings)
-            return {TemplateReading::Outcome::Ambiguous, Color()};
+            return {TemplateReading::Outcome::Ambiguous, Color(), {}};
         Alternative next = std::move(m_alternatives.back());
         m_alternatives.pop_back();
         // The way to this piece is the one the arrays hold: later pieces come and go first.
@@ -120,10 +125,10 @@ TemplateReading CopyStringReader::Walk::read(QByteArrayView text)
         follow(next.piece + 1, next.at + next.length, next.bounds);
     }
     if (m_ambiguous)
-        return {TemplateReading::Outcome::Ambiguous, Color()};
+        return {TemplateReading::Outcome::Ambiguous, Color(), {}};
     if (!m_found)
         return {};
-    return {TemplateReading::Outcome::Color, *m_found};
+    return {TemplateReading::Outcome::Color, *m_found, m_aim};
 }
 
 void CopyStringReader::Walk::follow(std::size_t piece, qsizetype at, ChannelBounds bounds)
@@ -150,11 +155,13 @@ void CopyStringReader::Walk::follow(std::size_t piece, qsizetype at, ChannelBoun
     }
     if (at != m_text.size())
         return;
-    const std::optional<Color> color = m_solver.solve(m_units, bounds);
-    if (color && m_found && *color != *m_found)
+    const std::optional<Color> color = m_solver.solve(m_units, bounds, m_current);
+    if (!color)
+        return;
+    if (m_found && *color != *m_found)
         m_ambiguous = true;
-    if (color)
-        m_found = color;
+    m_found = color;
+    m_aim = m_solver.aimOf(bounds);
 }
 
 void CopyStringReader::Walk::take(std::size_t piece, const TokenRead& read, ChannelBounds& bounds)
@@ -218,18 +225,24 @@ CopyStringReader::CopyStringReader(const QString& tmpl) : m_walk(std::make_uniqu
 
 CopyStringReader::~CopyStringReader() = default;
 
-TemplateReading CopyStringReader::read(const QString& text) { return m_walk->read(text.toUtf8()); }
-
-TemplateReading readTemplateUtf8(const QByteArray& tmpl, QByteArrayView text)
+TemplateReading CopyStringReader::read(const QString& text, const std::optional<Color>& current)
 {
-    return CopyStringReader::Walk(tmpl).read(text);
+    return m_walk->read(text.toUtf8(), current);
 }
 
-TemplateReading readTemplate(const QString& tmpl, const QString& text) { return CopyStringReader(tmpl).read(text); }
-
-std::optional<Color> readCopyString(const QString& tmpl, const QString& text)
+TemplateReading readTemplateUtf8(const QByteArray& tmpl, QByteArrayView text, const std::optional<Color>& current)
 {
-    const TemplateReading reading = readTemplate(tmpl, text);
+    return CopyStringReader::Walk(tmpl).read(text, current);
+}
+
+TemplateReading readTemplate(const QString& tmpl, const QString& text, const std::optional<Color>& current)
+{
+    return CopyStringReader(tmpl).read(text, current);
+}
+
+std::optional<Color> readCopyString(const QString& tmpl, const QString& text, const std::optional<Color>& current)
+{
+    const TemplateReading reading = readTemplate(tmpl, text, current);
     if (reading.outcome != TemplateReading::Outcome::Color)
         return std::nullopt;
     return reading.color;

@@ -1,6 +1,9 @@
 #include "copystr/TemplateSolver.h"
 
+#include "copystr/ChannelRanges.h"
 #include "mixer/ColorSpaces.h"
+
+#include <queue>
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +13,15 @@
 namespace huemix {
 namespace {
 
-// Colours the search looks at, at most: beyond them a text is refused.
-constexpr int kMaxCandidates = 1 << 18;
-// Steps of 8 bits added around the box the corners span: the conversions bend.
-constexpr int kBoxMargin = 2;
+// Colours and boxes of them the search looks at, at most, some tenths of a
+// second: beyond them a text that no colour near the aim writes is refused.
+// Coarse hues and lightnesses far from where a text's colours lie need some
+// hundred thousand.
+constexpr int kMaxExamined = 1 << 20;
+// Shells of colours around the aim looked at one by one before boxes of them.
+constexpr int kNearShells = 2;
+// Far beyond any level: an aim the conversions could not place stays finite.
+constexpr double kFarAim = 1e6;
 
 ColorSpace spaceOf(ChannelModel model)
 {
@@ -31,29 +39,56 @@ ColorSpace spaceOf(ChannelModel model)
     }
 }
 
-int toLevel(double value)
+int toLevel(double value) { return static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0))); }
+
+double square(double value) { return value * value; }
+
+// A box, or one colour, in the order the search takes them up: nearer to the
+// aim first; at the same distance, boxes before colours (one of their
+// colours may tie), and colours by their code, red first.
+struct Place {
+    double distance;
+    bool colour;
+    std::uint32_t code;
+    LevelBox box;
+};
+
+struct TakenLater {
+    bool operator()(const Place& a, const Place& b) const
+    {
+        if (a.distance != b.distance)
+            return a.distance > b.distance;
+        if (a.colour != b.colour)
+            return a.colour;
+        return a.code > b.code;
+    }
+};
+
+std::uint32_t codeOf(int red, int green, int blue)
 {
-    return std::isfinite(value) ? static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0))) : 0;
+    return static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(green) << 8
+           | static_cast<std::uint32_t>(blue);
+}
+
+Color colorOf(std::uint32_t code)
+{
+    return Color(static_cast<int>(code >> 16), static_cast<int>(code >> 8 & 0xFF), static_cast<int>(code & 0xFF));
+}
+
+double distanceTo(const std::array<double, 3>& aim, int red, int green, int blue)
+{
+    return square(red - aim[0]) + square(green - aim[1]) + square(blue - aim[2]);
+}
+
+double distanceTo(const std::array<double, 3>& aim, const LevelBox& box)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+        sum += square(std::max({0.0, box.low[i] - aim[i], aim[i] - box.high[i]}));
+    return sum;
 }
 
 } // namespace
-
-void TemplateSolver::Box::add(const std::array<double, 3>& point)
-{
-    for (std::size_t i = 0; i < 3; ++i) {
-        const double value = std::isfinite(point[i]) ? std::clamp(point[i], 0.0, 255.0) : 0.0;
-        low[i] = std::min(low[i], static_cast<int>(std::floor(value)));
-        high[i] = std::max(high[i], static_cast<int>(std::ceil(value)));
-    }
-}
-
-void TemplateSolver::Box::widen(int margin)
-{
-    for (std::size_t i = 0; i < 3; ++i) {
-        low[i] = std::max(0, low[i] - margin);
-        high[i] = std::min(255, high[i] + margin);
-    }
-}
 
 ChannelBounds::ChannelBounds()
 {
@@ -76,6 +111,7 @@ TemplateSolver::TemplateSolver(const std::vector<TemplatePiece>& pieces)
         if (firstCheck[static_cast<std::size_t>(piece.channel)] < 0)
             firstCheck[static_cast<std::size_t>(piece.channel)] = static_cast<int>(m_checks.size()) - 1;
         const ChannelModel model = templateChannel(piece.channel).model;
+        m_models |= static_cast<std::uint16_t>(1u << static_cast<int>(model));
         if (std::find(modelsInOrder.begin(), modelsInOrder.end(), model) == modelsInOrder.end())
             modelsInOrder.push_back(model);
     }
@@ -94,20 +130,19 @@ TemplateSolver::TemplateSolver(const std::vector<TemplatePiece>& pieces)
             continue;
         m_model = model;
         m_determines = true;
-        for (int i = 0; i < channelCountOf(model); ++i) {
-            const int check = firstCheck[static_cast<std::size_t>(firstChannelOf(model) + i)];
-            m_determining.push_back(m_checks[static_cast<std::size_t>(check)]);
-        }
+        // Its checks first: they fail soonest on colours that do not write the text.
+        std::stable_partition(m_checks.begin(), m_checks.end(),
+                              [&](const Check& check) { return templateChannel(check.channel).model == model; });
         break;
     }
 }
 
 bool TemplateSolver::determines() const { return m_determines; }
 
-bool TemplateSolver::matches(ChannelValues& values, const std::vector<std::int64_t>& pieceUnits,
-                             const std::vector<Check>& checks) const
+bool TemplateSolver::writes(int red, int green, int blue, const std::vector<std::int64_t>& pieceUnits) const
 {
-    for (const Check& check : checks) {
+    ChannelValues values(red, green, blue);
+    for (const Check& check : m_checks) {
         if (tokenUnits(values.value(check.channel), check.format) != pieceUnits[check.piece])
             return false;
     }
@@ -139,92 +174,116 @@ std::array<double, 3> TemplateSolver::toSrgb(const std::array<double, 4>& v) con
     return {srgb[0] * 255, srgb[1] * 255, srgb[2] * 255};
 }
 
-// The model's values in the middle of their intervals give the point. Most
-// texts were written by the colour nearest to it or one next to that, so
-// those come first; else the corners of the intervals give the box the colour
-// must lie in.
-std::optional<Color> TemplateSolver::solve(const std::vector<std::int64_t>& pieceUnits,
-                                           const ChannelBounds& bounds) const
+std::array<double, 3> TemplateSolver::aimOf(const ChannelBounds& bounds) const
 {
     const int first = firstChannelOf(m_model);
-    const int count = channelCountOf(m_model);
     std::array<double, 4> middle{};
-    for (int i = 0; i < count; ++i) {
-        const std::size_t channel = static_cast<std::size_t>(first + i);
+    for (int i = 0; i < channelCountOf(m_model); ++i) {
+        const auto channel = static_cast<std::size_t>(first + i);
         middle[static_cast<std::size_t>(i)] = (bounds.low[channel] + bounds.high[channel]) / 2;
     }
-    const std::array<double, 3> point = toSrgb(middle);
-    Box near;
-    near.add(point);
-    near.widen(1);
-    if (const std::optional<Color> found = search(pieceUnits, point, near))
-        return found;
-    Box box;
-    box.add(point);
-    for (int corner = 0; corner < (1 << count); ++corner) {
-        std::array<double, 4> values{};
-        for (int i = 0; i < count; ++i) {
-            const std::size_t channel = static_cast<std::size_t>(first + i);
-            values[static_cast<std::size_t>(i)] = (corner >> i) & 1 ? bounds.high[channel] : bounds.low[channel];
-        }
-        box.add(toSrgb(values));
-    }
-    box.widen(kBoxMargin);
-    return search(pieceUnits, point, box);
+    std::array<double, 3> aim = toSrgb(middle);
+    for (double& level : aim)
+        level = std::isfinite(level) ? std::clamp(level, -kFarAim, kFarAim) : 0.0;
+    return aim;
 }
 
-// Shell by shell around the point, within the box; in the first shell that
-// holds matching colours, the one nearest to the point.
-std::optional<Color> TemplateSolver::search(const std::vector<std::int64_t>& pieceUnits,
-                                            const std::array<double, 3>& point, const Box& box) const
+std::optional<Color> TemplateSolver::solve(const std::vector<std::int64_t>& pieceUnits, const ChannelBounds& bounds,
+                                           const std::optional<Color>& current) const
+{
+    if (current && writes(current->red(), current->green(), current->blue(), pieceUnits))
+        return current;
+    return nearest(pieceUnits, bounds, aimOf(bounds));
+}
+
+// Most texts are written by a colour next to the aim: shells of colours
+// around it come first, and one of them that is nearer than any colour beyond
+// them is the one. Else boxes of colours, nearest first, halved until single
+// colours, each dropped once no colour in it can write what the tokens read.
+std::optional<Color> TemplateSolver::nearest(const std::vector<std::int64_t>& pieceUnits, const ChannelBounds& bounds,
+                                             const std::array<double, 3>& aim) const
 {
     std::array<int, 3> centre{};
-    int radius = 0;
-    for (std::size_t i = 0; i < centre.size(); ++i) {
-        centre[i] = std::clamp(toLevel(point[i]), box.low[i], box.high[i]);
-        radius = std::max({radius, centre[i] - box.low[i], box.high[i] - centre[i]});
-    }
-    int examined = 0;
-    for (int shell = 0; shell <= radius; ++shell) {
-        std::optional<Color> best;
-        double bestDistance = 0;
-        // False once too many colours were looked at.
-        const auto visit = [&](int r, int g, int b) {
-            if (b < box.low[2] || b > box.high[2])
-                return true;
-            if (++examined > kMaxCandidates)
-                return false;
-            ChannelValues values(r, g, b);
-            if (!matches(values, pieceUnits, m_determining) || !matches(values, pieceUnits, m_checks))
-                return true;
-            const double distance =
-                (r - point[0]) * (r - point[0]) + (g - point[1]) * (g - point[1]) + (b - point[2]) * (b - point[2]);
-            if (!best || distance < bestDistance) {
-                best = Color(r, g, b);
-                bestDistance = distance;
-            }
-            return true;
-        };
-        const auto from = [&](std::size_t i) { return std::max(box.low[i], centre[i] - shell); };
-        const auto to = [&](std::size_t i) { return std::min(box.high[i], centre[i] + shell); };
+    for (std::size_t i = 0; i < 3; ++i)
+        centre[i] = toLevel(aim[i]);
+    std::optional<Place> best;
+    const auto visit = [&](int r, int g, int b) {
+        if (b < 0 || b > 255)
+            return;
+        const Place place{distanceTo(aim, r, g, b), true, codeOf(r, g, b), {}};
+        if ((!best || TakenLater()(*best, place)) && writes(r, g, b, pieceUnits))
+            best = place;
+    };
+    for (int shell = 0; shell <= kNearShells; ++shell) {
+        const auto from = [&](std::size_t i) { return std::max(0, centre[i] - shell); };
+        const auto to = [&](std::size_t i) { return std::min(255, centre[i] + shell); };
         for (int r = from(0); r <= to(0); ++r) {
             for (int g = from(1); g <= to(1); ++g) {
                 // Inside the shell in red and green, only its two blue faces are on it.
-                const bool onShell = std::abs(r - centre[0]) == shell || std::abs(g - centre[1]) == shell;
-                bool going = true;
-                if (onShell) {
-                    for (int b = from(2); going && b <= to(2); ++b)
-                        going = visit(r, g, b);
+                if (std::abs(r - centre[0]) == shell || std::abs(g - centre[1]) == shell) {
+                    for (int b = from(2); b <= to(2); ++b)
+                        visit(r, g, b);
                 } else {
-                    going = visit(r, g, centre[2] - shell) && visit(r, g, centre[2] + shell);
+                    visit(r, g, centre[2] - shell);
+                    visit(r, g, centre[2] + shell);
                 }
-                if (!going)
-                    return std::nullopt;
             }
         }
-        if (best)
-            return best;
+        // The nearest a colour beyond the shells can be.
+        double beyond = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (from(i) > 0)
+                beyond = std::min(beyond, square(aim[i] - (from(i) - 1)));
+            if (to(i) < 255)
+                beyond = std::min(beyond, square(to(i) + 1 - aim[i]));
+        }
+        if (best && best->distance < beyond)
+            return colorOf(best->code);
     }
+
+    // Nothing farther than a colour found near can be the one.
+    const double farthest = best ? best->distance : std::numeric_limits<double>::infinity();
+    std::priority_queue<Place, std::vector<Place>, TakenLater> places;
+    const LevelBox all{{0, 0, 0}, {255, 255, 255}};
+    if (boxMayMeet(all, bounds, m_models))
+        places.push({distanceTo(aim, all), false, 0, all});
+    for (int examined = 0; !places.empty() && examined < kMaxExamined; ++examined) {
+        const Place place = places.top();
+        places.pop();
+        if (place.colour) {
+            const Color color = colorOf(place.code);
+            if (writes(color.red(), color.green(), color.blue(), pieceUnits))
+                return color;
+            continue;
+        }
+        for (int part = 0; part < 8; ++part) {
+            LevelBox box = place.box;
+            bool exists = true;
+            for (std::size_t i = 0; i < 3; ++i) {
+                const int middle = (place.box.low[i] + place.box.high[i]) / 2;
+                const bool upper = (part >> i) & 1;
+                if (place.box.low[i] == place.box.high[i])
+                    exists = exists && !upper;
+                else if (upper)
+                    box.low[i] = middle + 1;
+                else
+                    box.high[i] = middle;
+            }
+            if (!exists)
+                continue;
+            const bool colour = box.low == box.high;
+            const double distance = colour ? distanceTo(aim, box.low[0], box.low[1], box.low[2]) : distanceTo(aim, box);
+            if (distance > farthest)
+                continue;
+            if (colour)
+                places.push({distance, true, codeOf(box.low[0], box.low[1], box.low[2]), box});
+            else if (boxMayMeet(box, bounds, m_models))
+                places.push({distance, false, 0, box});
+        }
+    }
+    // Out of boxes, or of time: a colour found near still writes the text.
+    if (best)
+        return colorOf(best->code);
     return std::nullopt;
 }
 

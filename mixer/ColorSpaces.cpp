@@ -191,13 +191,14 @@ ColorTriple xyzD65ToLinearRec2020(const ColorTriple& xyz) { return multiply(kXyz
 ColorTriple xyzD65ToD50(const ColorTriple& xyz) { return multiply(kD65ToD50, xyz); }
 ColorTriple xyzD50ToD65(const ColorTriple& xyz) { return multiply(kD50ToD65, xyz); }
 
-ColorTriple xyzD50ToLab(const ColorTriple& xyz)
+ColorTriple xyzD50ToLabF(const ColorTriple& xyz)
 {
-    const double fx = labF(xyz[0] / kD50White[0]);
-    const double fy = labF(xyz[1] / kD50White[1]);
-    const double fz = labF(xyz[2] / kD50White[2]);
-    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+    return {labF(xyz[0] / kD50White[0]), labF(xyz[1] / kD50White[1]), labF(xyz[2] / kD50White[2])};
 }
+
+ColorTriple labOfLabF(const ColorTriple& f) { return {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])}; }
+
+ColorTriple xyzD50ToLab(const ColorTriple& xyz) { return labOfLabF(xyzD50ToLabF(xyz)); }
 
 ColorTriple labToXyzD50(const ColorTriple& lab)
 {
@@ -208,11 +209,15 @@ ColorTriple labToXyzD50(const ColorTriple& lab)
     return {labFInverse(fx) * kD50White[0], y * kD50White[1], labFInverse(fz) * kD50White[2]};
 }
 
-ColorTriple xyzD65ToOklab(const ColorTriple& xyz)
+ColorTriple xyzD65ToLmsRoots(const ColorTriple& xyz)
 {
     // cbrt keeps the sign, as the sample code's Math.cbrt does.
-    return multiply(kLmsToOklab, eachChannel(multiply(kXyzToLms, xyz), [](double c) { return std::cbrt(c); }));
+    return eachChannel(multiply(kXyzToLms, xyz), [](double c) { return std::cbrt(c); });
 }
+
+ColorTriple oklabOfLmsRoots(const ColorTriple& lms) { return multiply(kLmsToOklab, lms); }
+
+ColorTriple xyzD65ToOklab(const ColorTriple& xyz) { return oklabOfLmsRoots(xyzD65ToLmsRoots(xyz)); }
 
 ColorTriple oklabToXyzD65(const ColorTriple& oklab)
 {

@@ -65,6 +65,12 @@ ColorTriple xyzD50ToD65(const ColorTriple& xyz);
 ColorTriple xyzD50ToLab(const ColorTriple& xyz);
 ColorTriple labToXyzD50(const ColorTriple& lab);
 ColorTriple xyzD65ToOklab(const ColorTriple& xyz);
+// The two steps of each, the second linear: Lab's f of X, Y and Z, each
+// growing with its own, and OKLab's cube roots of the cone responses.
+ColorTriple xyzD50ToLabF(const ColorTriple& xyz);
+ColorTriple labOfLabF(const ColorTriple& f);
+ColorTriple xyzD65ToLmsRoots(const ColorTriple& xyz);
+ColorTriple oklabOfLmsRoots(const ColorTriple& lms);
 ColorTriple oklabToXyzD65(const ColorTriple& oklab);
 // Lab to LCH and OKLab to OKLCH: chroma and hue in [0, 360); the hue of no
 // chroma at all is 0.

@@ -25,6 +25,8 @@ private slots:
     void inputReadsWhatEachDefaultTemplateCopies();
     void selectedTemplateFirst_data();
     void selectedTemplateFirst();
+    void coarseTextKeepsTheCurrentColor_data();
+    void coarseTextKeepsTheCurrentColor();
     void quotedStart_data();
     void quotedStart();
 };
@@ -147,6 +149,30 @@ void TestColorInput::selectedTemplateFirst()
     else if (input.outcome == huemix::ColorInput::Outcome::Ambiguous)
         seen = QStringLiteral("ambiguous %1").arg(input.ambiguousTemplate);
     QCOMPARE(seen, expected);
+}
+
+// A text that several colours write through a coarse template: the current
+// colour when it is one of them, else the one the reader fixes.
+void TestColorInput::coarseTextKeepsTheCurrentColor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("current"); // 0xrrggbb
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the current colour writes it") << "0 -2 -25" << 0x123456 << "#123456";
+    QTest::newRow("another colour is current") << "0 -2 -25" << 0x3399ff << "#002647";
+    QTest::newRow("a text that no longer reads as nothing") << "1 -75 79" << 0x30f90e << "#30f90e";
+}
+
+void TestColorInput::coarseTextKeepsTheCurrentColor()
+{
+    QFETCH(QString, text);
+    QFETCH(int, current);
+    QFETCH(QString, expected);
+    const std::array<QString, 5> five = {QStringLiteral("%{lab.l:.0u} %{lab.a} %{lab.b}"), QStringLiteral("#%r%g%b")};
+    const huemix::Color color(current >> 16, current >> 8 & 0xFF, current & 0xFF);
+    const huemix::ColorInput input = huemix::readColorInput(text, five, 0, color);
+    QCOMPARE(input.outcome, huemix::ColorInput::Outcome::Color);
+    QCOMPARE(shown(input.color), expected);
 }
 
 void TestColorInput::quotedStart_data()

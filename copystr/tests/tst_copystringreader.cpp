@@ -24,6 +24,8 @@ private slots:
     void readsTokens();
     void saysWhyNot_data();
     void saysWhyNot();
+    void readsCoarseTexts_data();
+    void readsCoarseTexts();
 };
 
 void TestCopyStringReader::reads_data()
@@ -296,6 +298,76 @@ void TestCopyStringReader::saysWhyNot()
     QFETCH(QByteArray, text);
     QFETCH(huemix::TemplateReading::Outcome, outcome);
     QCOMPARE(huemix::readTemplate(QString::fromUtf8(tmpl), QString::fromUtf8(text)).outcome, outcome);
+}
+
+// Coarse tokens leave a text to several colours: the current one when it is
+// one of them, else one fixed colour among them, whatever else is current.
+// What no colour writes, and what reads two ways, stay refused.
+void TestCopyStringReader::readsCoarseTexts_data()
+{
+    QTest::addColumn<QByteArray>("tmpl");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("expected");
+
+    const struct {
+        const char* name;
+        const char* tmpl;
+        const char* text;
+        const char* current;
+        const char* expected;
+    } rows[] = {
+        {"lightness as a fraction of no decimals, current", "%{lab.l:.0u} %{lab.a} %{lab.b}", "1 -75 79", "#30f90e",
+         "#30f90e"},
+        {"lightness as a fraction of no decimals, alone", "%{lab.l:.0u} %{lab.a} %{lab.b}", "1 -75 79", "", "#3eff1e"},
+        {"another colour current reads as alone", "%{lab.l:.0u} %{lab.a} %{lab.b}", "1 -75 79", "#000000", "#3eff1e"},
+        {"OKLab lightness of no decimals, current", "%{oklab.l:.0} %{oklab.a} %{oklab.b}", "1 -0.222 0.175", "#30f90e",
+         "#30f90e"},
+        {"OKLab lightness of no decimals, alone", "%{oklab.l:.0} %{oklab.a} %{oklab.b}", "1 -0.222 0.175", "",
+         "#3bff23"},
+        {"hue as a fraction of no decimals, current", "%{lch.l} %{lch.c} %{lch.h:.0u}", "86 109 0", "#30f90e",
+         "#30f90e"},
+        {"hue as a fraction of no decimals, alone", "%{lch.l} %{lch.c} %{lch.h:.0u}", "86 109 0", "", "#3ef903"},
+        {"OKLCH chroma of no decimals, current", "%{oklch.l} %{oklch.c:.0} %{oklch.h}", "0.855 0 142", "#30f90e",
+         "#30f90e"},
+        {"OKLCH chroma of no decimals, alone", "%{oklch.l} %{oklch.c:.0} %{oklch.h}", "0.855 0 142", "", "#cad2c9"},
+        // The levels of 0.2, 1.0 and 0.1 of 255; of 25 and 26, the lesser.
+        {"fractions of one decimal, alone", "%{rgb.r:.1u} %{rgb.g:.1u} %{rgb.b:.1u}", "0.2 1.0 0.1", "", "#33ff19"},
+        {"fractions of one decimal, current", "%{rgb.r:.1u} %{rgb.g:.1u} %{rgb.b:.1u}", "0.2 1.0 0.1", "#30f90e",
+         "#30f90e"},
+        {"what no colour writes, current or not", "%{lab.l:.0u} %{lab.a} %{lab.b}", "0 100 100", "#30f90e", "refused"},
+        // Far from the aim, behind many boxes that may hold such colours and do not.
+        {"coarse lightness and hue far from the aim, current", "%{oklch.l:.0u} %{oklch.c:.1u} %{oklch.h:.0u}",
+         "1 0.7 0", "#64fe14", "#64fe14"},
+        {"coarse lightness and hue far from the aim, alone", "%{oklch.l:.0u} %{oklch.c:.1u} %{oklch.h:.0u}", "1 0.7 0",
+         "", "#ff0c88"},
+        {"a saturation that only colours far from white have", "%{hsl.h:.0u} %{hsl.s:u} %{hsl.l:.0u}", "0 0.992 1", "",
+         "#fefe14"},
+        {"two ways of reading, one of them the current colour's", "$r$g$b", "101112", "#0a0b0c", "ambiguous"},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << QByteArray(row.tmpl) << QByteArray(row.text) << QString::fromUtf8(row.current)
+                                << QString::fromUtf8(row.expected);
+}
+
+void TestCopyStringReader::readsCoarseTexts()
+{
+    QFETCH(QByteArray, tmpl);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, current);
+    QFETCH(QString, expected);
+    std::optional<huemix::Color> currentColor;
+    if (!current.isEmpty())
+        currentColor = huemix::Color(current.mid(1).toUInt(nullptr, 16) >> 16, current.mid(3, 2).toInt(nullptr, 16),
+                                     current.mid(5, 2).toInt(nullptr, 16));
+    const huemix::TemplateReading reading =
+        huemix::readTemplate(QString::fromUtf8(tmpl), QString::fromUtf8(text), currentColor);
+    if (reading.outcome == huemix::TemplateReading::Outcome::Ambiguous)
+        QCOMPARE(QStringLiteral("ambiguous"), expected);
+    else if (reading.outcome == huemix::TemplateReading::Outcome::NoReading)
+        QCOMPARE(kRefused, expected);
+    else
+        QCOMPARE(shown(reading.color), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCopyStringReader)

@@ -1,9 +1,11 @@
 // Over all 16,777,216 colours, for a table of templates: what Copy gives,
 // read back, is a colour whose copy gives the same text again, and the
 // templates that keep 8 bits (rgb.* in any type, fractions of three decimals
-// or more) give the very colour back. The texts of Copy as are read by the
-// colour reader as the very colour too. Each group is a test of its own, so
-// that they run side by side, and each spreads its colours over a few threads.
+// or more) give the very colour back; coarse templates give it back when it
+// is current, and else the colour nearest the aim. The texts of Copy as are
+// read by the colour reader as the very colour too. Each group is a test of
+// its own, so that they run side by side, and each spreads its colours over a
+// few threads.
 // Under the sanitizers, several times slower, every 61st colour is taken
 // instead (and always black and white): a sample, not the proof.
 #include "copystr/CopyAsFormats.h"
@@ -11,6 +13,7 @@
 #include "copystr/CopyStringReader.h"
 #include "mixer/ColorText.h"
 
+#include <QHash>
 #include <QTest>
 
 #include <algorithm>
@@ -44,9 +47,13 @@ int blueOfIndex(int index) { return index >> 16; }
 // Why a colour failed, or an empty text.
 using ColorCheck = std::function<QString(int red, int green, int blue)>;
 
+// How the colours are shared out: every thread's next one in turn, or a slab
+// of blues for each, where colours that write one text mostly meet.
+enum class Share { InTurn, InSlabs };
+
 // Runs the check made for each thread over every colour (every kStride-th
 // under the sanitizers); the first failure found, or an empty text.
-QString firstFailure(const std::function<ColorCheck()>& makeCheck)
+QString firstFailure(const std::function<ColorCheck()>& makeCheck, Share share = Share::InTurn)
 {
     const unsigned threads = std::max(1u, std::min(kMostThreads, std::thread::hardware_concurrency()));
     std::atomic<bool> failed{false};
@@ -56,8 +63,11 @@ QString firstFailure(const std::function<ColorCheck()>& makeCheck)
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
             const ColorCheck check = makeCheck();
-            for (int index = static_cast<int>(t) * kStride; index < kColors && !failed;
-                 index += static_cast<int>(threads) * kStride) {
+            const bool inSlabs = share == Share::InSlabs;
+            const int slab = kColors / static_cast<int>(threads);
+            const int end = inSlabs && t + 1 < threads ? slab * static_cast<int>(t + 1) : kColors;
+            const int step = inSlabs ? kStride : static_cast<int>(threads) * kStride;
+            for (int index = static_cast<int>(t) * (inSlabs ? slab : kStride); index < end && !failed; index += step) {
                 QString why = check(redOfIndex(index), greenOfIndex(index), blueOfIndex(index));
                 if (why.isEmpty() && t == 0 && kStride > 1 && index == 0)
                     why = check(255, 255, 255);
@@ -104,6 +114,50 @@ ColorCheck templateRoundTrip(const QByteArray& tmplBytes, bool keepsEightBits)
     };
 }
 
+// Templates whose coarse tokens leave several colours to one text: read with
+// the colour current, the text gives it back; read alone, a colour that
+// writes it and is no farther from the aim than this one (a tie going to the
+// lesser code), which over all colours makes it the nearest of them all. A
+// text read alone is read once in each thread: the colours that share it
+// give the same.
+ColorCheck coarseCheck(const QByteArray& tmplBytes)
+{
+    const QString tmpl = QString::fromUtf8(tmplBytes);
+    auto expander = std::make_shared<huemix::CopyStringExpander>(tmpl);
+    auto reader = std::make_shared<huemix::CopyStringReader>(tmpl);
+    auto readings = std::make_shared<QHash<QString, huemix::TemplateReading>>();
+    return [=](int red, int green, int blue) {
+        const huemix::Color color(red, green, blue);
+        const QString text = expander->expand(color);
+        const huemix::TemplateReading asCurrent = reader->read(text, color);
+        if (asCurrent.outcome != huemix::TemplateReading::Outcome::Color || asCurrent.color != color)
+            return QStringLiteral("%1 copies as \"%2\", which does not read back as the current colour")
+                .arg(colorName(red, green, blue), text);
+        auto known = readings->constFind(text);
+        const bool first = known == readings->constEnd();
+        if (first)
+            known = readings->insert(text, reader->read(text));
+        const huemix::TemplateReading alone = *known;
+        if (alone.outcome != huemix::TemplateReading::Outcome::Color)
+            return QStringLiteral("%1 copies as \"%2\", which is not read back").arg(colorName(red, green, blue), text);
+        const int r = alone.color.red(), g = alone.color.green(), b = alone.color.blue();
+        const QString again = first ? expander->expand(alone.color) : text;
+        if (again != text)
+            return QStringLiteral("%1 copies as \"%2\", read back as %3, which copies as \"%4\"")
+                .arg(colorName(red, green, blue), text, colorName(r, g, b), again);
+        const auto distance = [&](int x, int y, int z) {
+            return (x - alone.aim[0]) * (x - alone.aim[0]) + (y - alone.aim[1]) * (y - alone.aim[1])
+                   + (z - alone.aim[2]) * (z - alone.aim[2]);
+        };
+        const double chosen = distance(r, g, b), own = distance(red, green, blue);
+        const auto code = [](int x, int y, int z) { return x << 16 | y << 8 | z; };
+        if (chosen > own || (chosen == own && code(r, g, b) > code(red, green, blue)))
+            return QStringLiteral("%1 copies as \"%2\", read back as %3, farther from the aim")
+                .arg(colorName(red, green, blue), text, colorName(r, g, b));
+        return QString();
+    };
+}
+
 void addTemplates(const std::vector<const char*>& templates, bool keepsEightBits)
 {
     QTest::addColumn<QByteArray>("tmpl");
@@ -129,6 +183,12 @@ private slots:
     void mixedForms() { roundTrip(); }
     void cmykForm_data();
     void cmykForm() { roundTrip(); }
+    void coarseLabForms_data();
+    void coarseLabForms() { coarseRoundTrip(); }
+    void coarseOklabForms_data();
+    void coarseOklabForms() { coarseRoundTrip(); }
+    void coarseFractionForms_data();
+    void coarseFractionForms() { coarseRoundTrip(); }
     void copyAsSrgbForms_data();
     void copyAsSrgbForms() { readAsCss(); }
     void copyAsLabForms_data();
@@ -136,6 +196,7 @@ private slots:
 
 private:
     void roundTrip();
+    void coarseRoundTrip();
     void readAsCss();
 };
 
@@ -184,6 +245,41 @@ void TestTemplateRoundTrip::mixedForms_data()
 
 // The colour details window's CMYK, percentages of one decimal: 8 bits kept.
 void TestTemplateRoundTrip::cmykForm_data() { addTemplates({huemix::kCmykTemplate}, true); }
+
+void TestTemplateRoundTrip::coarseRoundTrip()
+{
+    QFETCH(QByteArray, tmpl);
+    const QString failure = firstFailure([&] { return coarseCheck(tmpl); }, Share::InSlabs);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void addCoarseTemplates(const std::vector<const char*>& templates)
+{
+    QTest::addColumn<QByteArray>("tmpl");
+    for (const char* tmpl : templates)
+        QTest::newRow(tmpl) << QByteArray(tmpl);
+}
+
+// Tokens of no decimals, on lightness, chroma and hue.
+void TestTemplateRoundTrip::coarseLabForms_data()
+{
+    addCoarseTemplates(
+        {"%{lab.l:.0u} %{lab.a} %{lab.b}", "%{lch.l} %{lch.c} %{lch.h:.0u}", "lab(%{lab.l} %{lab.a:.0u} %{lab.b})"});
+}
+
+void TestTemplateRoundTrip::coarseOklabForms_data()
+{
+    addCoarseTemplates({"%{oklab.l:.0} %{oklab.a:.2} %{oklab.b:.2}", "%{oklch.l:.2} %{oklch.c:.0} %{oklch.h}",
+                        "%{oklch.l:.1} %{oklch.c:.1u} %{oklch.h:.1u}"});
+}
+
+// Fractions of one decimal, of every kind of model.
+void TestTemplateRoundTrip::coarseFractionForms_data()
+{
+    addCoarseTemplates({"%{rgb.r:.1u} %{rgb.g} %{rgb.b:.1u}", "hsl(%{hsl.h:.1u} %{hsl.s:.1u} %{hsl.l})",
+                        "%{hwb.h} %{hwb.w:.1u} %{hwb.b:.1u}", "%{cmyk.c:.1u} %{cmyk.m:.1u} %{cmyk.y:.1u} %{cmyk.k}",
+                        "%{oklab.l:.1u} %{oklab.a:.1u} %{oklab.b:.1u}"});
+}
 
 // Copy as in two halves, so that they run side by side: hex, rgb(), hsl(),
 // hwb() and the fractions; then lab(), lch(), oklab() and oklch().

@@ -266,6 +266,10 @@ void TestPaste::templatesAsShownComeFirst_data()
     QTest::newRow("read by one template only") << adjacent << -1 << "255255255" << 0xffffffu << "";
     QTest::newRow("a new form, no template reading it")
         << reversed << -1 << "oklch(51.975% 0.17686 142.495)" << 0x008000u << "";
+    // Many colours write each text of a coarse template: the current one keeps it.
+    const QByteArray coarse = "[Huemix]\nExWindow=1\nCopyFormat=%{lab.l:.0u} %{lab.a} %{lab.b}\nStringSelect=0\n";
+    QTest::newRow("a coarse template, the current colour's text") << coarse << -1 << "0 -2 -25" << kStartColor << "";
+    QTest::newRow("a coarse template, another colour's text") << coarse << -1 << "1 -75 79" << 0x3eff1eu << "";
 }
 
 // The templates as the edits and radio buttons show them come before the
