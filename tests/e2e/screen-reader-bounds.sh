@@ -12,8 +12,9 @@ e2e_setup "$@"
 atspi_setup
 
 far=1000000000
-# Some memory may be taken as the calls come; a text 10^9 long takes 2 GB.
-allowed_kb=8192
+# Some memory may be taken as the calls come (more in the sanitized build);
+# a text 10^9 long takes 2 GB.
+allowed_kb=65536
 
 e2e_write_settings $'[Huemix]\nExWindow=1\nCopyFormat=#%r%g%b\n[Color]\nRGB=1193046\n'
 QT_ACCESSIBILITY=1 e2e_start_app
