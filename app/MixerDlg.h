@@ -62,7 +62,7 @@ public:
     void OnTimer();
 
     // The template choice and the caption (MixerDlg_Caption.cpp).
-    QString GetCopyFormat();
+    QString ShownCopyFormat() const;
     void ExpandCopyString(QString& buffer) const;
 
     // Copy, panel, options, help and About (MixerDlg_Commands.cpp).

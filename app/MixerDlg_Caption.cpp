@@ -5,10 +5,11 @@
 #include "app/MainWindowConstants.h"
 #include "copystr/CopyString.h"
 
-QString CMixerDlg::GetCopyFormat()
+// The checked template as its edit shows it now, typed text included; the
+// members are left as they are.
+QString CMixerDlg::ShownCopyFormat() const
 {
-    UpdateData(true);
-    return this->*kCopyFormats[huemix::selectedTemplateIndex(m_nStringSelect)].member;
+    return shownCopyFormats(*this)[static_cast<std::size_t>(huemix::selectedTemplateIndex(shownStringSelect(*this)))];
 }
 
 void CMixerDlg::ExpandCopyString(QString& buffer) const { buffer = huemix::expandCopyString(buffer, CurrentColor()); }
@@ -21,14 +22,14 @@ void CMixerDlg::SetCaptionText(const QString& text) { SetMainTitle(QString::from
 void CMixerDlg::ShowTemplateCaption()
 {
     if (m_nTitleChange == 1)
-        SetCaptionText(GetCopyFormat());
+        SetCaptionText(ShownCopyFormat());
 }
 
 void CMixerDlg::ShowExpandedCaption()
 {
     if (m_nTitleChange != 1)
         return;
-    QString buffer = GetCopyFormat();
+    QString buffer = ShownCopyFormat();
     ExpandCopyString(buffer);
     SetCaptionText(buffer);
 }

@@ -24,12 +24,13 @@ const char kTemplateCut[] =
 } // namespace
 
 // The selected template as the controls hold it, expanded for the current
-// colour. The text has no length limit.
+// colour; a copy also takes the edits and radio buttons into the members. The
+// text has no length limit.
 void CMixerDlg::OnCopy()
 {
     ClipboardWrite(this, [this] {
         UpdateData(true);
-        QString buffer = GetCopyFormat();
+        QString buffer = ShownCopyFormat();
         ExpandCopyString(buffer);
         return buffer;
     });
