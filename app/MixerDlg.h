@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/MixerOptions.h"
 #include "dialogkit/ColorRef.h"
 #include "dialogkit/Dialog.h"
 #include "dialogkit/SliderCtrl.h"
+#include "palette/PaletteFormat.h"
 
 #include <QIcon>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -62,7 +65,6 @@ public:
     void OnTimer();
 
     // The template choice and the caption (MixerDlg_Caption.cpp).
-    QString ShownCopyFormat() const;
     void ExpandCopyString(QString& buffer) const;
 
     // Copy, panel, options, help and About (MixerDlg_Commands.cpp).
@@ -88,6 +90,22 @@ public:
     // screen readers are told (MixerDlg_Access.cpp).
     void OnContextMenuKey();
     QString PaletteCellName(int index) const;
+
+    // The state as it stands (MixerDlg_State.cpp).
+    const huemix::PaletteCells& Palette() const;
+    void SetPalette(const huemix::PaletteCells& cells);
+    MixerOptions Options() const;
+    void SetOptions(const MixerOptions& options);
+    // The low 8 bits of each of the three colour members.
+    huemix::Color CurrentColor() const;
+    // The templates and the checked radio button as a close stores them:
+    // text typed since the last copy or close is only in the edits.
+    QString CopyFormat(int index) const;
+    int StringSelect() const;
+    // The outer size the panel's state gives the window.
+    QSize WindowSize() const;
+    bool PanelExpanded() const;
+    bool ExitRequested() const;
 
     int m_nRed = 0;
     int m_nGreen = 0;
@@ -174,13 +192,13 @@ private:
 
     // Colour, trackbars and painting (MixerDlg_Color.cpp).
     void ReadTrackbars();
-    huemix::Color CurrentColor() const;
     void SetTrackbars(huemix::Color color);
     void SetPageSizes();
     void DrawBox(const QRect& box, huemix::Color color);
     QStringList PaletteCellNames() const;
 
     // The caption (MixerDlg_Caption.cpp).
+    QString ShownCopyFormat() const;
     void ShowTemplateCaption();
     void ShowExpandedCaption();
     void ShowOptionCaption();
