@@ -8,10 +8,9 @@
 
 class CMixerDlg;
 
-// The five copy-string templates: settings key with default, member, edit.
+// The five copy-string templates: settings key with default, edit.
 struct CopyFormatRow {
     settings::StringKey key;
-    QString CMixerDlg::*member;
     int editId;
 };
 
@@ -23,5 +22,5 @@ extern const std::array<CopyFormatRow, 5> kCopyFormats;
 std::array<QString, 5> shownCopyFormats(const CMixerDlg& dlg);
 
 // The index 0-4 of the radio button the dialog shows checked now, -1 when
-// none is; read without touching m_nStringSelect.
+// none is; read without touching the stored one.
 int shownStringSelect(const CMixerDlg& dlg);

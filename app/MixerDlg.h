@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MixerOptions.h"
+#include "app/MixerState.h"
 #include "dialogkit/ColorRef.h"
 #include "dialogkit/Dialog.h"
 #include "dialogkit/SliderCtrl.h"
@@ -107,22 +107,10 @@ public:
     bool PanelExpanded() const;
     bool ExitRequested() const;
 
-    int m_nRed = 0;
-    int m_nGreen = 0;
-    int m_nBlue = 0;
-    int m_nPageSize = 0;
-    std::array<COLORREF, 40> m_aPalette{};
-    int m_nTitleChange = 0;
-    int m_nCodeStyle = 0;
-    int m_nColorSave = 0;
-    int m_nColorMakerLoad = 0;
     int m_nExitRequest = 0;
-    int m_nPaletteClick = 0;
-    int m_nButtonChange = 0;
     int m_nWindowHeight = 0;
     int m_nWindowWidth = 0;
     QPoint m_ptDragLast;
-    int m_nDragMode = 0;
     int m_nExWindow = 0;
     CSliderCtrl m_sliderBlue;
     CSliderCtrl m_sliderGreen;
@@ -131,12 +119,6 @@ public:
     QString m_strGreen;
     QString m_strRed;
     QString m_strCode;
-    QString m_strCopyFormat1;
-    QString m_strCopyFormat2;
-    QString m_strCopyFormat3;
-    QString m_strCopyFormat4;
-    QString m_strCopyFormat5;
-    int m_nStringSelect = -1;
     QIcon m_hIcon;
 
 protected:
@@ -177,6 +159,7 @@ private:
     void BuildPreviewAndPalette();
     void ConnectMessageMap();
     void ExchangeColorTexts(CDataExchange& dx);
+    void ExchangeTemplates(CDataExchange& dx);
 
     // Start-up and close (MixerDlg_StartClose.cpp).
     void ReadSettings();
@@ -246,4 +229,7 @@ private:
 
     PreviewWidget* m_pPreview = nullptr;
     PaletteWidget* m_pPalette = nullptr;
+
+    // The colour, the palette, the templates and the options.
+    MixerState m_state;
 };

@@ -6,7 +6,7 @@
 #include "copystr/CopyString.h"
 
 // The checked template as its edit shows it now, typed text included; the
-// members are left as they are.
+// stored ones are left as they are.
 QString CMixerDlg::ShownCopyFormat() const
 {
     return shownCopyFormats(*this)[static_cast<std::size_t>(huemix::selectedTemplateIndex(shownStringSelect(*this)))];
@@ -21,13 +21,13 @@ void CMixerDlg::SetCaptionText(const QString& text) { SetMainTitle(QString::from
 // follows expands it before the window is seen.
 void CMixerDlg::ShowTemplateCaption()
 {
-    if (m_nTitleChange == 1)
+    if (m_state.options().m_nTitleChange == 1)
         SetCaptionText(ShownCopyFormat());
 }
 
 void CMixerDlg::ShowExpandedCaption()
 {
-    if (m_nTitleChange != 1)
+    if (m_state.options().m_nTitleChange != 1)
         return;
     QString buffer = ShownCopyFormat();
     ExpandCopyString(buffer);
@@ -38,7 +38,7 @@ void CMixerDlg::ShowExpandedCaption()
 // option is off; the colour update that follows expands the template.
 void CMixerDlg::ShowOptionCaption()
 {
-    if (m_nTitleChange == 1)
+    if (m_state.options().m_nTitleChange == 1)
         ShowTemplateCaption();
     else
         SetMainTitle(QString::fromLatin1(texts::kCaption));

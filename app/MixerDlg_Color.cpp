@@ -9,10 +9,10 @@
 void CMixerDlg::UpdateColor()
 {
     ReadTrackbars();
-    m_strRed = QString::number(m_nRed);
-    m_strGreen = QString::number(m_nGreen);
-    m_strBlue = QString::number(m_nBlue);
-    m_strCode = huemix::formatColorCode(CurrentColor(), huemix::codeStyleOf(m_nCodeStyle));
+    m_strRed = QString::number(CurrentColor().red());
+    m_strGreen = QString::number(CurrentColor().green());
+    m_strBlue = QString::number(CurrentColor().blue());
+    m_strCode = huemix::formatColorCode(CurrentColor(), huemix::codeStyleOf(m_state.options().m_nCodeStyle));
     CDataExchange dx(false);
     ExchangeColorTexts(dx);
     ShowExpandedCaption();
@@ -21,16 +21,11 @@ void CMixerDlg::UpdateColor()
     FollowDetails();
 }
 
-// The trackbars hold the colour; the members are copies of their positions.
+// The trackbars hold the colour; the state's is a copy of their positions.
 void CMixerDlg::ReadTrackbars()
 {
-    m_nRed = m_sliderRed.GetPos();
-    m_nGreen = m_sliderGreen.GetPos();
-    m_nBlue = m_sliderBlue.GetPos();
+    m_state.setColor(huemix::Color(m_sliderRed.GetPos(), m_sliderGreen.GetPos(), m_sliderBlue.GetPos()));
 }
-
-// The low 8 bits of each of the three members.
-huemix::Color CMixerDlg::CurrentColor() const { return huemix::Color(m_nRed, m_nGreen, m_nBlue); }
 
 // Moves the thumbs to a colour's low three bytes, without notifying: the
 // caller refreshes the displays.
@@ -52,9 +47,9 @@ void CMixerDlg::SelectColor(COLORREF color)
 
 void CMixerDlg::SetPageSizes()
 {
-    m_sliderRed.SetPageSize(m_nPageSize);
-    m_sliderGreen.SetPageSize(m_nPageSize);
-    m_sliderBlue.SetPageSize(m_nPageSize);
+    m_sliderRed.SetPageSize(m_state.options().m_nPageSize);
+    m_sliderGreen.SetPageSize(m_state.options().m_nPageSize);
+    m_sliderBlue.SetPageSize(m_state.options().m_nPageSize);
 }
 
 void CMixerDlg::OnHScroll(QSlider*) { UpdateColor(); }
@@ -77,6 +72,6 @@ void CMixerDlg::OnPaint()
 {
     ReadTrackbars();
     DrawBox(huemix::previewBox(), CurrentColor());
-    m_pPalette->setCells(m_aPalette, PaletteCellNames());
+    m_pPalette->setCells(m_state.palette(), PaletteCellNames());
     FollowDetails();
 }

@@ -24,7 +24,7 @@ const char kTemplateCut[] =
 } // namespace
 
 // The selected template as the controls hold it, expanded for the current
-// colour; a copy also takes the edits and radio buttons into the members. The
+// colour; a copy also takes the edits and radio buttons into the state. The
 // text has no length limit.
 void CMixerDlg::OnCopy()
 {
@@ -57,11 +57,11 @@ void CMixerDlg::ShowPanel(bool expanded)
 void CMixerDlg::OnOption()
 {
     COptionDlg dlg;
-    copyOptions(*this, dlg);
+    copyOptions(m_state.options(), dlg);
     if (dlg.DoModal() != IDOK)
         return;
-    copyOptions(dlg, *this);
-    writeOptions(*this);
+    m_state.setOptions(optionsOf(dlg));
+    writeOptions(m_state.options());
     ShowOptionCaption();
     SetPageSizes();
     // Shows the code in its new case and the caption expanded; the cells'

@@ -1,48 +1,21 @@
 #include "app/MixerDlg.h"
 
-#include "app/CopyFormatTable.h"
-
-const huemix::PaletteCells& CMixerDlg::Palette() const { return m_aPalette; }
+const huemix::PaletteCells& CMixerDlg::Palette() const { return m_state.palette(); }
 
 // Only the cells' colours: the caller draws them.
-void CMixerDlg::SetPalette(const huemix::PaletteCells& cells) { m_aPalette = cells; }
+void CMixerDlg::SetPalette(const huemix::PaletteCells& cells) { m_state.setPalette(cells); }
 
-MixerOptions CMixerDlg::Options() const
-{
-    MixerOptions options;
-    options.m_nCodeStyle = m_nCodeStyle;
-    options.m_nColorSave = m_nColorSave;
-    options.m_nPaletteClick = m_nPaletteClick;
-    options.m_nButtonChange = m_nButtonChange;
-    options.m_nTitleChange = m_nTitleChange;
-    options.m_nPageSize = m_nPageSize;
-    options.m_nColorMakerLoad = m_nColorMakerLoad;
-    options.m_nDragMode = m_nDragMode;
-    return options;
-}
+MixerOptions CMixerDlg::Options() const { return m_state.options(); }
 
 // Only the values, as a change from outside the options dialog: nothing shown
 // follows them until the next colour change.
-void CMixerDlg::SetOptions(const MixerOptions& options)
-{
-    m_nCodeStyle = options.m_nCodeStyle;
-    m_nColorSave = options.m_nColorSave;
-    m_nPaletteClick = options.m_nPaletteClick;
-    m_nButtonChange = options.m_nButtonChange;
-    m_nTitleChange = options.m_nTitleChange;
-    m_nPageSize = options.m_nPageSize;
-    m_nColorMakerLoad = options.m_nColorMakerLoad;
-    m_nDragMode = options.m_nDragMode;
-}
+void CMixerDlg::SetOptions(const MixerOptions& options) { m_state.setOptions(options); }
 
-QString CMixerDlg::CopyFormat(int index) const
-{
-    if (index < 0 || index >= static_cast<int>(kCopyFormats.size()))
-        return QString();
-    return this->*kCopyFormats[static_cast<std::size_t>(index)].member;
-}
+huemix::Color CMixerDlg::CurrentColor() const { return m_state.color(); }
 
-int CMixerDlg::StringSelect() const { return m_nStringSelect; }
+QString CMixerDlg::CopyFormat(int index) const { return m_state.copyFormat(index); }
+
+int CMixerDlg::StringSelect() const { return m_state.stringSelect(); }
 
 QSize CMixerDlg::WindowSize() const { return QSize(m_nWindowWidth, m_nWindowHeight); }
 
