@@ -41,6 +41,7 @@ const ButtonCommand kButtonCommands[] = {
 
 CMixerDlg::CMixerDlg(QWidget* pParent) : CDialog(pParent), m_hIcon(LoadAppIcon())
 {
+    connect(&m_state, &MixerState::changed, this, &CMixerDlg::OnStateChanged);
     InitTemplate(kMixerTemplate);
     createMixerControls(this);
     BuildPreviewAndPalette();

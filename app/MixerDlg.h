@@ -174,6 +174,8 @@ private:
     void TakeGimpPalette(const QByteArray& bytes);
 
     // Colour, trackbars and painting (MixerDlg_Color.cpp).
+    void OnStateChanged(MixerState::Changes what);
+    void ShowColor();
     void ReadTrackbars();
     void SetTrackbars(huemix::Color color);
     void SetPageSizes();

@@ -6,9 +6,29 @@
 #include "widgets/PaletteWidget.h"
 #include "widgets/PreviewWidget.h"
 
-void CMixerDlg::UpdateColor()
+// The state takes the trackbars' colour; the displays follow it.
+void CMixerDlg::UpdateColor() { ReadTrackbars(); }
+
+// What follows a write of the state: the colour's texts, the caption, the
+// preview, screen readers and the details window; for the palette, the cells.
+void CMixerDlg::OnStateChanged(MixerState::Changes what)
 {
-    ReadTrackbars();
+    if (what.testFlag(MixerState::Change::Options)) {
+        ShowOptionCaption();
+        SetPageSizes();
+    }
+    // The options show the code in its new case and the caption expanded.
+    if (what.testAnyFlags(MixerState::Change::Color | MixerState::Change::Options))
+        ShowColor();
+    // The cells' names write their codes in the new case too.
+    if (what.testFlag(MixerState::Change::Options))
+        AnnouncePalette();
+    if (what.testFlag(MixerState::Change::Palette))
+        OnPaint();
+}
+
+void CMixerDlg::ShowColor()
+{
     m_strRed = QString::number(CurrentColor().red());
     m_strGreen = QString::number(CurrentColor().green());
     m_strBlue = QString::number(CurrentColor().blue());
@@ -67,10 +87,10 @@ void CMixerDlg::DrawBox(const QRect& box, huemix::Color color)
 }
 
 // Draws the preview and the forty cells at once; the palette tells screen
-// readers of the names that changed.
+// readers of the names that changed. The state's colour is the trackbars'
+// already: every move of theirs writes it.
 void CMixerDlg::OnPaint()
 {
-    ReadTrackbars();
     DrawBox(huemix::previewBox(), CurrentColor());
     m_pPalette->setCells(m_state.palette(), PaletteCellNames());
     FollowDetails();

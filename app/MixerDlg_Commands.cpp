@@ -60,14 +60,9 @@ void CMixerDlg::OnOption()
     copyOptions(m_state.options(), dlg);
     if (dlg.DoModal() != IDOK)
         return;
-    m_state.setOptions(optionsOf(dlg));
-    writeOptions(m_state.options());
-    ShowOptionCaption();
-    SetPageSizes();
-    // Shows the code in its new case and the caption expanded; the cells'
-    // names write their codes in that case too.
-    UpdateColor();
-    AnnouncePalette();
+    const MixerOptions options = optionsOf(dlg);
+    writeOptions(options);
+    m_state.setOptions(options);
 }
 
 // Each click builds a new window: no size or position survives.

@@ -120,12 +120,7 @@ void CMixerDlg::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
 }
 
-void CMixerDlg::StorePaletteEntry(int index)
-{
-    ReadTrackbars();
-    m_state.setPaletteEntry(index, CurrentColor());
-    OnPaint();
-}
+void CMixerDlg::StorePaletteEntry(int index) { m_state.setPaletteEntry(index, CurrentColor()); }
 
 void CMixerDlg::RecallPaletteEntry(int index) { SelectColor(m_state.palette()[index]); }
 

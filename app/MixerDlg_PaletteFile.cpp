@@ -123,7 +123,6 @@ void CMixerDlg::ReadPaletteFile(const QString& path, PaletteReading reading)
     if (m_state.options().m_nColorMakerLoad == 1)
         SelectColor(contents->color);
     m_state.setPalette(contents->cells);
-    OnPaint();
 }
 
 void CMixerDlg::TakeGimpPalette(const QByteArray& bytes)
@@ -138,5 +137,4 @@ void CMixerDlg::TakeGimpPalette(const QByteArray& bytes)
     huemix::PaletteCells cells = m_state.palette();
     std::copy_n(colors->begin(), std::min(colors->size(), cells.size()), cells.begin());
     m_state.setPalette(cells);
-    OnPaint();
 }

@@ -9,6 +9,7 @@
 #include "settings/ProfileStore.h"
 
 #include <QApplication>
+#include <QSignalBlocker>
 
 using namespace settings;
 
@@ -21,6 +22,9 @@ bool CMixerDlg::OnInitDialog()
     m_sliderGreen.SetRangeMax(255, false);
     m_sliderBlue.SetRangeMax(255, false);
     ReopenAppProfile();
+    // What the start reads is shown once, by the colour update and the
+    // drawing below.
+    QSignalBlocker quiet(m_state);
     ReadSettings();
     UpdateData(false);
     ShowTemplateCaption();
@@ -29,6 +33,7 @@ bool CMixerDlg::OnInitDialog()
         RestoreColorAndPalette();
     else
         ResetColorAndPalette();
+    quiet.unblock();
     UpdateColor();
     // Palette files and colour text from other programs (MixerDlg_Drop.cpp).
     setAcceptDrops(true);

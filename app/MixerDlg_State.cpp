@@ -2,13 +2,12 @@
 
 const huemix::PaletteCells& CMixerDlg::Palette() const { return m_state.palette(); }
 
-// Only the cells' colours: the caller draws them.
+// Drawn at once, as every palette change is.
 void CMixerDlg::SetPalette(const huemix::PaletteCells& cells) { m_state.setPalette(cells); }
 
 MixerOptions CMixerDlg::Options() const { return m_state.options(); }
 
-// Only the values, as a change from outside the options dialog: nothing shown
-// follows them until the next colour change.
+// Shown as the options dialog's OK shows them, without writing the settings.
 void CMixerDlg::SetOptions(const MixerOptions& options) { m_state.setOptions(options); }
 
 huemix::Color CMixerDlg::CurrentColor() const { return m_state.color(); }
