@@ -17,7 +17,7 @@ struct CopyFormatRow {
 extern const std::array<CopyFormatRow, 5> kCopyFormats;
 
 // The five templates as the dialog's edits show them now, typed text
-// included, without reading them into the members: what a close stores stays
+// included, without reading them into the state: what a close stores stays
 // as it was.
 std::array<QString, 5> shownCopyFormats(const CMixerDlg& dlg);
 

@@ -25,8 +25,10 @@ namespace huemix {
 class HistoryFile;
 }
 
-// The main dialog. Its members are the program's whole state. Each group of
-// routines below is one part of the class, in its own file MixerDlg_<part>.cpp
+// The main dialog. What the user makes (the colour, the palette, the
+// templates and the options) lives in its MixerState, whose one notification
+// the displays follow (OnStateChanged); the window's own state is here. Each
+// group of routines below is one part of the class, in its own file MixerDlg_<part>.cpp
 // (building and data exchange in MixerDlg.cpp); pure rules (packing,
 // expansion, file formats, cell geometry) are free functions of the libraries
 // in mixer/, palette/, copystr/ and settings/.
@@ -96,7 +98,7 @@ public:
     void SetPalette(const huemix::PaletteCells& cells);
     MixerOptions Options() const;
     void SetOptions(const MixerOptions& options);
-    // The low 8 bits of each of the three colour members.
+    // The state's colour, which is the trackbars'.
     huemix::Color CurrentColor() const;
     // The templates and the checked radio button as a close stores them:
     // text typed since the last copy or close is only in the edits.
@@ -106,20 +108,6 @@ public:
     QSize WindowSize() const;
     bool PanelExpanded() const;
     bool ExitRequested() const;
-
-    int m_nExitRequest = 0;
-    int m_nWindowHeight = 0;
-    int m_nWindowWidth = 0;
-    QPoint m_ptDragLast;
-    int m_nExWindow = 0;
-    CSliderCtrl m_sliderBlue;
-    CSliderCtrl m_sliderGreen;
-    CSliderCtrl m_sliderRed;
-    QString m_strBlue;
-    QString m_strGreen;
-    QString m_strRed;
-    QString m_strCode;
-    QIcon m_hIcon;
 
 protected:
     // Building and data exchange (MixerDlg.cpp).
@@ -234,4 +222,19 @@ private:
 
     // The colour, the palette, the templates and the options.
     MixerState m_state;
+
+    // The window, the panel, the close request and the controls' values.
+    int m_nExitRequest = 0;
+    int m_nWindowHeight = 0;
+    int m_nWindowWidth = 0;
+    QPoint m_ptDragLast;
+    int m_nExWindow = 0;
+    CSliderCtrl m_sliderBlue;
+    CSliderCtrl m_sliderGreen;
+    CSliderCtrl m_sliderRed;
+    QString m_strBlue;
+    QString m_strGreen;
+    QString m_strRed;
+    QString m_strCode;
+    QIcon m_hIcon;
 };
