@@ -41,6 +41,7 @@ const ButtonCommand kButtonCommands[] = {
 
 CMixerDlg::CMixerDlg(QWidget* pParent) : CDialog(pParent), m_hIcon(LoadAppIcon())
 {
+    connect(&m_state, &MixerState::changed, this, &CMixerDlg::OnStateChanged);
     InitTemplate(kMixerTemplate);
     createMixerControls(this);
     BuildPreviewAndPalette();
@@ -92,9 +93,18 @@ void CMixerDlg::DoDataExchange(CDataExchange& dx)
     m_sliderGreen.Attach(GetDlgItemAs<QSlider>(this, IDC_SLIDER_GREEN));
     m_sliderRed.Attach(GetDlgItemAs<QSlider>(this, IDC_SLIDER_RED));
     ExchangeColorTexts(dx);
-    for (const CopyFormatRow& row : kCopyFormats)
-        DDX_Text(dx, GetDlgItemAs<QLineEdit>(this, row.editId), this->*row.member);
-    DDX_Radio(dx, this, IDC_SELECT1, m_nStringSelect);
+    ExchangeTemplates(dx);
+}
+
+void CMixerDlg::ExchangeTemplates(CDataExchange& dx)
+{
+    std::array<QString, 5> formats = m_state.copyFormats();
+    int stringSelect = m_state.stringSelect();
+    for (std::size_t i = 0; i < formats.size(); ++i)
+        DDX_Text(dx, GetDlgItemAs<QLineEdit>(this, kCopyFormats[i].editId), formats[i]);
+    DDX_Radio(dx, this, IDC_SELECT1, stringSelect);
+    if (dx.m_bSaveAndValidate)
+        m_state.setCopyFormats(formats, stringSelect);
 }
 
 // The colour's own displays; a colour change writes only these, so text typed

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/MixerState.h"
 #include "dialogkit/ColorRef.h"
 #include "dialogkit/Dialog.h"
 #include "dialogkit/SliderCtrl.h"
+#include "palette/PaletteFormat.h"
 
 #include <QIcon>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -22,8 +25,10 @@ namespace huemix {
 class HistoryFile;
 }
 
-// The main dialog. Its members are the program's whole state. Each group of
-// routines below is one part of the class, in its own file MixerDlg_<part>.cpp
+// The main dialog. What the user makes (the colour, the palette, the
+// templates and the options) lives in its MixerState, whose one notification
+// the displays follow (OnStateChanged); the window's own state is here. Each
+// group of routines below is one part of the class, in its own file MixerDlg_<part>.cpp
 // (building and data exchange in MixerDlg.cpp); pure rules (packing,
 // expansion, file formats, cell geometry) are free functions of the libraries
 // in mixer/, palette/, copystr/ and settings/.
@@ -62,7 +67,6 @@ public:
     void OnTimer();
 
     // The template choice and the caption (MixerDlg_Caption.cpp).
-    QString GetCopyFormat();
     void ExpandCopyString(QString& buffer) const;
 
     // Copy, panel, options, help and About (MixerDlg_Commands.cpp).
@@ -89,37 +93,21 @@ public:
     void OnContextMenuKey();
     QString PaletteCellName(int index) const;
 
-    int m_nRed = 0;
-    int m_nGreen = 0;
-    int m_nBlue = 0;
-    int m_nPageSize = 0;
-    std::array<COLORREF, 40> m_aPalette{};
-    int m_nTitleChange = 0;
-    int m_nCodeStyle = 0;
-    int m_nColorSave = 0;
-    int m_nColorMakerLoad = 0;
-    int m_nExitRequest = 0;
-    int m_nPaletteClick = 0;
-    int m_nButtonChange = 0;
-    int m_nWindowHeight = 0;
-    int m_nWindowWidth = 0;
-    QPoint m_ptDragLast;
-    int m_nDragMode = 0;
-    int m_nExWindow = 0;
-    CSliderCtrl m_sliderBlue;
-    CSliderCtrl m_sliderGreen;
-    CSliderCtrl m_sliderRed;
-    QString m_strBlue;
-    QString m_strGreen;
-    QString m_strRed;
-    QString m_strCode;
-    QString m_strCopyFormat1;
-    QString m_strCopyFormat2;
-    QString m_strCopyFormat3;
-    QString m_strCopyFormat4;
-    QString m_strCopyFormat5;
-    int m_nStringSelect = -1;
-    QIcon m_hIcon;
+    // The state as it stands (MixerDlg_State.cpp).
+    const huemix::PaletteCells& Palette() const;
+    void SetPalette(const huemix::PaletteCells& cells);
+    MixerOptions Options() const;
+    void SetOptions(const MixerOptions& options);
+    // The state's colour, which is the trackbars'.
+    huemix::Color CurrentColor() const;
+    // The templates and the checked radio button as a close stores them:
+    // text typed since the last copy or close is only in the edits.
+    QString CopyFormat(int index) const;
+    int StringSelect() const;
+    // The outer size the panel's state gives the window.
+    QSize WindowSize() const;
+    bool PanelExpanded() const;
+    bool ExitRequested() const;
 
 protected:
     // Building and data exchange (MixerDlg.cpp).
@@ -159,6 +147,7 @@ private:
     void BuildPreviewAndPalette();
     void ConnectMessageMap();
     void ExchangeColorTexts(CDataExchange& dx);
+    void ExchangeTemplates(CDataExchange& dx);
 
     // Start-up and close (MixerDlg_StartClose.cpp).
     void ReadSettings();
@@ -173,14 +162,16 @@ private:
     void TakeGimpPalette(const QByteArray& bytes);
 
     // Colour, trackbars and painting (MixerDlg_Color.cpp).
+    void OnStateChanged(MixerState::Changes what);
+    void ShowColor();
     void ReadTrackbars();
-    huemix::Color CurrentColor() const;
     void SetTrackbars(huemix::Color color);
     void SetPageSizes();
     void DrawBox(const QRect& box, huemix::Color color);
     QStringList PaletteCellNames() const;
 
     // The caption (MixerDlg_Caption.cpp).
+    QString ShownCopyFormat() const;
     void ShowTemplateCaption();
     void ShowExpandedCaption();
     void ShowOptionCaption();
@@ -230,4 +221,22 @@ private:
 
     PreviewWidget* m_pPreview = nullptr;
     PaletteWidget* m_pPalette = nullptr;
+
+    // The colour, the palette, the templates and the options.
+    MixerState m_state;
+
+    // The window, the panel, the close request and the controls' values.
+    int m_nExitRequest = 0;
+    int m_nWindowHeight = 0;
+    int m_nWindowWidth = 0;
+    QPoint m_ptDragLast;
+    int m_nExWindow = 0;
+    CSliderCtrl m_sliderBlue;
+    CSliderCtrl m_sliderGreen;
+    CSliderCtrl m_sliderRed;
+    QString m_strBlue;
+    QString m_strGreen;
+    QString m_strRed;
+    QString m_strCode;
+    QIcon m_hIcon;
 };

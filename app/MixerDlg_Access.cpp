@@ -91,14 +91,14 @@ void CMixerDlg::PlacePreviewAndPalette()
 // The cell's number from 1, and its colour's code as the code field writes it.
 QString CMixerDlg::PaletteCellName(int index) const
 {
-    return huemix::cellName(index, m_aPalette[index], huemix::codeStyleOf(m_nCodeStyle));
+    return huemix::cellName(index, m_state.palette()[index], huemix::codeStyleOf(m_state.options().m_nCodeStyle));
 }
 
 QStringList CMixerDlg::PaletteCellNames() const
 {
     QStringList names;
-    names.reserve(static_cast<int>(m_aPalette.size()));
-    for (int index = 0; index < static_cast<int>(m_aPalette.size()); ++index)
+    names.reserve(static_cast<int>(m_state.palette().size()));
+    for (int index = 0; index < static_cast<int>(m_state.palette().size()); ++index)
         names << PaletteCellName(index);
     return names;
 }

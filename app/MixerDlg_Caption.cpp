@@ -5,10 +5,11 @@
 #include "app/MainWindowConstants.h"
 #include "copystr/CopyString.h"
 
-QString CMixerDlg::GetCopyFormat()
+// The checked template as its edit shows it now, typed text included; the
+// stored ones are left as they are.
+QString CMixerDlg::ShownCopyFormat() const
 {
-    UpdateData(true);
-    return this->*kCopyFormats[huemix::selectedTemplateIndex(m_nStringSelect)].member;
+    return shownCopyFormats(*this)[static_cast<std::size_t>(huemix::selectedTemplateIndex(shownStringSelect(*this)))];
 }
 
 void CMixerDlg::ExpandCopyString(QString& buffer) const { buffer = huemix::expandCopyString(buffer, CurrentColor()); }
@@ -20,15 +21,15 @@ void CMixerDlg::SetCaptionText(const QString& text) { SetMainTitle(QString::from
 // follows expands it before the window is seen.
 void CMixerDlg::ShowTemplateCaption()
 {
-    if (m_nTitleChange == 1)
-        SetCaptionText(GetCopyFormat());
+    if (m_state.options().m_nTitleChange == 1)
+        SetCaptionText(ShownCopyFormat());
 }
 
 void CMixerDlg::ShowExpandedCaption()
 {
-    if (m_nTitleChange != 1)
+    if (m_state.options().m_nTitleChange != 1)
         return;
-    QString buffer = GetCopyFormat();
+    QString buffer = ShownCopyFormat();
     ExpandCopyString(buffer);
     SetCaptionText(buffer);
 }
@@ -37,7 +38,7 @@ void CMixerDlg::ShowExpandedCaption()
 // option is off; the colour update that follows expands the template.
 void CMixerDlg::ShowOptionCaption()
 {
-    if (m_nTitleChange == 1)
+    if (m_state.options().m_nTitleChange == 1)
         ShowTemplateCaption();
     else
         SetMainTitle(QString::fromLatin1(texts::kCaption));

@@ -6,13 +6,33 @@
 #include "widgets/PaletteWidget.h"
 #include "widgets/PreviewWidget.h"
 
-void CMixerDlg::UpdateColor()
+// The state takes the trackbars' colour; the displays follow it.
+void CMixerDlg::UpdateColor() { ReadTrackbars(); }
+
+// What follows a write of the state: the colour's texts, the caption, the
+// preview, screen readers and the details window; for the palette, the cells.
+void CMixerDlg::OnStateChanged(MixerState::Changes what)
 {
-    ReadTrackbars();
-    m_strRed = QString::number(m_nRed);
-    m_strGreen = QString::number(m_nGreen);
-    m_strBlue = QString::number(m_nBlue);
-    m_strCode = huemix::formatColorCode(CurrentColor(), huemix::codeStyleOf(m_nCodeStyle));
+    if (what.testFlag(MixerState::Change::Options)) {
+        ShowOptionCaption();
+        SetPageSizes();
+    }
+    // The options show the code in its new case and the caption expanded.
+    if (what.testAnyFlags(MixerState::Change::Color | MixerState::Change::Options))
+        ShowColor();
+    // The cells' names write their codes in the new case too.
+    if (what.testFlag(MixerState::Change::Options))
+        AnnouncePalette();
+    if (what.testFlag(MixerState::Change::Palette))
+        OnPaint();
+}
+
+void CMixerDlg::ShowColor()
+{
+    m_strRed = QString::number(CurrentColor().red());
+    m_strGreen = QString::number(CurrentColor().green());
+    m_strBlue = QString::number(CurrentColor().blue());
+    m_strCode = huemix::formatColorCode(CurrentColor(), huemix::codeStyleOf(m_state.options().m_nCodeStyle));
     CDataExchange dx(false);
     ExchangeColorTexts(dx);
     ShowExpandedCaption();
@@ -21,16 +41,11 @@ void CMixerDlg::UpdateColor()
     FollowDetails();
 }
 
-// The trackbars hold the colour; the members are copies of their positions.
+// The trackbars hold the colour; the state's is a copy of their positions.
 void CMixerDlg::ReadTrackbars()
 {
-    m_nRed = m_sliderRed.GetPos();
-    m_nGreen = m_sliderGreen.GetPos();
-    m_nBlue = m_sliderBlue.GetPos();
+    m_state.setColor(huemix::Color(m_sliderRed.GetPos(), m_sliderGreen.GetPos(), m_sliderBlue.GetPos()));
 }
-
-// The low 8 bits of each of the three members.
-huemix::Color CMixerDlg::CurrentColor() const { return huemix::Color(m_nRed, m_nGreen, m_nBlue); }
 
 // Moves the thumbs to a colour's low three bytes, without notifying: the
 // caller refreshes the displays.
@@ -52,9 +67,9 @@ void CMixerDlg::SelectColor(COLORREF color)
 
 void CMixerDlg::SetPageSizes()
 {
-    m_sliderRed.SetPageSize(m_nPageSize);
-    m_sliderGreen.SetPageSize(m_nPageSize);
-    m_sliderBlue.SetPageSize(m_nPageSize);
+    m_sliderRed.SetPageSize(m_state.options().m_nPageSize);
+    m_sliderGreen.SetPageSize(m_state.options().m_nPageSize);
+    m_sliderBlue.SetPageSize(m_state.options().m_nPageSize);
 }
 
 void CMixerDlg::OnHScroll(QSlider*) { UpdateColor(); }
@@ -72,11 +87,11 @@ void CMixerDlg::DrawBox(const QRect& box, huemix::Color color)
 }
 
 // Draws the preview and the forty cells at once; the palette tells screen
-// readers of the names that changed.
+// readers of the names that changed. The state's colour is the trackbars'
+// already: every move of theirs writes it.
 void CMixerDlg::OnPaint()
 {
-    ReadTrackbars();
     DrawBox(huemix::previewBox(), CurrentColor());
-    m_pPalette->setCells(m_aPalette, PaletteCellNames());
+    m_pPalette->setCells(m_state.palette(), PaletteCellNames());
     FollowDetails();
 }

@@ -24,12 +24,13 @@ const char kTemplateCut[] =
 } // namespace
 
 // The selected template as the controls hold it, expanded for the current
-// colour. The text has no length limit.
+// colour; a copy also takes the edits and radio buttons into the state. The
+// text has no length limit.
 void CMixerDlg::OnCopy()
 {
     ClipboardWrite(this, [this] {
         UpdateData(true);
-        QString buffer = GetCopyFormat();
+        QString buffer = ShownCopyFormat();
         ExpandCopyString(buffer);
         return buffer;
     });
@@ -56,17 +57,12 @@ void CMixerDlg::ShowPanel(bool expanded)
 void CMixerDlg::OnOption()
 {
     COptionDlg dlg;
-    copyOptions(*this, dlg);
+    copyOptions(m_state.options(), dlg);
     if (dlg.DoModal() != IDOK)
         return;
-    copyOptions(dlg, *this);
-    writeOptions(*this);
-    ShowOptionCaption();
-    SetPageSizes();
-    // Shows the code in its new case and the caption expanded; the cells'
-    // names write their codes in that case too.
-    UpdateColor();
-    AnnouncePalette();
+    const MixerOptions options = optionsOf(dlg);
+    writeOptions(options);
+    m_state.setOptions(options);
 }
 
 // Each click builds a new window: no size or position survives.

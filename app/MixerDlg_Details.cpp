@@ -55,8 +55,8 @@ void CMixerDlg::FollowDetails()
 {
     if (!m_pDetails)
         return;
-    m_pDetails->ShowCells(m_aPalette);
-    m_pDetails->ShowColor(CurrentColor(), huemix::codeStyleOf(m_nCodeStyle));
+    m_pDetails->ShowCells(m_state.palette());
+    m_pDetails->ShowColor(CurrentColor(), huemix::codeStyleOf(m_state.options().m_nCodeStyle));
 }
 
 huemix::HistoryFile& CMixerDlg::History()

@@ -48,10 +48,10 @@ void routeMouse(CMixerDlg& dlg, QMouseEvent* event, PointHandler left, PointHand
 
 void CMixerDlg::OnLButtonDown(QPoint point)
 {
-    if (m_nPaletteClick == 1)
+    if (m_state.options().m_nPaletteClick == 1)
         return;
-    const bool hit = ActOnCell(point, commandFor(Qt::LeftButton, m_nButtonChange));
-    if (!hit && m_nDragMode == 1)
+    const bool hit = ActOnCell(point, commandFor(Qt::LeftButton, m_state.options().m_nButtonChange));
+    if (!hit && m_state.options().m_nDragMode == 1)
         StartWindowDrag(point);
 }
 
@@ -62,23 +62,23 @@ void CMixerDlg::OnRButtonDown(QPoint point)
         OnContextMenu(point);
         return;
     }
-    if (m_nPaletteClick == 1)
+    if (m_state.options().m_nPaletteClick == 1)
         return;
-    ActOnCell(point, commandFor(Qt::RightButton, m_nButtonChange));
+    ActOnCell(point, commandFor(Qt::RightButton, m_state.options().m_nButtonChange));
 }
 
 void CMixerDlg::OnLButtonDblClk(QPoint point)
 {
-    if (m_nPaletteClick == 0)
+    if (m_state.options().m_nPaletteClick == 0)
         return;
-    ActOnCell(point, commandFor(Qt::LeftButton, m_nButtonChange));
+    ActOnCell(point, commandFor(Qt::LeftButton, m_state.options().m_nButtonChange));
 }
 
 void CMixerDlg::OnRButtonDblClk(QPoint point)
 {
-    if (m_nPaletteClick == 0)
+    if (m_state.options().m_nPaletteClick == 0)
         return;
-    ActOnCell(point, commandFor(Qt::RightButton, m_nButtonChange));
+    ActOnCell(point, commandFor(Qt::RightButton, m_state.options().m_nButtonChange));
 }
 
 bool CMixerDlg::ActOnCell(QPoint point, void (CMixerDlg::*command)(int))
@@ -120,14 +120,9 @@ void CMixerDlg::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
 }
 
-void CMixerDlg::StorePaletteEntry(int index)
-{
-    ReadTrackbars();
-    m_aPalette[index] = CurrentColor();
-    OnPaint();
-}
+void CMixerDlg::StorePaletteEntry(int index) { m_state.setPaletteEntry(index, CurrentColor()); }
 
-void CMixerDlg::RecallPaletteEntry(int index) { SelectColor(m_aPalette[index]); }
+void CMixerDlg::RecallPaletteEntry(int index) { SelectColor(m_state.palette()[index]); }
 
 // Another press restarts the drag. It follows the cursor from where the
 // button went down, not from where the cursor is when the press is handled:

@@ -80,8 +80,8 @@ void CMixerDlg::OnSave()
     const QString path = dialog.GetPathName();
     // A GIMP palette is named after its file, "my.colours.gpl" as "my.colours".
     const QByteArray text = savesGimpPalette(path, dialog.GetFilterIndex())
-                                ? huemix::formatGimpPalette(QFileInfo(path).completeBaseName(), m_aPalette)
-                                : huemix::formatPaletteFile(CurrentColor(), m_aPalette);
+                                ? huemix::formatGimpPalette(QFileInfo(path).completeBaseName(), m_state.palette())
+                                : huemix::formatPaletteFile(CurrentColor(), m_state.palette());
     const huemix::FileError error = huemix::replaceFileContents(path, text, huemix::ReplaceRule::KeepTheFile);
     if (error.failed())
         showMessage(wasWriting(error) ? kCannotWrite : kCannotOpen);
@@ -120,10 +120,9 @@ void CMixerDlg::ReadPaletteFile(const QString& path, PaletteReading reading)
         showMessage(kFormatError);
         return;
     }
-    if (m_nColorMakerLoad == 1)
+    if (m_state.options().m_nColorMakerLoad == 1)
         SelectColor(contents->color);
-    m_aPalette = contents->cells;
-    OnPaint();
+    m_state.setPalette(contents->cells);
 }
 
 void CMixerDlg::TakeGimpPalette(const QByteArray& bytes)
@@ -135,6 +134,7 @@ void CMixerDlg::TakeGimpPalette(const QByteArray& bytes)
     }
     // Cells past the file's colours keep theirs; the file holds no current
     // colour, so ColorMakerLoad has nothing to restore.
-    std::copy_n(colors->begin(), std::min(colors->size(), m_aPalette.size()), m_aPalette.begin());
-    OnPaint();
+    huemix::PaletteCells cells = m_state.palette();
+    std::copy_n(colors->begin(), std::min(colors->size(), cells.size()), cells.begin());
+    m_state.setPalette(cells);
 }

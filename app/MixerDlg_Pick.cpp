@@ -37,7 +37,7 @@ void CMixerDlg::OnPickColor()
     // The grab keeps the templates as they are while the loupe moves.
     const std::size_t shown = static_cast<std::size_t>(huemix::selectedTemplateIndex(shownStringSelect(*this)));
     const huemix::CopyStringExpander expander(shownCopyFormats(*this)[shown]);
-    m_pColorPicker->start(huemix::codeStyleOf(m_nCodeStyle),
+    m_pColorPicker->start(huemix::codeStyleOf(m_state.options().m_nCodeStyle),
                           [expander](huemix::Color color) { return expander.expand(color); });
 }
 

@@ -9,6 +9,7 @@
 #include "settings/ProfileStore.h"
 
 #include <QApplication>
+#include <QSignalBlocker>
 
 using namespace settings;
 
@@ -21,14 +22,18 @@ bool CMixerDlg::OnInitDialog()
     m_sliderGreen.SetRangeMax(255, false);
     m_sliderBlue.SetRangeMax(255, false);
     ReopenAppProfile();
+    // What the start reads is shown once, by the colour update and the
+    // drawing below.
+    QSignalBlocker quiet(m_state);
     ReadSettings();
     UpdateData(false);
     ShowTemplateCaption();
     SetPageSizes();
-    if (m_nColorSave == 1)
+    if (m_state.options().m_nColorSave == 1)
         RestoreColorAndPalette();
     else
         ResetColorAndPalette();
+    quiet.unblock();
     UpdateColor();
     // Palette files and colour text from other programs (MixerDlg_Drop.cpp).
     setAcceptDrops(true);
@@ -40,32 +45,35 @@ bool CMixerDlg::OnInitDialog()
 
 void CMixerDlg::ReadSettings()
 {
-    readOptions(*this);
+    m_state.setOptions(readOptions());
     m_nExWindow = GetProfileInt(kSectionMain, kExWindow);
-    m_nStringSelect = GetProfileInt(kSectionMain, kStringSelect);
-    for (const CopyFormatRow& row : kCopyFormats)
-        this->*row.member = GetProfileString(kSectionMain, row.key);
+    std::array<QString, 5> formats;
+    for (std::size_t i = 0; i < formats.size(); ++i)
+        formats[i] = GetProfileString(kSectionMain, kCopyFormats[i].key);
+    m_state.setCopyFormats(formats, GetProfileInt(kSectionMain, kStringSelect));
 }
 
 void CMixerDlg::RestoreColorAndPalette()
 {
     const auto stored = COLORREF(static_cast<std::uint32_t>(GetProfileInt(kSectionColor, kRGB)));
-    m_nRed = stored.red();
-    m_nGreen = stored.green();
-    m_nBlue = stored.blue();
+    m_state.setColor(stored);
     SetTrackbars(stored);
-    for (int i = 0; i < static_cast<int>(m_aPalette.size()); ++i) {
+    huemix::PaletteCells cells;
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
         const auto fallback = static_cast<int>(huemix::defaultPaletteEntry(i).packed());
-        m_aPalette[i] = COLORREF(static_cast<std::uint32_t>(GetProfileInt(kSectionColor, paletteKey(i), fallback)));
+        cells[i] = COLORREF(static_cast<std::uint32_t>(GetProfileInt(kSectionColor, paletteKey(i), fallback)));
     }
+    m_state.setPalette(cells);
 }
 
 void CMixerDlg::ResetColorAndPalette()
 {
     const COLORREF white(255, 255, 255);
-    m_nRed = m_nGreen = m_nBlue = 255;
+    m_state.setColor(white);
     SetTrackbars(white);
-    m_aPalette.fill(white);
+    huemix::PaletteCells cells;
+    cells.fill(white);
+    m_state.setPalette(cells);
 }
 
 void CMixerDlg::OnSysCommand(unsigned nID)
@@ -109,21 +117,21 @@ void CMixerDlg::OnCancel()
 
 void CMixerDlg::SaveColorAndPalette()
 {
-    if (m_nColorSave != 1)
+    if (m_state.options().m_nColorSave != 1)
         return;
     const huemix::ProfileStore::Batch batch(AppProfile());
     WriteProfileInt(kSectionColor, kRGB, static_cast<int>(CurrentColor().packed()));
-    for (int i = 0; i < static_cast<int>(m_aPalette.size()); ++i)
-        WriteProfileInt(kSectionColor, paletteKey(i), static_cast<int>(m_aPalette[i].packed()));
+    for (int i = 0; i < static_cast<int>(m_state.palette().size()); ++i)
+        WriteProfileInt(kSectionColor, paletteKey(i), static_cast<int>(m_state.palette()[i].packed()));
 }
 
 void CMixerDlg::OnDestroy()
 {
     CDialog::OnDestroy();
     const huemix::ProfileStore::Batch batch(AppProfile());
-    for (const CopyFormatRow& row : kCopyFormats)
-        WriteProfileString(kSectionMain, row.key, this->*row.member);
-    WriteProfileInt(kSectionMain, kStringSelect, m_nStringSelect);
+    for (std::size_t i = 0; i < kCopyFormats.size(); ++i)
+        WriteProfileString(kSectionMain, kCopyFormats[i].key, m_state.copyFormat(static_cast<int>(i)));
+    WriteProfileInt(kSectionMain, kStringSelect, m_state.stringSelect());
     WriteProfileInt(kSectionMain, kExWindow, m_nExWindow);
     SaveDetails();
 }

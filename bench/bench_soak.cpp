@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
     // The stores really happened: no cell keeps the default ramp.
     int untouched = 0;
     for (int i = 0; i < huemix::kPaletteCells; ++i)
-        untouched += dlg.m_aPalette[i] == huemix::defaultPaletteEntry(i) ? 1 : 0;
+        untouched += dlg.Palette()[i] == huemix::defaultPaletteEntry(i) ? 1 : 0;
     std::printf("cells still at their default colour: %d of %d\n", untouched, huemix::kPaletteCells);
     std::printf("peak memory at the start: %ld KiB, at the end: %ld KiB, growth %ld KiB (goal at most %ld: %s)\n",
                 before, after, after - before, kGoalGrowthKiB, after - before <= kGoalGrowthKiB ? "met" : "missed");

@@ -198,14 +198,14 @@ void TestAccessible::cellActionsDoWhatTheySay()
     QFETCH(QString, action);
     MixerFixture fx(settingsWith(options));
     fx.open();
-    const auto cellsBefore = fx.dlg().m_aPalette;
+    const auto cellsBefore = fx.dlg().Palette();
     cell(fx, 39)->actionInterface()->doAction(action);
 
     const bool stores = action == QLatin1String("Store");
     auto cellsExpected = cellsBefore;
     if (stores)
         cellsExpected[39] = kColor;
-    QVERIFY(fx.dlg().m_aPalette == cellsExpected);
+    QVERIFY(fx.dlg().Palette() == cellsExpected);
     const COLORREF current = stores ? kColor : COLORREF(0x808080);
     QCOMPARE(fx.trackbarColor(), current);
     QCOMPARE(fx.previewFill(), onScreen(current));
@@ -219,16 +219,16 @@ void TestAccessible::cellActionsWaitWhileADialogIsOpen()
 {
     MixerFixture fx(kSettings);
     fx.open();
-    const auto cellsBefore = fx.dlg().m_aPalette;
+    const auto cellsBefore = fx.dlg().Palette();
     answerModal<COptionDlg>([&fx] { QTest::mouseClick(&fx.find<QPushButton>("IDC_OPTION"), Qt::LeftButton); },
                             [&fx](COptionDlg*) {
                                 cell(fx, 39)->actionInterface()->doAction(QStringLiteral("Store"));
                                 cell(fx, 39)->actionInterface()->doAction(QStringLiteral("Recall"));
                             });
-    QVERIFY(fx.dlg().m_aPalette == cellsBefore);
+    QVERIFY(fx.dlg().Palette() == cellsBefore);
     QCOMPARE(fx.trackbarColor(), kColor);
     cell(fx, 39)->actionInterface()->doAction(QStringLiteral("Store"));
-    QCOMPARE(fx.dlg().m_aPalette[39], kColor);
+    QCOMPARE(fx.dlg().Palette()[39], kColor);
 }
 
 // The cell the keyboard is on is the palette's focused child while the

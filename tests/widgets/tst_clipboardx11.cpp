@@ -78,7 +78,7 @@ void TestClipboardX11::refusedClipboardIsReportedThenFreedClipboardCopies()
     const QString message = messageShownBy([&fx] { fx.dlg().OnCopy(); });
 
     QCOMPARE(message, QStringLiteral("Can't open clipboard"));
-    QCOMPARE(fx.dlg().m_strCopyFormat1, QStringLiteral("#%r%g%b"));
+    QCOMPARE(fx.dlg().CopyFormat(0), QStringLiteral("#%r%g%b"));
     QCOMPARE(otherProgramReads(), QStringLiteral("held elsewhere"));
 
     QTRY_VERIFY(QGuiApplication::clipboard()->text() == QStringLiteral("held elsewhere"));

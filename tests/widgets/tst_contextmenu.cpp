@@ -137,7 +137,7 @@ void TestContextMenu::rightPressOpensTheMenuOnlyOnAnEmptySpot()
     QCOMPARE(message, QString());
     QCOMPARE(shownMenu(fx) != nullptr, outcome == Outcome::Menu);
     QCOMPARE(fx.trackbarColor(), outcome == Outcome::Recalls ? kCell0 : kColor);
-    QCOMPARE(fx.dlg().m_aPalette[0], outcome == Outcome::Stores ? kColor : kCell0);
+    QCOMPARE(fx.dlg().Palette()[0], outcome == Outcome::Stores ? kColor : kCell0);
     QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(&fx.dlg()).isEmpty());
 }
 

@@ -145,9 +145,8 @@ void TestCopy::panelButtonTogglesTheWindow()
         expanded = !expanded;
         QCOMPARE(fx.dlg().size(), expanded ? QSize(481, 277) : QSize(481, 136));
         QCOMPARE(button->text(), expanded ? QStringLiteral("< CopyStr") : QStringLiteral("CopyStr >"));
-        QCOMPARE(fx.dlg().m_nExWindow, expanded ? 1 : 0);
-        QCOMPARE(fx.dlg().m_nWindowHeight, expanded ? 299 : 158);
-        QCOMPARE(fx.dlg().m_nWindowWidth, 487);
+        QCOMPARE(fx.dlg().PanelExpanded(), expanded);
+        QCOMPARE(fx.dlg().WindowSize(), QSize(487, expanded ? 299 : 158));
         QCOMPARE(GetWindowRect(&fx.dlg()).topLeft(), corner);
         QCOMPARE(panelEdit->text(), panelText);
     }

@@ -286,7 +286,7 @@ void TestDetails::followsWhatIsStoredInTheCells()
     auto& cells = in<QListWidget>(details, "DetailsBackgroundCells");
     QCOMPARE(cells.count(), huemix::kPaletteCells);
     QCOMPARE(cells.item(3)->data(Qt::AccessibleTextRole).toString(),
-             QStringLiteral("Cell 4, ") + huemix::formatColorCode(fx.dlg().m_aPalette[3], huemix::CodeStyle::Lower));
+             QStringLiteral("Cell 4, ") + huemix::formatColorCode(fx.dlg().Palette()[3], huemix::CodeStyle::Lower));
     QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, huemix::paletteCellBox(3).center());
     QCOMPARE(cells.item(3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Cell 4, #3399ff"));
     auto& achromatopsia = in<QListWidget>(details, "DetailsAchromatopsia");
@@ -436,7 +436,7 @@ void TestDetails::backgroundIsWhiteBlackOrACell()
     MixerFixture fx(settingsWith());
     fx.open();
     QDialog& details = openDetails(fx);
-    const auto palette = fx.dlg().m_aPalette;
+    const auto palette = fx.dlg().Palette();
     QVERIFY(in<QPushButton>(details, "DetailsWhite").isChecked());
     QCOMPARE(textIn(details, "DetailsRatio"), QStringLiteral("2.94:1"));
     QCOMPARE(textIn(details, "DetailsLightness"), QStringLiteral("Lc 55.4"));
@@ -452,7 +452,7 @@ void TestDetails::backgroundIsWhiteBlackOrACell()
     QCOMPARE(textIn(details, "DetailsRatio"), QStringLiteral("3.72:1"));
     QVERIFY(!in<QPushButton>(details, "DetailsBlack").isChecked());
     QCOMPARE(fx.trackbarColor(), kColor);
-    QCOMPARE(fx.dlg().m_aPalette, palette);
+    QCOMPARE(fx.dlg().Palette(), palette);
 
     // The chosen cell changes: so does the background.
     QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, huemix::paletteCellBox(0).center());

@@ -252,9 +252,9 @@ void TestDrop::dropped()
     huemix::PaletteCells before;
     for (int i = 0; i < 40; ++i)
         before[i] = COLORREF(0x010203u * static_cast<std::uint32_t>(i + 1));
-    fx.dlg().m_aPalette = before;
+    fx.dlg().SetPalette(before);
     fx.dlg().OnPaint();
-    const QString storedTemplate = fx.dlg().m_strCopyFormat1;
+    const QString storedTemplate = fx.dlg().CopyFormat(0);
     if (!drag.template1.isEmpty())
         fx.find<QLineEdit>("IDC_COPYFORMAT1").setText(drag.template1);
 
@@ -274,7 +274,7 @@ void TestDrop::dropped()
         QCOMPARE(messageShownBy([&] { QApplication::sendEvent(target, &drop); }), QString());
         QVERIFY(drop.isAccepted());
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
-        QVERIFY(fx.dlg().m_aPalette == before);
+        QVERIFY(fx.dlg().Palette() == before);
         QCOMPARE(fx.trackbarColor(), kColor);
     }
     QCOMPARE(messageShownBy([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }), result.message);
@@ -286,11 +286,11 @@ void TestDrop::dropped()
         cells.fill(kWhite);
         cells[0] = COLORREF(1, 0, 0);
     }
-    QVERIFY(fx.dlg().m_aPalette == cells);
+    QVERIFY(fx.dlg().Palette() == cells);
     QCOMPARE(fx.cellFill(0), onScreen(cells[0]));
     QCOMPARE(fx.trackbarColor(), result.color);
     QCOMPARE(fx.previewFill(), onScreen(result.color));
-    QCOMPARE(fx.dlg().m_strCopyFormat1, storedTemplate);
+    QCOMPARE(fx.dlg().CopyFormat(0), storedTemplate);
 }
 
 QTEST_MAIN(TestDrop)

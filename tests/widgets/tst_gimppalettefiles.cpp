@@ -171,7 +171,7 @@ void TestGimpPaletteFiles::saveWriterFollowsTypeAndName()
     QTemporaryDir dir;
     MixerFixture fx(settingsWith(QByteArray()));
     fx.open();
-    fx.dlg().m_aPalette = distinctCells();
+    fx.dlg().SetPalette(distinctCells());
     answerModal<QFileDialog>([&fx] { fx.find<QPushButton>("IDC_SAVE").click(); },
                              [&](QFileDialog* dialog) {
                                  dialog->setDirectory(dir.path());
@@ -232,11 +232,11 @@ void TestGimpPaletteFiles::openDialogTypes()
                                  QTest::keyClick(nameEdit(dialog), Qt::Key_Return);
                              });
     if (loaded == Format::Gimp) {
-        QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(10, 20, 30));
-        QCOMPARE(fx.dlg().m_aPalette[1], huemix::defaultPaletteEntry(1));
+        QCOMPARE(fx.dlg().Palette()[0], COLORREF(10, 20, 30));
+        QCOMPARE(fx.dlg().Palette()[1], huemix::defaultPaletteEntry(1));
     } else {
-        QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(1u));
-        QCOMPARE(fx.dlg().m_aPalette[2], COLORREF(0xFFFFFFu));
+        QCOMPARE(fx.dlg().Palette()[0], COLORREF(1u));
+        QCOMPARE(fx.dlg().Palette()[2], COLORREF(0xFFFFFFu));
     }
 }
 
@@ -315,11 +315,11 @@ void TestGimpPaletteFiles::loadFillsCellsInOrder()
     // ColorMakerLoad on: a .pa file sets the colour, a GIMP palette cannot.
     MixerFixture fx(settingsWith("ColorMakerLoad=1"));
     fx.open();
-    fx.dlg().m_aPalette = distinctCells();
+    fx.dlg().SetPalette(distinctCells());
     fx.dlg().OnPaint();
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD").click(); }), message);
-    QVERIFY(fx.dlg().m_aPalette == cells);
+    QVERIFY(fx.dlg().Palette() == cells);
     QCOMPARE(fx.trackbarColor(), color);
     // Shown at once, as a .pa load is.
     for (int i : {0, 1, 2, 39})
@@ -332,7 +332,7 @@ void TestGimpPaletteFiles::roundTripKeepsAllFortyCells()
     MixerFixture fx(settingsWith("ColorMakerLoad=1"));
     fx.open();
     const huemix::PaletteCells saved = distinctCells();
-    fx.dlg().m_aPalette = saved;
+    fx.dlg().SetPalette(saved);
     answerModal<QFileDialog>([&fx] { fx.find<QPushButton>("IDC_SAVE").click(); },
                              [&](QFileDialog* dialog) {
                                  dialog->setDirectory(dir.path());
@@ -342,7 +342,7 @@ void TestGimpPaletteFiles::roundTripKeepsAllFortyCells()
                              });
     QVERIFY(huemix::isGimpPalette(readFile(dir.filePath(QStringLiteral("round.gpl")))));
 
-    fx.dlg().m_aPalette.fill(COLORREF());
+    fx.dlg().SetPalette(huemix::PaletteCells{});
     for (const char* name : kTrackbars)
         QTest::keyClick(&fx.find<QSlider>(name), Qt::Key_Home);
     answerModal<QFileDialog>([&fx] { fx.find<QPushButton>("IDC_LOAD").click(); },
@@ -354,7 +354,7 @@ void TestGimpPaletteFiles::roundTripKeepsAllFortyCells()
                              });
     // A GIMP palette holds the colours only: top bytes are gone.
     for (int i = 0; i < 40; ++i)
-        QCOMPARE(fx.dlg().m_aPalette[i], saved[i].rgb());
+        QCOMPARE(fx.dlg().Palette()[i], saved[i].rgb());
     QCOMPARE(fx.trackbarColor(), COLORREF(0u));
     QCOMPARE(fx.cellFill(39), onScreen(saved[39]));
 }

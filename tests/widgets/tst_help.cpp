@@ -425,7 +425,7 @@ void TestHelp::aboutBoxOpensAndCloses()
     QVERIFY(!seen.open);
     // The default processing that follows leaves the main window running.
     QVERIFY(fx.dlg().isVisible());
-    QCOMPARE(fx.dlg().m_nExitRequest, 0);
+    QVERIFY(!fx.dlg().ExitRequested());
 }
 
 void TestHelp::helpTextResourceKeepsItsForm()

@@ -93,7 +93,7 @@ void expectCells(MixerFixture& fx, int marked)
 {
     const QImage screen = fx.screenshot();
     for (int index = 0; index < huemix::kPaletteCells; ++index) {
-        const QString mismatch = boxMismatch(screen, index, fx.dlg().m_aPalette[index], index == marked);
+        const QString mismatch = boxMismatch(screen, index, fx.dlg().Palette()[index], index == marked);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 }
@@ -231,7 +231,7 @@ void TestKeyboard::paletteRemembersItsCell()
     press(Qt::Key_Down);
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, huemix::paletteCellBox(2).center());
-    QCOMPARE(fx.dlg().m_aPalette[2], kColor);
+    QCOMPARE(fx.dlg().Palette()[2], kColor);
     expectCells(fx, -1);
     press(Qt::Key_Tab);
     QCOMPARE(palette(fx)->currentCell(), 25);
@@ -267,7 +267,7 @@ void TestKeyboard::enterRecallsAndSpaceStoresWhateverTheMouseOptions()
     tabToThePalette(fx);
     for (int i = 0; i < 5; ++i)
         press(Qt::Key_Right);
-    const auto cellsBefore = fx.dlg().m_aPalette;
+    const auto cellsBefore = fx.dlg().Palette();
 
     press(Qt::Key(key));
 
@@ -275,7 +275,7 @@ void TestKeyboard::enterRecallsAndSpaceStoresWhateverTheMouseOptions()
     const bool stores = key == Qt::Key_Space;
     if (stores)
         cellsExpected[5] = kColor;
-    QVERIFY(fx.dlg().m_aPalette == cellsExpected);
+    QVERIFY(fx.dlg().Palette() == cellsExpected);
     const COLORREF current = stores ? kColor : kCell5;
     QCOMPARE(fx.trackbarColor(), current);
     QCOMPARE(fx.previewFill(), onScreen(current));

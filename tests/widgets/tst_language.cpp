@@ -550,7 +550,7 @@ void TestLanguage::storedThingsDoNotChange()
     const QString palette = fileIn(fx, "saved.pa");
     CFileDialog::SetNextAnswer(palette);
     QCOMPARE(fx.clickSave(), QString());
-    QCOMPARE(readFile(palette), huemix::formatPaletteFile(huemix::Color(255, 255, 255), fx.dlg().m_aPalette));
+    QCOMPARE(readFile(palette), huemix::formatPaletteFile(huemix::Color(255, 255, 255), fx.dlg().Palette()));
     fx.clickExit();
     const char* const defaults[][2] = {{"CopyFormat", "#%r%g%b"},
                                        {"CopyFormat2", "<font color=#%r%g%b>"},

@@ -152,7 +152,7 @@ void TestMixerClose::cellWithTopByteSetIsWrittenBackUnchanged()
     fx.clickExit();
     QCOMPARE(fx.storedValue("Color", "Palette00").toLongLong() & 0xFFFFFFFF, 0xFF0000FFLL);
     fx.restart();
-    QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(0xFF0000FFu));
+    QCOMPARE(fx.dlg().Palette()[0], COLORREF(0xFF0000FFu));
 }
 
 void TestMixerClose::templatesRoundTripExactly_data()

@@ -53,7 +53,7 @@ void TestMixerColor::keysMoveTheFocusedTrackbar()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
     QCOMPARE(fx.find<QSlider>("IDC_SLIDER_RED").value(), red);
-    QCOMPARE(fx.dlg().m_nRed, red);
+    QCOMPARE(fx.dlg().CurrentColor().red(), red);
     QCOMPARE(fx.textOf("IDC_EDIT_RED"), QString::number(red));
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QString::asprintf("#%02X3456", red));
     QCOMPARE(fx.previewFill(), uint(red) << 16 | 0x3456u);

@@ -154,8 +154,7 @@ void TestMixerDlg::panelStateSizesTheWindow()
     fx.open();
     QCOMPARE(fx.dlg().size(), size);
     QCOMPARE(fx.find<QPushButton>("IDC_COPYSTR").text(), button);
-    QCOMPARE(fx.dlg().m_nWindowWidth, 487);
-    QCOMPARE(fx.dlg().m_nWindowHeight, size.height() + 22);
+    QCOMPARE(fx.dlg().WindowSize(), QSize(487, size.height() + 22));
     fx.clickExit();
     QCOMPARE(fx.storedValue("Huemix", "ExWindow"), QString::fromLatin1(stored));
 }
@@ -197,7 +196,7 @@ void TestMixerDlg::pageSizeGoesToTheTrackbarsUnchanged()
     QFETCH(int, pageSize);
     MixerFixture fx("[Huemix]\nPageSize=" + QByteArray::number(pageSize) + "\n");
     fx.open();
-    QCOMPARE(fx.dlg().m_nPageSize, pageSize);
+    QCOMPARE(fx.dlg().Options().m_nPageSize, pageSize);
     for (const char* name : kTrackbars)
         QCOMPARE(fx.find<QSlider>(name).pageStep(), pageSize);
 }

@@ -177,12 +177,12 @@ void TestOptionDlg::cancelChangesAndWritesNothing()
     });
 
     QCOMPARE(fx.settingsBytes(), settings);
-    QCOMPARE(fx.dlg().m_nCodeStyle, 0);
-    QCOMPARE(fx.dlg().m_nColorSave, 1);
-    QCOMPARE(fx.dlg().m_nTitleChange, 0);
-    QCOMPARE(fx.dlg().m_nPaletteClick, 0);
-    QCOMPARE(fx.dlg().m_nDragMode, 1);
-    QCOMPARE(fx.dlg().m_nPageSize, 10);
+    QCOMPARE(fx.dlg().Options().m_nCodeStyle, 0);
+    QCOMPARE(fx.dlg().Options().m_nColorSave, 1);
+    QCOMPARE(fx.dlg().Options().m_nTitleChange, 0);
+    QCOMPARE(fx.dlg().Options().m_nPaletteClick, 0);
+    QCOMPARE(fx.dlg().Options().m_nDragMode, 1);
+    QCOMPARE(fx.dlg().Options().m_nPageSize, 10);
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#ff8000"));
     QCOMPARE(fx.dlg().windowTitle(), QStringLiteral("Huemix"));
 }
@@ -241,7 +241,7 @@ void TestOptionDlg::pageSizeIsValidated()
         QTest::mouseClick(child<QPushButton>(dlg, "IDCANCEL"), Qt::LeftButton);
     });
 
-    QCOMPARE(fx.dlg().m_nPageSize, accepted ? accepted : 10);
+    QCOMPARE(fx.dlg().Options().m_nPageSize, accepted ? accepted : 10);
     QCOMPARE(fx.find<QSlider>("IDC_SLIDER_BLUE").pageStep(), accepted ? accepted : 10);
     QCOMPARE(fx.storedValue(QStringLiteral("Huemix"), QStringLiteral("PageSize")),
              accepted ? QString::number(accepted) : QString());
@@ -258,13 +258,13 @@ void TestOptionDlg::storedPageSizeOutOfRangeMustBeCorrected()
         QVERIFY(dlg->isVisible());
         dlg->close();
     });
-    QCOMPARE(fx.dlg().m_nPageSize, 300);
+    QCOMPARE(fx.dlg().Options().m_nPageSize, 300);
 
     runOptions(fx, [](COptionDlg* dlg) {
         child<QLineEdit>(dlg, "IDC_OPT_PAGESIZE")->setText(QStringLiteral("30"));
         clickOk(dlg);
     });
-    QCOMPARE(fx.dlg().m_nPageSize, 30);
+    QCOMPARE(fx.dlg().Options().m_nPageSize, 30);
 }
 
 void TestOptionDlg::captionFollowsTheOption_data()

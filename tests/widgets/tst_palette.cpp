@@ -207,7 +207,7 @@ void TestPalette::cellCommands()
 
     MixerFixture fx(settingsWith(options));
     fx.open();
-    const auto cellsBefore = fx.dlg().m_aPalette;
+    const auto cellsBefore = fx.dlg().Palette();
     PaintWatch watch(&fx.dlg());
     click(fx, gesture, Qt::MouseButton(button), point);
     QCOMPARE(watch.counts().value(QStringLiteral("PaletteArea")), cellRedraws);
@@ -218,7 +218,7 @@ void TestPalette::cellCommands()
         cellsExpected[cell] = kColor;
     else if (outcome == Outcome::Recalls)
         colorExpected = cellsBefore[cell].rgb();
-    QVERIFY(fx.dlg().m_aPalette == cellsExpected);
+    QVERIFY(fx.dlg().Palette() == cellsExpected);
     QCOMPARE(fx.trackbarColor(), colorExpected);
     QCOMPARE(fx.previewFill(), onScreen(colorExpected));
 }
@@ -259,7 +259,7 @@ void TestPalette::saveThenLoadRestores()
     cells[3] = COLORREF(0xFFFFFFFFu);
     cells[4] = COLORREF(0x80000000u);
     cells[5] = COLORREF(0x1000000u);
-    fx.dlg().m_aPalette = cells;
+    fx.dlg().SetPalette(cells);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("saved.pa"));
@@ -267,13 +267,13 @@ void TestPalette::saveThenLoadRestores()
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_SAVE").click(); }), QString());
     QCOMPARE(readFile(path), huemix::formatPaletteFile(kColor, cells));
 
-    fx.dlg().m_aPalette.fill(COLORREF());
+    fx.dlg().SetPalette(huemix::PaletteCells{});
     for (const char* name : kTrackbars)
         QTest::keyClick(&fx.find<QSlider>(name), Qt::Key_Home);
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD").click(); }), QString());
 
-    QVERIFY(fx.dlg().m_aPalette == cells);
+    QVERIFY(fx.dlg().Palette() == cells);
     QCOMPARE(fx.cellFill(0), onScreen(cells[0]));
     QCOMPARE(fx.trackbarColor(), restoresColor ? kColor : COLORREF());
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), restoresColor ? QStringLiteral("#563412") : QStringLiteral("#000000"));
@@ -308,10 +308,10 @@ void TestPalette::refusedLoadChangesNothing()
 
     MixerFixture fx(settingsWith("ColorMakerLoad=1"));
     fx.open();
-    const auto cellsBefore = fx.dlg().m_aPalette;
+    const auto cellsBefore = fx.dlg().Palette();
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD").click(); }), message);
-    QVERIFY(fx.dlg().m_aPalette == cellsBefore);
+    QVERIFY(fx.dlg().Palette() == cellsBefore);
     QCOMPARE(fx.trackbarColor(), kColor);
 }
 
@@ -325,7 +325,7 @@ void TestPalette::hugeFileLoadsItsFirstLines()
     CFileDialog::SetNextAnswer(path);
     QCOMPARE(messageShownBy([&] { fx.find<QPushButton>("IDC_LOAD").click(); }), QString());
     // Reads of 62 sevens, each beyond the 32-bit range.
-    for (const COLORREF cell : fx.dlg().m_aPalette)
+    for (const COLORREF cell : fx.dlg().Palette())
         QCOMPARE(cell, COLORREF(0x7FFFFFFFu));
     QCOMPARE(fx.trackbarColor(), COLORREF(0xFFFFFFu));
 }
@@ -387,7 +387,7 @@ void TestPalette::saveDialogShowsAllFilesAndAddsTheExtension()
                                  QTest::keyClicks(name, QStringLiteral("mine"));
                                  QTest::keyClick(name, Qt::Key_Return);
                              });
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.pa"))), huemix::formatPaletteFile(kColor, fx.dlg().m_aPalette));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.pa"))), huemix::formatPaletteFile(kColor, fx.dlg().Palette()));
 }
 
 void TestPalette::openDialogAcceptsOnlyAnExistingFile()
@@ -409,9 +409,9 @@ void TestPalette::openDialogAcceptsOnlyAnExistingFile()
                                  QTest::keyClick(name, Qt::Key_Return);
                              });
     QVERIFY(refusal.contains(QStringLiteral("missing.pa")));
-    QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(1u));
-    QCOMPARE(fx.dlg().m_aPalette[1], COLORREF(2u));
-    QCOMPARE(fx.dlg().m_aPalette[2], COLORREF(0xFFFFFFu));
+    QCOMPARE(fx.dlg().Palette()[0], COLORREF(1u));
+    QCOMPARE(fx.dlg().Palette()[1], COLORREF(2u));
+    QCOMPARE(fx.dlg().Palette()[2], COLORREF(0xFFFFFFu));
 }
 
 void TestPalette::dialogsRefuseAMissingFolder_data()
@@ -466,9 +466,9 @@ void TestPalette::dialogsRefuseAMissingFolder()
              button == QLatin1String("IDC_SAVE") ? 2 : 1);
     if (button == QLatin1String("IDC_SAVE"))
         QCOMPARE(readFile(dir.filePath(QStringLiteral("mine.pa"))),
-                 huemix::formatPaletteFile(kColor, fx.dlg().m_aPalette));
+                 huemix::formatPaletteFile(kColor, fx.dlg().Palette()));
     else
-        QCOMPARE(fx.dlg().m_aPalette[0], COLORREF(1u));
+        QCOMPARE(fx.dlg().Palette()[0], COLORREF(1u));
 }
 
 void TestPalette::pressStartsDragOnlyOnTheDialogsOwnArea_data()

@@ -138,7 +138,7 @@ void TestPaste::pasteKeyMakesTheColorCurrent()
     if (typedEdit >= 0)
         fx.find<QLineEdit>(kTemplateEdits[typedEdit]).setText(typed);
     const QStringList templates = templateTexts(fx);
-    const auto palette = fx.dlg().m_aPalette;
+    const auto palette = fx.dlg().Palette();
     fillClipboard(Clipboard::Text, clipboard);
 
     const QString message = messageShownBy([&] { pressOn(fx, focus.toLatin1().constData(), key); });
@@ -150,7 +150,7 @@ void TestPaste::pasteKeyMakesTheColorCurrent()
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#%1").arg(color, 6, 16, QLatin1Char('0')).toUpper());
     QCOMPARE(fx.previewFill(), color);
     QCOMPARE(templateTexts(fx), templates);
-    QCOMPARE(fx.dlg().m_aPalette, palette);
+    QCOMPARE(fx.dlg().Palette(), palette);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
 }
 

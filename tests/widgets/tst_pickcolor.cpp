@@ -522,7 +522,9 @@ void TestPickColor::loupeWritesTheCodeAsTheOptionSaysAtEachPick()
     QCursor::setPos(fx.dlg().mapToGlobal(cellCentre(24)));
     const QRgb color = fx.cellFill(24);
     for (const auto& [style, code] : {std::pair(1, "#D0E0F0"), std::pair(0, "#d0e0f0")}) {
-        fx.dlg().m_nCodeStyle = style;
+        MixerOptions options = fx.dlg().Options();
+        options.m_nCodeStyle = style;
+        fx.dlg().SetOptions(options);
         pressCtrlP(fx);
         QVERIFY(isPicking(fx));
         QCOMPARE(shownInfo(pickerOf(fx)),
@@ -626,7 +628,7 @@ void TestPickColor::keysOneToFivePickAndCopy()
     QCOMPARE(fx.textOf("IDC_EDIT_CODE"), QStringLiteral("#D0E0F0"));
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     QVERIFY(fx.find<QRadioButton>(kTemplateRadios[1]).isChecked());
-    QCOMPARE(fx.dlg().m_nStringSelect, 1);
+    QCOMPARE(fx.dlg().StringSelect(), 1);
 }
 
 QTEST_MAIN(TestPickColor)

@@ -71,7 +71,7 @@ void TestReadOnlyFolder::paletteSave()
     }
     QCOMPARE(shown, message);
     if (message.isEmpty())
-        QCOMPARE(readFile(path), huemix::formatPaletteFile(huemix::Color(255, 255, 255), fx.dlg().m_aPalette));
+        QCOMPARE(readFile(path), huemix::formatPaletteFile(huemix::Color(255, 255, 255), fx.dlg().Palette()));
 }
 
 QTEST_MAIN(TestReadOnlyFolder)
