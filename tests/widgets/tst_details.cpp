@@ -333,8 +333,9 @@ void TestDetails::hexLineFollowsTheCodeStyle()
     fx.open();
     QDialog& details = openDetails(fx);
     QCOMPARE(textIn(details, "DetailsHex"), QStringLiteral("#3399ff"));
-    fx.dlg().m_nCodeStyle = 1;
-    fx.dlg().UpdateColor();
+    MixerOptions capitals = fx.dlg().Options();
+    capitals.m_nCodeStyle = 1;
+    fx.dlg().SetOptions(capitals);
     QTRY_COMPARE(textIn(details, "DetailsHex"), QStringLiteral("#3399FF"));
     QCOMPARE(in<QLabel>(details, "DetailsSwatch").accessibleName(), QStringLiteral("#3399FF"));
     QCOMPARE(in<QPushButton>(details, "DetailsHexCopy").accessibleName(), QStringLiteral("Copy #3399FF"));
