@@ -1,5 +1,6 @@
 #include "app/MixerDlg.h"
 
+#include "app/CopyFormatTable.h"
 #include "app/MainWindowConstants.h"
 #include "app/OptionDlg.h"
 #include "app/OptionTable.h"
@@ -52,6 +53,10 @@ void CMixerDlg::ShowPanel(bool expanded)
     SetDlgItemText(this, IDC_COPYSTR, tr(expanded ? texts::kPanelClose : texts::kPanelOpen));
     m_nWindowHeight = outer.height();
     m_nWindowWidth = outer.width();
+    // A closed panel's template edits lie outside the window: no tab stops
+    // then, so that the focus never goes where the user cannot see it.
+    for (const CopyFormatRow& row : kCopyFormats)
+        GetDlgItem(this, row.editId)->setFocusPolicy(expanded ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void CMixerDlg::OnOption()

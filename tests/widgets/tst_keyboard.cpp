@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 
@@ -19,6 +20,7 @@ private slots:
     void tabStopsInOrder();
     void clickedControlsLeaveByTabAsBefore();
     void aClickedRadioButtonIsNoTabStop();
+    void aClosedPanelsEditsAreNoTabStops();
     void arrowsHomeAndEndMoveTheFocusMark_data();
     void arrowsHomeAndEndMoveTheFocusMark();
     void focusMarkOnlyWhileThePaletteHasTheFocus();
@@ -160,6 +162,28 @@ void TestKeyboard::aClickedRadioButtonIsNoTabStop()
     }
     for (const QString& name : seen)
         QVERIFY2(!name.startsWith(QLatin1String("IDC_SELECT")), qPrintable(seen.join(QLatin1Char(' '))));
+}
+
+// While the panel is closed its template edits are outside the window, and
+// Tab never goes there; opened, they are tab stops again.
+void TestKeyboard::aClosedPanelsEditsAreNoTabStops()
+{
+    MixerFixture fx(settingsWith(QByteArray()).replace("ExWindow=1", "ExWindow=0"));
+    fx.open();
+    const auto cycle = [] {
+        QStringList seen;
+        for (int i = 0; i < 12; ++i) {
+            press(Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        return seen.join(QLatin1Char(' '));
+    };
+    const QString closed = cycle();
+    QVERIFY2(!closed.contains(QLatin1String("IDC_COPYFORMAT")), qPrintable(closed));
+    QTest::mouseClick(&fx.find<QPushButton>("IDC_COPYSTR"), Qt::LeftButton);
+    const QString open = cycle();
+    QVERIFY2(open.contains(QLatin1String("IDC_COPYFORMAT1")) && open.contains(QLatin1String("IDC_COPYFORMAT5")),
+             qPrintable(open));
 }
 
 void TestKeyboard::arrowsHomeAndEndMoveTheFocusMark_data()
