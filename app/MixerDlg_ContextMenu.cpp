@@ -35,6 +35,8 @@ const MenuCommand kMenuCommands[] = {
     {QT_TRANSLATE_NOOP("CMixerDlg", "Paste colour"), keys::kPasteColor, 0, &CMixerDlg::OnPasteColor},
     {QT_TRANSLATE_NOOP("CMixerDlg", "Copy"), nullptr, IDC_COPY, &CMixerDlg::OnCopy},
     {kCopyAsTitle, nullptr, 0, nullptr},
+    {QT_TRANSLATE_NOOP("CMixerDlg", "Save palette…"), keys::kSavePalette, 0, &CMixerDlg::OnSave},
+    {QT_TRANSLATE_NOOP("CMixerDlg", "Load palette…"), keys::kLoadPalette, 0, &CMixerDlg::OnLoad},
     {QT_TRANSLATE_NOOP("CMixerDlg", "Colour details"), keys::kColorDetails, 0, &CMixerDlg::OnColorDetails},
 };
 // clang-format on

@@ -14,6 +14,11 @@ void CMixerDlg::ConnectMenuKeys()
     auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys::kContextMenu)), this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, &CMixerDlg::OnContextMenuKey);
+    // Save and Load by keys, whatever control has the focus.
+    auto* save = new QShortcut(QKeySequence(QString::fromLatin1(keys::kSavePalette)), this);
+    connect(save, &QShortcut::activated, this, &CMixerDlg::OnSave);
+    auto* load = new QShortcut(QKeySequence(QString::fromLatin1(keys::kLoadPalette)), this);
+    connect(load, &QShortcut::activated, this, &CMixerDlg::OnLoad);
     // A line edit would open its own menu for the Menu key.
     const QList<QLineEdit*> edits = findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
     for (QLineEdit* edit : edits)

@@ -268,6 +268,14 @@ Die Palette wird nicht geladen.</translation>
         <source>A template holds at most %1 characters: the text was cut there.</source>
         <translation>Eine Vorlage fasst höchstens %1 Zeichen: Der Text wurde dort abgeschnitten.</translation>
     </message>
+    <message>
+        <source>Save palette…</source>
+        <translation>Palette speichern…</translation>
+    </message>
+    <message>
+        <source>Load palette…</source>
+        <translation>Palette laden…</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

@@ -268,6 +268,14 @@ The palette is not loaded.</translation>
         <source>A template holds at most %1 characters: the text was cut there.</source>
         <translation>A template holds at most %1 characters: the text was cut there.</translation>
     </message>
+    <message>
+        <source>Save palette…</source>
+        <translation>Save palette…</translation>
+    </message>
+    <message>
+        <source>Load palette…</source>
+        <translation>Load palette…</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

@@ -268,6 +268,14 @@ Se cancela la carga de la paleta.</translation>
         <source>A template holds at most %1 characters: the text was cut there.</source>
         <translation>Una plantilla admite como máximo %1 caracteres: el texto se ha cortado ahí.</translation>
     </message>
+    <message>
+        <source>Save palette…</source>
+        <translation>Guardar la paleta…</translation>
+    </message>
+    <message>
+        <source>Load palette…</source>
+        <translation>Abrir una paleta…</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

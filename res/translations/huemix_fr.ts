@@ -268,6 +268,14 @@ Le chargement de la palette est annulé.</translation>
         <source>A template holds at most %1 characters: the text was cut there.</source>
         <translation>Un modèle contient au plus %1 caractères : le texte a été coupé à cette limite.</translation>
     </message>
+    <message>
+        <source>Save palette…</source>
+        <translation>Enregistrer la palette…</translation>
+    </message>
+    <message>
+        <source>Load palette…</source>
+        <translation>Ouvrir une palette…</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

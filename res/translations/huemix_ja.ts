@@ -268,6 +268,14 @@
         <source>A template holds at most %1 characters: the text was cut there.</source>
         <translation>テンプレートに入るのは %1 文字までです。テキストはそこで切り詰められました。</translation>
     </message>
+    <message>
+        <source>Save palette…</source>
+        <translation>パレットを保存…</translation>
+    </message>
+    <message>
+        <source>Load palette…</source>
+        <translation>パレットを読み込む…</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

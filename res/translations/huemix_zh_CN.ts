@@ -268,6 +268,14 @@
         <source>A template holds at most %1 characters: the text was cut there.</source>
         <translation>模板最多容纳 %1 个字符：文本已在此处截断。</translation>
     </message>
+    <message>
+        <source>Save palette…</source>
+        <translation>保存调色板…</translation>
+    </message>
+    <message>
+        <source>Load palette…</source>
+        <translation>载入调色板…</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

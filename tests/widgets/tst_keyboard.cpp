@@ -1,10 +1,13 @@
 #include "MixerFixture.h"
+#include "dialogkit/FileDialog.h"
 #include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
 #include "widgets/PaletteWidget.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -21,6 +24,7 @@ private slots:
     void clickedControlsLeaveByTabAsBefore();
     void aClickedRadioButtonIsNoTabStop();
     void aClosedPanelsEditsAreNoTabStops();
+    void saveAndLoadByKeys();
     void arrowsHomeAndEndMoveTheFocusMark_data();
     void arrowsHomeAndEndMoveTheFocusMark();
     void focusMarkOnlyWhileThePaletteHasTheFocus();
@@ -184,6 +188,25 @@ void TestKeyboard::aClosedPanelsEditsAreNoTabStops()
     const QString open = cycle();
     QVERIFY2(open.contains(QLatin1String("IDC_COPYFORMAT1")) && open.contains(QLatin1String("IDC_COPYFORMAT5")),
              qPrintable(open));
+}
+
+// Ctrl+S saves and Ctrl+O loads, as the Save and Load buttons do, whatever
+// control has the focus.
+void TestKeyboard::saveAndLoadByKeys()
+{
+    MixerFixture fx(settingsWith(QByteArray()));
+    fx.open();
+    const QString path = QFileInfo(fx.settingsPath()).dir().filePath(QStringLiteral("keys.pa"));
+    CFileDialog::SetNextAnswer(path);
+    press(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFileInfo::exists(path));
+    huemix::PaletteCells cells = fx.dlg().Palette();
+    cells[0] = huemix::Color(1, 2, 3);
+    fx.dlg().SetPalette(cells);
+    fx.find<QWidget>("IDC_SLIDER_BLUE").setFocus();
+    CFileDialog::SetNextAnswer(path);
+    press(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(fx.dlg().Palette()[0], kCell0);
 }
 
 void TestKeyboard::arrowsHomeAndEndMoveTheFocusMark_data()

@@ -94,7 +94,8 @@ const std::map<QString, QStringList> kTextsInC = {
       QStringLiteral("ｺﾋﾟｰ文字列")}},
     {QStringLiteral("context menu"),
      QStringList{QStringLiteral("Colour details\tCtrl+I"), QStringLiteral("Copy\tAlt+C"), QStringLiteral("Copy as"),
-                 QStringLiteral("Paste colour\tCtrl+V"), QStringLiteral("Pick from screen\tCtrl+P")}
+                 QStringLiteral("Load palette…\tCtrl+O"), QStringLiteral("Paste colour\tCtrl+V"),
+                 QStringLiteral("Pick from screen\tCtrl+P"), QStringLiteral("Save palette…\tCtrl+S")}
          + kCopyAsOfWhite},
     {QStringLiteral("options"),
      {QStringLiteral("Huemix ｵﾌﾟｼｮﾝ"), QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ"), QStringLiteral("パレット"),
