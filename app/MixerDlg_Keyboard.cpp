@@ -1,11 +1,14 @@
 #include "app/MixerDlg.h"
 
 #include "app/MainWindowConstants.h"
+#include "dialogkit/DialogTemplate.h"
+#include "res/Resource.h"
 #include "widgets/PaletteWidget.h"
 
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QShortcut>
 
 // Shift+F10 from any control; the Menu key arrives as a context menu event.
@@ -19,6 +22,13 @@ void CMixerDlg::ConnectMenuKeys()
     connect(save, &QShortcut::activated, this, &CMixerDlg::OnSave);
     auto* load = new QShortcut(QKeySequence(QString::fromLatin1(keys::kLoadPalette)), this);
     connect(load, &QShortcut::activated, this, &CMixerDlg::OnLoad);
+    // Alt+1 to Alt+5 choose the template as a click on its radio button does:
+    // the buttons are no tab stops, so the keyboard has no other way to them.
+    const QList<QRadioButton*> radios = radioGroup(this, IDC_SELECT1);
+    for (int i = 0; i < radios.size(); ++i) {
+        auto* choose = new QShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)), this);
+        connect(choose, &QShortcut::activated, radios[i], &QAbstractButton::click);
+    }
     // A line edit would open its own menu for the Menu key.
     const QList<QLineEdit*> edits = findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
     for (QLineEdit* edit : edits)

@@ -5,11 +5,14 @@
 #include "widgets/PaletteWidget.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 
@@ -25,6 +28,7 @@ private slots:
     void aClickedRadioButtonIsNoTabStop();
     void aClosedPanelsEditsAreNoTabStops();
     void saveAndLoadByKeys();
+    void altAndADigitChoosesTheTemplate();
     void arrowsHomeAndEndMoveTheFocusMark_data();
     void arrowsHomeAndEndMoveTheFocusMark();
     void focusMarkOnlyWhileThePaletteHasTheFocus();
@@ -207,6 +211,24 @@ void TestKeyboard::saveAndLoadByKeys()
     CFileDialog::SetNextAnswer(path);
     press(Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(fx.dlg().Palette()[0], kCell0);
+}
+
+// Alt+1 to Alt+5 check a template's radio button as a click does, and leave
+// the focus where it was; Copy then uses that template.
+void TestKeyboard::altAndADigitChoosesTheTemplate()
+{
+    MixerFixture fx(settingsWith(QByteArray()));
+    fx.open();
+    QWidget* red = &fx.find<QWidget>("IDC_SLIDER_RED");
+    red->setFocus();
+    for (int i = 5; i >= 1; --i) {
+        press(static_cast<Qt::Key>(Qt::Key_0 + i), Qt::AltModifier);
+        QVERIFY(fx.find<QRadioButton>(qPrintable(QStringLiteral("IDC_SELECT%1").arg(i))).isChecked());
+        QCOMPARE(QApplication::focusWidget(), red);
+    }
+    press(Qt::Key_4, Qt::AltModifier);
+    fx.find<QPushButton>("IDC_COPY").click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("RGB(86, 52, 18)"));
 }
 
 void TestKeyboard::arrowsHomeAndEndMoveTheFocusMark_data()
