@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QShortcut>
 
+#include <utility>
+
 // Shift+F10 from any control; the Menu key arrives as a context menu event.
 void CMixerDlg::ConnectMenuKeys()
 {
@@ -18,10 +20,11 @@ void CMixerDlg::ConnectMenuKeys()
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, &CMixerDlg::OnContextMenuKey);
     // Save and Load by keys, whatever control has the focus.
-    auto* save = new QShortcut(QKeySequence(QString::fromLatin1(keys::kSavePalette)), this);
-    connect(save, &QShortcut::activated, this, &CMixerDlg::OnSave);
-    auto* load = new QShortcut(QKeySequence(QString::fromLatin1(keys::kLoadPalette)), this);
-    connect(load, &QShortcut::activated, this, &CMixerDlg::OnLoad);
+    for (const auto& [key, handler] :
+         {std::pair{keys::kSavePalette, &CMixerDlg::OnSave}, std::pair{keys::kLoadPalette, &CMixerDlg::OnLoad}}) {
+        auto* command = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
+        connect(command, &QShortcut::activated, this, handler);
+    }
     // Alt+1 to Alt+5 choose the template as a click on its radio button does:
     // the buttons are no tab stops, so the keyboard has no other way to them.
     const QList<QRadioButton*> radios = radioGroup(this, IDC_SELECT1);
