@@ -41,6 +41,14 @@ CCellNameDlg::CCellNameDlg(int index, const QString& name, QWidget* pParent) : C
 
 CCellNameDlg::~CCellNameDlg() = default;
 
+// The name selected, so that typing replaces it.
+bool CCellNameDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    GetDlgItemAs<QLineEdit>(this, IDC_CELLNAME)->selectAll();
+    return true;
+}
+
 QString CCellNameDlg::Name() const { return m_strName.trimmed(); }
 
 void CCellNameDlg::DoDataExchange(CDataExchange& dx)

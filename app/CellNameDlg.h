@@ -16,6 +16,7 @@ public:
     QString Name() const;
 
 protected:
+    bool OnInitDialog() override;
     void DoDataExchange(CDataExchange& dx) override;
 
 private:

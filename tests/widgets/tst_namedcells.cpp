@@ -137,6 +137,7 @@ void answerName(MixerFixture& fx, Opener opener, const QString& typed, const QSt
                                       QCOMPARE(label->text(), shownLabel);
                                       QCOMPARE(label->buddy(), edit);
                                       QCOMPARE(edit->text(), shownName);
+                                      QCOMPARE(edit->selectedText(), shownName);
                                   }
                                   QCOMPARE(QApplication::focusWidget(), edit);
                                   edit->selectAll();
