@@ -34,6 +34,11 @@ inline constexpr char kColorDetails[] = "Ctrl+I";
 // Save and Load, which have buttons but no mnemonic of their own.
 inline constexpr char kSavePalette[] = "Ctrl+S";
 inline constexpr char kLoadPalette[] = "Ctrl+O";
+// Naming the focused cell; the palette's undo and redo outside text fields.
+inline constexpr char kNameCell[] = "F2";
+inline constexpr char kUndo[] = "Ctrl+Z";
+inline constexpr char kRedo[] = "Ctrl+Shift+Z";
+inline constexpr char kRedoAlso[] = "Ctrl+Y";
 } // namespace keys
 
 // Outer window sizes in pixels of a classic frame.

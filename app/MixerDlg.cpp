@@ -67,6 +67,7 @@ void CMixerDlg::BuildPreviewAndPalette()
     connect(m_pPalette, &PaletteWidget::storeRequested, this, &CMixerDlg::StorePaletteEntry);
     connect(m_pPalette, &PaletteWidget::recallRequested, this, &CMixerDlg::RecallPaletteEntry);
     connect(m_pPalette, &PaletteWidget::cellPressed, this, &CMixerDlg::OnCellPressed);
+    connect(m_pPalette, &PaletteWidget::nameRequested, this, &CMixerDlg::NameCell);
 }
 
 // Button clicks and keys reach their handlers; Exit, the OK button, is the

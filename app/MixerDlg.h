@@ -5,6 +5,7 @@
 #include "dialogkit/Dialog.h"
 #include "dialogkit/SliderCtrl.h"
 #include "palette/PaletteFormat.h"
+#include "palette/PaletteUndo.h"
 
 #include <QIcon>
 #include <QPoint>
@@ -14,11 +15,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class CDetailsDlg;
 class ColorPicker;
 class PaletteWidget;
 class PreviewWidget;
+class QAction;
 class QMenu;
 
 namespace huemix {
@@ -93,9 +97,24 @@ public:
     void OnContextMenuKey();
     QString PaletteCellName(int index) const;
 
+    // Named cells (MixerDlg_Names.cpp): the dialog that names a cell, from
+    // F2 on the focused cell and from the menu for the cell it was opened on.
+    void NameCell(int index);
+    void OnNameCell();
+    // A palette read from a file, from the first cell on, with its names, as
+    // one undo step; cells past the file's colours keep theirs.
+    void TakeNamedColors(const std::vector<huemix::NamedColor>& colors);
+
+    // The palette's undo (MixerDlg_Undo.cpp): every change of the cells or
+    // their names is one step, made by ChangePalette.
+    void ChangePalette(huemix::PaletteUndo::Step step, const huemix::PaletteSnapshot& palette);
+    void OnUndo();
+    void OnRedo();
+
     // The state as it stands (MixerDlg_State.cpp).
     const huemix::PaletteCells& Palette() const;
     void SetPalette(const huemix::PaletteCells& cells);
+    const huemix::PaletteNames& PaletteNames() const;
     MixerOptions Options() const;
     void SetOptions(const MixerOptions& options);
     // The state's colour, which is the trackbars'.
@@ -210,6 +229,26 @@ private:
 
     // The keyboard (MixerDlg_Keyboard.cpp).
     void ConnectMenuKeys();
+
+    // Named cells (MixerDlg_Names.cpp): the recalled colour keeps its cell's
+    // name; the details window shows it, or that of a named cell holding the
+    // current colour.
+    void SelectNamedColor(const huemix::NamedColor& color);
+    QString CurrentColorName() const;
+    QStringList PaletteCellToolTips() const;
+    int MenuCell(QPoint point) const;
+    int m_nMenuCell = 0;
+
+    // The palette's undo (MixerDlg_Undo.cpp), with its keys and its items in
+    // the context menu.
+    huemix::PaletteSnapshot CurrentPalette() const;
+    void ConnectUndoKeys();
+    void BuildPaletteEditItems();
+    void ShowPaletteEditItems(QPoint point);
+    void RestorePalette(const std::optional<huemix::PaletteSnapshot>& palette);
+    huemix::PaletteUndo m_undo;
+    QAction* m_pUndoAction = nullptr;
+    QAction* m_pRedoAction = nullptr;
 
     // Screen readers (MixerDlg_Access.cpp): names, and where the preview and
     // the palette stand among the controls.

@@ -91,7 +91,8 @@ void CMixerDlg::PlacePreviewAndPalette()
 // The cell's number from 1, and its colour's code as the code field writes it.
 QString CMixerDlg::PaletteCellName(int index) const
 {
-    return huemix::cellName(index, m_state.palette()[index], huemix::codeStyleOf(m_state.options().m_nCodeStyle));
+    return huemix::cellName(index, m_state.palette()[index], huemix::codeStyleOf(m_state.options().m_nCodeStyle),
+                            m_state.paletteNames()[index]);
 }
 
 QStringList CMixerDlg::PaletteCellNames() const
@@ -107,4 +108,8 @@ QStringList CMixerDlg::PaletteCellNames() const
 // reaches screen readers as a changed description.
 void CMixerDlg::AnnounceColor() { m_pPreview->setAccessibleDescription(m_strCode); }
 
-void CMixerDlg::AnnouncePalette() { m_pPalette->setCellNames(PaletteCellNames()); }
+void CMixerDlg::AnnouncePalette()
+{
+    m_pPalette->setCellNames(PaletteCellNames());
+    m_pPalette->setCellToolTips(PaletteCellToolTips());
+}

@@ -93,5 +93,6 @@ void CMixerDlg::OnPaint()
 {
     DrawBox(huemix::previewBox(), CurrentColor());
     m_pPalette->setCells(m_state.palette(), PaletteCellNames());
+    m_pPalette->setCellToolTips(PaletteCellToolTips());
     FollowDetails();
 }

@@ -80,6 +80,7 @@ void CMixerDlg::BuildContextMenu()
         else
             BuildCopyAsMenu();
     }
+    BuildPaletteEditItems();
 }
 
 void CMixerDlg::BuildCopyAsMenu()
@@ -115,5 +116,6 @@ void CMixerDlg::OnContextMenu(QPoint point)
     if (!m_pContextMenu)
         BuildContextMenu();
     ShowCopyAsTexts();
+    ShowPaletteEditItems(point);
     m_pContextMenu->popup(mapToGlobal(point));
 }

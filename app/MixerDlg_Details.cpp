@@ -57,6 +57,7 @@ void CMixerDlg::FollowDetails()
         return;
     m_pDetails->ShowCells(m_state.palette());
     m_pDetails->ShowColor(CurrentColor(), huemix::codeStyleOf(m_state.options().m_nCodeStyle));
+    m_pDetails->ShowColorName(CurrentColorName());
 }
 
 huemix::HistoryFile& CMixerDlg::History()

@@ -25,6 +25,7 @@ void CMixerDlg::ConnectMenuKeys()
         auto* command = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
         connect(command, &QShortcut::activated, this, handler);
     }
+    ConnectUndoKeys();
     // Alt+1 to Alt+5 choose the template as a click on its radio button does:
     // the buttons are no tab stops, so the keyboard has no other way to them.
     const QList<QRadioButton*> radios = radioGroup(this, IDC_SELECT1);

@@ -120,9 +120,22 @@ void CMixerDlg::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
 }
 
-void CMixerDlg::StorePaletteEntry(int index) { m_state.setPaletteEntry(index, CurrentColor()); }
+// The cell keeps its name unless the colour came with one.
+void CMixerDlg::StorePaletteEntry(int index)
+{
+    if (index < 0 || index >= huemix::kPaletteCells)
+        return;
+    huemix::PaletteSnapshot stored = CurrentPalette();
+    stored.cells[index] = CurrentColor();
+    if (!m_state.colorName().isEmpty())
+        stored.names[index] = m_state.colorName();
+    ChangePalette(huemix::PaletteUndo::Step::Store, stored);
+}
 
-void CMixerDlg::RecallPaletteEntry(int index) { SelectColor(m_state.palette()[index]); }
+void CMixerDlg::RecallPaletteEntry(int index)
+{
+    SelectNamedColor({m_state.palette()[index], m_state.paletteNames()[index]});
+}
 
 // Another press restarts the drag. It follows the cursor from where the
 // button went down, not from where the cursor is when the press is handled:

@@ -79,9 +79,10 @@ void CMixerDlg::OnSave()
         return;
     const QString path = dialog.GetPathName();
     // A GIMP palette is named after its file, "my.colours.gpl" as "my.colours".
-    const QByteArray text = savesGimpPalette(path, dialog.GetFilterIndex())
-                                ? huemix::formatGimpPalette(QFileInfo(path).completeBaseName(), m_state.palette())
-                                : huemix::formatPaletteFile(CurrentColor(), m_state.palette());
+    const QByteArray text =
+        savesGimpPalette(path, dialog.GetFilterIndex())
+            ? huemix::formatGimpPalette(QFileInfo(path).completeBaseName(), m_state.palette(), m_state.paletteNames())
+            : huemix::formatPaletteFile(CurrentColor(), m_state.palette());
     const huemix::FileError error = huemix::replaceFileContents(path, text, huemix::ReplaceRule::KeepTheFile);
     if (error.failed())
         showMessage(wasWriting(error) ? kCannotWrite : kCannotOpen);
@@ -122,19 +123,18 @@ void CMixerDlg::ReadPaletteFile(const QString& path, PaletteReading reading)
     }
     if (m_state.options().m_nColorMakerLoad == 1)
         SelectColor(contents->color);
-    m_state.setPalette(contents->cells);
+    // The file names no cell: the names go with the colours they replace.
+    ChangePalette(huemix::PaletteUndo::Step::Load, {contents->cells, huemix::PaletteNames{}});
 }
 
 void CMixerDlg::TakeGimpPalette(const QByteArray& bytes)
 {
-    const auto colors = huemix::readGimpPalette(bytes);
+    const auto colors = huemix::readNamedGimpPalette(bytes);
     if (!colors) {
         showMessage(kFormatError);
         return;
     }
-    // Cells past the file's colours keep theirs; the file holds no current
-    // colour, so ColorMakerLoad has nothing to restore.
-    huemix::PaletteCells cells = m_state.palette();
-    std::copy_n(colors->begin(), std::min(colors->size(), cells.size()), cells.begin());
-    m_state.setPalette(cells);
+    // The file holds no current colour, so ColorMakerLoad has nothing to
+    // restore.
+    TakeNamedColors(*colors);
 }

@@ -63,7 +63,7 @@ void CMixerDlg::RestoreColorAndPalette()
         const auto fallback = static_cast<int>(huemix::defaultPaletteEntry(i).packed());
         cells[i] = COLORREF(static_cast<std::uint32_t>(GetProfileInt(kSectionColor, paletteKey(i), fallback)));
     }
-    m_state.setPalette(cells);
+    m_state.setPalette(cells, ReadPaletteNames());
 }
 
 void CMixerDlg::ResetColorAndPalette()
@@ -123,6 +123,7 @@ void CMixerDlg::SaveColorAndPalette()
     WriteProfileInt(kSectionColor, kRGB, static_cast<int>(CurrentColor().packed()));
     for (int i = 0; i < static_cast<int>(m_state.palette().size()); ++i)
         WriteProfileInt(kSectionColor, paletteKey(i), static_cast<int>(m_state.palette()[i].packed()));
+    WritePaletteNames(m_state.paletteNames());
 }
 
 void CMixerDlg::OnDestroy()

@@ -5,6 +5,8 @@ const huemix::PaletteCells& CMixerDlg::Palette() const { return m_state.palette(
 // Drawn at once, as every palette change is.
 void CMixerDlg::SetPalette(const huemix::PaletteCells& cells) { m_state.setPalette(cells); }
 
+const huemix::PaletteNames& CMixerDlg::PaletteNames() const { return m_state.paletteNames(); }
+
 MixerOptions CMixerDlg::Options() const { return m_state.options(); }
 
 // Shown as the options dialog's OK shows them, without writing the settings.

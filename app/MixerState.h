@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MixerOptions.h"
+#include "palette/NamedColor.h"
 #include "palette/PaletteFormat.h"
 
 #include <QObject>
@@ -22,11 +23,23 @@ public:
 
     // The low 8 bits of each channel.
     huemix::Color color() const;
+    // Another colour than the current one drops its name.
     void setColor(huemix::Color color);
+    // The name the current colour came with (a named cell's, recalled), empty
+    // for none; kept while the colour stays.
+    QString colorName() const;
+    void setNamedColor(const huemix::NamedColor& color);
 
+    // The cells and their names, empty where a cell has none. A name is
+    // kept to huemix::kCellNameLimit characters.
     const huemix::PaletteCells& palette() const;
+    const huemix::PaletteNames& paletteNames() const;
+    // The cells alone keep their names.
     void setPalette(const huemix::PaletteCells& cells);
+    void setPalette(const huemix::PaletteCells& cells, const huemix::PaletteNames& names);
     void setPaletteEntry(int index, huemix::Color color);
+    void setPaletteEntry(int index, const huemix::NamedColor& entry);
+    void setPaletteName(int index, const QString& name);
 
     // The templates and the checked radio button as a close stores them.
     std::array<QString, 5> copyFormats() const;
@@ -45,7 +58,9 @@ private:
     int m_nRed = 0;
     int m_nGreen = 0;
     int m_nBlue = 0;
+    QString m_strColorName;
     huemix::PaletteCells m_aPalette{};
+    huemix::PaletteNames m_aNames{};
     QString m_strCopyFormat1;
     QString m_strCopyFormat2;
     QString m_strCopyFormat3;

@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include "settings/EscapedText.h"
 #include "settings/ProfileStore.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,25 @@ void ReopenAppProfile()
 {
     const QString path = huemix::ProfileStore::defaultPath(QCoreApplication::applicationName());
     g_store = std::make_unique<huemix::ProfileStore>(path);
+}
+
+huemix::PaletteNames ReadPaletteNames()
+{
+    huemix::PaletteNames names;
+    const QString section = QString::fromLatin1(kSectionNames);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = huemix::unescapeSettingText(AppProfile().GetProfileString(section, paletteKey(int(i)), QString()));
+    return names;
+}
+
+void WritePaletteNames(const huemix::PaletteNames& names)
+{
+    const QString section = QString::fromLatin1(kSectionNames);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QString key = paletteKey(int(i));
+        if (!names[i].isEmpty() || !AppProfile().GetProfileString(section, key, QString()).isEmpty())
+            AppProfile().WriteProfileString(section, key, huemix::escapeSettingText(names[i]));
+    }
 }
 
 int GetProfileInt(const char* section, const QString& key, int defaultValue)

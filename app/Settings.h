@@ -1,5 +1,7 @@
 #pragma once
 
+#include "palette/NamedColor.h"
+
 #include <QString>
 
 #include <limits>
@@ -16,6 +18,9 @@ inline constexpr char kSectionMain[] = "Huemix";
 inline constexpr char kSectionColor[] = "Color";
 // The colour details window's place, written only once it was opened.
 inline constexpr char kSectionDetails[] = "Details";
+// The cells' names, under the cells' keys, escaped (settings/EscapedText.h);
+// a cell without a name has no key or an empty one.
+inline constexpr char kSectionNames[] = "PaletteNames";
 
 struct IntKey {
     const char* name;
@@ -44,6 +49,11 @@ QString GetProfileString(const char* section, const StringKey& key);
 void WriteProfileInt(const char* section, const QString& key, int value);
 void WriteProfileInt(const char* section, const IntKey& key, int value);
 void WriteProfileString(const char* section, const StringKey& key, const QString& value);
+
+// The cells' names from their own section, and written there: a name only
+// where a cell has one or had one in the file.
+huemix::PaletteNames ReadPaletteNames();
+void WritePaletteNames(const huemix::PaletteNames& names);
 
 // The application's settings file, read afresh from the next start on.
 huemix::ProfileStore& AppProfile();

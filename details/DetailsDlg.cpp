@@ -103,6 +103,9 @@ void CDetailsDlg::ShowCells(const std::array<huemix::Color, huemix::kPaletteCell
         refreshCells();
 }
 
+// Shown at once, hidden or not: one label, cheap to set.
+void CDetailsDlg::ShowColorName(const QString& name) { m_models->showCellName(name); }
+
 void CDetailsDlg::ShowHistory(const QList<huemix::Color>& colors)
 {
     m_historyColors = colors;

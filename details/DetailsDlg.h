@@ -31,6 +31,8 @@ public:
 
     void ShowColor(huemix::Color color, huemix::CodeStyle codeStyle);
     void ShowCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells);
+    // The palette's name for the current colour, empty for none.
+    void ShowColorName(const QString& name);
     void ShowHistory(const QList<huemix::Color>& colors);
 
     // Shows the window without activating it: the first time at the place

@@ -25,6 +25,7 @@ constexpr char kTitle[] = QT_TRANSLATE_NOOP("ModelsPanel", "Colour");
 constexpr char kCopyName[] = QT_TRANSLATE_NOOP("ModelsPanel", "Copy %1");
 constexpr char kCssName[] = QT_TRANSLATE_NOOP("ModelsPanel", "Nearest CSS colour name");
 constexpr char kJapaneseName[] = QT_TRANSLATE_NOOP("ModelsPanel", "Nearest traditional Japanese colour name");
+constexpr char kCellName[] = QT_TRANSLATE_NOOP("ModelsPanel", "Name in the palette");
 
 // The lines' object names: the CSS forms of Copy as, in its order, then CMYK.
 const char* const kLineNames[] = {"DetailsHex", "DetailsRgb",   "DetailsHsl",   "DetailsHwb", "DetailsLab",
@@ -77,6 +78,11 @@ void ModelsPanel::buildHeader(QVBoxLayout* column)
         m_japaneseName->setAccessibleDescription(tr(kJapaneseName));
         names->addWidget(m_japaneseName);
     }
+    // As wide as the nearest names; a longer name is cut with an ellipsis.
+    m_cellName = valueLabel(QStringLiteral("DetailsCellName"), kWidestNames, this);
+    m_cellName->setAccessibleDescription(tr(kCellName));
+    m_cellName->hide();
+    names->addWidget(m_cellName);
     header->addWidget(m_swatch);
     header->addLayout(names);
     header->addStretch();
@@ -114,6 +120,15 @@ void ModelsPanel::showColor(huemix::Color color, huemix::CodeStyle codeStyle)
         m_lines[i].text->setText(text);
         m_lines[i].copy->setCopyName(tr(kCopyName).arg(text));
     }
+}
+
+void ModelsPanel::showCellName(const QString& name)
+{
+    const QString shown = m_cellName->fontMetrics().elidedText(name, Qt::ElideRight, m_cellName->width());
+    m_cellName->setText(shown);
+    m_cellName->setToolTip(shown == name ? QString() : name);
+    m_cellName->setAccessibleName(name);
+    m_cellName->setVisible(!name.isEmpty());
 }
 
 // Copy as's hex keeps CSS's lower case: this line is the code field's.

@@ -30,6 +30,8 @@ public:
     ~ModelsPanel() override;
 
     void showColor(huemix::Color color, huemix::CodeStyle codeStyle);
+    // The palette's name for the colour; the line shows only with one.
+    void showCellName(const QString& name);
 
 private:
     struct Line {
@@ -45,6 +47,7 @@ private:
     ColorLabel* m_swatch = nullptr;
     QLabel* m_name = nullptr;
     QLabel* m_japaneseName = nullptr;
+    QLabel* m_cellName = nullptr;
     QList<Line> m_lines;
     std::vector<std::unique_ptr<huemix::CopyStringExpander>> m_forms;
 };

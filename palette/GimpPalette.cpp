@@ -1,6 +1,7 @@
 #include "palette/GimpPalette.h"
 
 #include "palette/CellGeometry.h"
+#include "palette/CellName.h"
 
 #include <algorithm>
 #include <cstring>
@@ -69,8 +70,9 @@ bool isHeaderLine(const Line& line)
     return std::all_of(p + headerLength, line.end, isBlank);
 }
 
-// Three numbers 0-255 split by blanks, then the end or blanks and a name.
-std::optional<Color> colorOf(const Line& line)
+// Three numbers 0-255 split by blanks, then the end or blanks and a name,
+// which starts at *nameFrom.
+std::optional<Color> colorOf(const Line& line, const char** nameFrom = nullptr)
 {
     const char* p = line.begin;
     int channels[3] = {};
@@ -90,6 +92,11 @@ std::optional<Color> colorOf(const Line& line)
     }
     if (p < line.end && !isBlank(*p))
         return std::nullopt;
+    if (nameFrom) {
+        while (p < line.end && isBlank(*p))
+            ++p;
+        *nameFrom = p;
+    }
     return Color(channels[0], channels[1], channels[2]);
 }
 
@@ -103,6 +110,20 @@ QString singleLine(QString name)
     return name;
 }
 
+// What an unnamed cell is written with, its number from 1.
+QByteArray placeholderName(std::size_t index)
+{
+    return QByteArray("Cell ") + QByteArray::number(int(index) + 101).mid(1);
+}
+
+QString entryName(const char* from, const char* to, std::size_t index)
+{
+    const QByteArray bytes(from, to - from);
+    if (bytes == placeholderName(index))
+        return QString();
+    return cellNameWithinLimit(QString::fromUtf8(bytes));
+}
+
 } // namespace
 
 bool isGimpPalette(const QByteArray& bytes)
@@ -114,14 +135,27 @@ bool isGimpPalette(const QByteArray& bytes)
 
 std::optional<std::vector<Color>> readGimpPalette(const QByteArray& bytes)
 {
+    const std::optional<std::vector<NamedColor>> named = readNamedGimpPalette(bytes);
+    if (!named)
+        return std::nullopt;
+    std::vector<Color> colors;
+    colors.reserve(named->size());
+    for (const NamedColor& entry : *named)
+        colors.push_back(entry.color);
+    return colors;
+}
+
+std::optional<std::vector<NamedColor>> readNamedGimpPalette(const QByteArray& bytes)
+{
     LineReader reader(bytes);
     Line line;
     if (!reader.next(line) || !isHeaderLine(line))
         return std::nullopt;
-    std::vector<Color> colors;
+    std::vector<NamedColor> colors;
     while (colors.size() < std::size_t(kPaletteCells) && reader.next(line)) {
-        if (const std::optional<Color> color = colorOf(line))
-            colors.push_back(*color);
+        const char* nameFrom = nullptr;
+        if (const std::optional<Color> color = colorOf(line, &nameFrom))
+            colors.push_back({*color, entryName(nameFrom, line.end, colors.size())});
     }
     if (colors.empty())
         return std::nullopt;
@@ -130,12 +164,17 @@ std::optional<std::vector<Color>> readGimpPalette(const QByteArray& bytes)
 
 QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells)
 {
+    return formatGimpPalette(name, cells, PaletteNames{});
+}
+
+QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells, const PaletteNames& names)
+{
     QByteArray text = QByteArray(kHeader) + "\nName: " + singleLine(name).toUtf8()
                       + "\nColumns: " + QByteArray::number(kPaletteColumns) + "\n" + kComment + "\n";
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Color cell = cells[i];
-        text +=
-            QString::asprintf("%3d %3d %3d\tCell %02d\n", cell.red(), cell.green(), cell.blue(), int(i) + 1).toLatin1();
+        const QByteArray cellName = names[i].isEmpty() ? placeholderName(i) : singleLine(names[i]).toUtf8();
+        text += QString::asprintf("%3d %3d %3d\t", cell.red(), cell.green(), cell.blue()).toLatin1() + cellName + '\n';
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "palette/NamedColor.h"
 #include "palette/PaletteFormat.h"
 
 #include <QByteArray>
@@ -35,6 +36,11 @@ bool isGimpPalette(const QByteArray& bytes);
 // blank or broken lines) is skipped. No value when the bytes are not a GIMP
 // palette or hold no colour.
 std::optional<std::vector<Color>> readGimpPalette(const QByteArray& bytes);
+// The same colours with their names: the rest of the line after the blanks
+// that follow the numbers, as UTF-8, cut to a cell name's limit. The
+// "Cell NN" that formatGimpPalette writes for an unnamed cell, at its own
+// place NN, is no name.
+std::optional<std::vector<NamedColor>> readNamedGimpPalette(const QByteArray& bytes);
 
 // The cells as GIMP writes a palette: the header, "Name: " with the name (as
 // UTF-8, line breaks and other control characters turned into spaces),
@@ -42,5 +48,8 @@ std::optional<std::vector<Color>> readGimpPalette(const QByteArray& bytes);
 // in cell order, "%3d %3d %3d\tCell NN" from the low three bytes with NN the
 // cell's number 01-40. LF line ends.
 QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells);
+// The same with the cells' names where they have one, on one line each as
+// the palette's name is.
+QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells, const PaletteNames& names);
 
 } // namespace huemix

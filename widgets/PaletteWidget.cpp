@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
@@ -49,6 +50,25 @@ void PaletteWidget::setCellNames(const QStringList& names)
 
 QString PaletteWidget::cellName(int index) const { return m_names.value(index); }
 
+void PaletteWidget::setCellToolTips(const QStringList& tips) { m_toolTips = tips; }
+
+// The tip of the cell under the pointer, shown while the pointer stays in it.
+bool PaletteWidget::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int index = cellAt(help->pos());
+    const QString tip = m_toolTips.value(index);
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this, cellBox(index));
+    }
+    return true;
+}
+
 QRect PaletteWidget::cellBox(int index) const
 {
     return huemix::paletteCellBox(index).translated(-huemix::paletteArea().topLeft());
@@ -89,7 +109,7 @@ void PaletteWidget::keyPressEvent(QKeyEvent* event)
 }
 
 // Enter recalls the cell and Space stores into it; the arrows, Home and End
-// move to another cell. Any other key is the window's.
+// move to another cell; F2 asks to name it. Any other key is the window's.
 bool PaletteWidget::takeKey(int key, Qt::KeyboardModifiers modifiers)
 {
     if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier)
@@ -101,6 +121,9 @@ bool PaletteWidget::takeKey(int key, Qt::KeyboardModifiers modifiers)
         return true;
     case Qt::Key_Space:
         runCommand(m_current, Command::Store);
+        return true;
+    case Qt::Key_F2:
+        emit nameRequested(m_current);
         return true;
     default:
         break;

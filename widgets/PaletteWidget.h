@@ -27,6 +27,8 @@ public:
     // The names alone, when only the way they are written changed.
     void setCellNames(const QStringList& names);
     QString cellName(int index) const;
+    // What a cell's tooltip says, none where empty.
+    void setCellToolTips(const QStringList& tips);
     // A cell's box, in the widget's coordinates.
     QRect cellBox(int index) const;
     // The cell a point of the widget falls on, or -1.
@@ -43,8 +45,11 @@ signals:
     // too. What it does is the owner's choice.
     void cellPressed(int index, Qt::MouseButton button, bool doubleClick);
     void currentCellChanged(int index);
+    // F2: the user asks to name the cell the keyboard is on.
+    void nameRequested(int index);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -60,6 +65,7 @@ private:
 
     Colors m_colors{};
     QStringList m_names;
+    QStringList m_toolTips;
     int m_current = 0;
     // Nothing shows until the cells are first set, as nothing was drawn.
     bool m_shown = false;

@@ -1,4 +1,5 @@
 #include "mixer/ColorRef.h"
+#include "palette/CellName.h"
 #include "palette/GimpPalette.h"
 
 #include <QRandomGenerator>
@@ -24,6 +25,9 @@ private slots:
     void writesTheLowThreeBytes();
     void roundTrips_data();
     void roundTrips();
+    void readsNames_data();
+    void readsNames();
+    void namesRoundTrip();
 };
 
 namespace {
@@ -385,6 +389,75 @@ void TestGimpPalette::roundTrips()
     QCOMPARE(read->size(), std::size_t(40));
     for (int i = 0; i < 40; ++i)
         QCOMPARE((*read)[i], cells[i].rgb());
+}
+
+void TestGimpPalette::readsNames_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("written by GIMP") << kGimpFile
+                                     << QStringList{"Butter 1",
+                                                    "Butter 2",
+                                                    "Untitled",
+                                                    QStringLiteral("Wei\u00df \u2014 white"),
+                                                    QStringLiteral("\u65e5\u672c 10 20 30\t#2e3436"),
+                                                    "Chameleon 1"};
+    QTest::newRow("none") << QByteArray(kHeader + "1 2 3\n4 5 6 \t \n") << QStringList{"", ""};
+    QTest::newRow("blanks inside and after kept") << QByteArray(kHeader + "1 2 3 \t a  b \n") << QStringList{"a  b "};
+    QTest::newRow("our placeholder at its place")
+        << QByteArray(kHeader + "1 2 3\tCell 01\n4 5 6\tCell 02\n") << QStringList{"", ""};
+    QTest::newRow("a placeholder elsewhere is a name")
+        << QByteArray(kHeader + "1 2 3\tCell 02\n4 5 6\tCell 1\n") << QStringList{"Cell 02", "Cell 1"};
+    QTest::newRow("placeholder after a skipped line")
+        << QByteArray(kHeader + "# x\n1 2 3\tCell 01\n") << QStringList{""};
+    QTest::newRow("broken UTF-8") << QByteArray(kHeader + "1 2 3\ta\xFF\n") << QStringList{QStringLiteral("a\ufffd")};
+    QTest::newRow("cut to the limit") << QByteArray(kHeader + "1 2 3\t" + QByteArray(300, 'n') + "\n")
+                                      << QStringList{QString(255, u'n')};
+    QTest::newRow("cut between whole characters")
+        << QByteArray(kHeader + "1 2 3\t" + QByteArray("\xF0\x9F\x8E\xA8").repeated(300) + "\n")
+        << QStringList{QString::fromUtf8(QByteArray("\xF0\x9F\x8E\xA8").repeated(255))};
+}
+
+void TestGimpPalette::readsNames()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+    const std::optional<std::vector<huemix::NamedColor>> read = huemix::readNamedGimpPalette(bytes);
+    QVERIFY(read);
+    QStringList readNames;
+    for (const huemix::NamedColor& entry : *read)
+        readNames << entry.name;
+    QCOMPARE(readNames, names);
+    // The colours are those the plain reader gives.
+    const std::optional<std::vector<huemix::Color>> colors = huemix::readGimpPalette(bytes);
+    QCOMPARE(colors->size(), read->size());
+    for (std::size_t i = 0; i < read->size(); ++i)
+        QCOMPARE((*read)[i].color, (*colors)[i]);
+}
+
+// Names as designers write them come back as they went, beside unnamed cells.
+void TestGimpPalette::namesRoundTrip()
+{
+    huemix::PaletteNames names;
+    names[0] = QStringLiteral("Brand blue");
+    names[1] = QStringLiteral("\"quoted\" 'and' \\ back");
+    names[2] = QStringLiteral("\u65e5\u672c\u8a9e \U0001F3A8 \u0627\u0644\u0639\u0631\u0628\u064a\u0629");
+    names[3] = QStringLiteral("--color-primary");
+    names[4] = QString(huemix::kCellNameLimit, u'w');
+    names[5] = QStringLiteral("100% %1 %2");
+    names[6] = QStringLiteral("Cell 01");
+    names[39] = QStringLiteral("last");
+    const QByteArray text = huemix::formatGimpPalette(QStringLiteral("Named"), ramp(), names);
+    const std::optional<std::vector<huemix::NamedColor>> read = huemix::readNamedGimpPalette(text);
+    QVERIFY(read);
+    QCOMPARE(read->size(), std::size_t(40));
+    for (std::size_t i = 0; i < 40; ++i) {
+        QCOMPARE((*read)[i].color, ramp()[i]);
+        QCOMPARE((*read)[i].name, names[i]);
+    }
+    // Unnamed cells are written as they always were.
+    QVERIFY(text.contains("\tCell 08\n"));
 }
 
 QTEST_GUILESS_MAIN(TestGimpPalette)

@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>CCellNameDlg</name>
+    <message>
+        <source>Name this cell</source>
+        <translation>Feld benennen</translation>
+    </message>
+    <message>
+        <source>Name of cell %1 (empty for none):</source>
+        <translation>Name von Feld %1 (leer für keinen):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
@@ -275,6 +294,50 @@ Die Palette wird nicht geladen.</translation>
     <message>
         <source>Load palette…</source>
         <translation>Palette laden…</translation>
+    </message>
+    <message>
+        <source>Undo store</source>
+        <translation>Speichern rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo store</source>
+        <translation>Speichern wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo load</source>
+        <translation>Laden rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo load</source>
+        <translation>Laden wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo rename</source>
+        <translation>Umbenennen rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo rename</source>
+        <translation>Umbenennen wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo fill</source>
+        <translation>Füllen rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo fill</source>
+        <translation>Füllen wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Name this cell…</source>
+        <translation>Feld benennen…</translation>
     </message>
 </context>
 <context>
@@ -580,12 +643,20 @@ Das ganze Handbuch: man huemix
         <source>Nearest traditional Japanese colour name</source>
         <translation>Nächster traditioneller japanischer Farbname</translation>
     </message>
+    <message>
+        <source>Name in the palette</source>
+        <translation>Name in der Palette</translation>
+    </message>
 </context>
 <context>
     <name>Palette</name>
     <message>
         <source>Cell %1, %2</source>
         <translation>Feld %1, %2</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2, %3</source>
+        <translation>Feld %1, %2, %3</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>CCellNameDlg</name>
+    <message>
+        <source>Name this cell</source>
+        <translation>Name this cell</translation>
+    </message>
+    <message>
+        <source>Name of cell %1 (empty for none):</source>
+        <translation>Name of cell %1 (empty for none):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
@@ -275,6 +294,50 @@ The palette is not loaded.</translation>
     <message>
         <source>Load palette…</source>
         <translation>Load palette…</translation>
+    </message>
+    <message>
+        <source>Undo store</source>
+        <translation>Undo store</translation>
+    </message>
+    <message>
+        <source>Redo store</source>
+        <translation>Redo store</translation>
+    </message>
+    <message>
+        <source>Undo load</source>
+        <translation>Undo load</translation>
+    </message>
+    <message>
+        <source>Redo load</source>
+        <translation>Redo load</translation>
+    </message>
+    <message>
+        <source>Undo rename</source>
+        <translation>Undo rename</translation>
+    </message>
+    <message>
+        <source>Redo rename</source>
+        <translation>Redo rename</translation>
+    </message>
+    <message>
+        <source>Undo fill</source>
+        <translation>Undo fill</translation>
+    </message>
+    <message>
+        <source>Redo fill</source>
+        <translation>Redo fill</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Name this cell…</source>
+        <translation>Name this cell…</translation>
     </message>
 </context>
 <context>
@@ -577,12 +640,20 @@ The whole manual: man huemix
         <source>Nearest traditional Japanese colour name</source>
         <translation>Nearest traditional Japanese colour name</translation>
     </message>
+    <message>
+        <source>Name in the palette</source>
+        <translation>Name in the palette</translation>
+    </message>
 </context>
 <context>
     <name>Palette</name>
     <message>
         <source>Cell %1, %2</source>
         <translation>Cell %1, %2</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2, %3</source>
+        <translation>Cell %1, %2, %3</translation>
     </message>
 </context>
 <context>

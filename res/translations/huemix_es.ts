@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>CCellNameDlg</name>
+    <message>
+        <source>Name this cell</source>
+        <translation>Nombrar la celda</translation>
+    </message>
+    <message>
+        <source>Name of cell %1 (empty for none):</source>
+        <translation>Nombre de la celda %1 (vacío para ninguno):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
@@ -275,6 +294,50 @@ Se cancela la carga de la paleta.</translation>
     <message>
         <source>Load palette…</source>
         <translation>Abrir una paleta…</translation>
+    </message>
+    <message>
+        <source>Undo store</source>
+        <translation>Deshacer guardar</translation>
+    </message>
+    <message>
+        <source>Redo store</source>
+        <translation>Rehacer guardar</translation>
+    </message>
+    <message>
+        <source>Undo load</source>
+        <translation>Deshacer abrir</translation>
+    </message>
+    <message>
+        <source>Redo load</source>
+        <translation>Rehacer abrir</translation>
+    </message>
+    <message>
+        <source>Undo rename</source>
+        <translation>Deshacer cambio de nombre</translation>
+    </message>
+    <message>
+        <source>Redo rename</source>
+        <translation>Rehacer cambio de nombre</translation>
+    </message>
+    <message>
+        <source>Undo fill</source>
+        <translation>Deshacer relleno</translation>
+    </message>
+    <message>
+        <source>Redo fill</source>
+        <translation>Rehacer relleno</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Name this cell…</source>
+        <translation>Nombrar la celda…</translation>
     </message>
 </context>
 <context>
@@ -580,12 +643,20 @@ El manual completo: man huemix
         <source>Nearest traditional Japanese colour name</source>
         <translation>Nombre tradicional japonés de color más cercano</translation>
     </message>
+    <message>
+        <source>Name in the palette</source>
+        <translation>Nombre en la paleta</translation>
+    </message>
 </context>
 <context>
     <name>Palette</name>
     <message>
         <source>Cell %1, %2</source>
         <translation>Celda %1, %2</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2, %3</source>
+        <translation>Celda %1, %2, %3</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>CCellNameDlg</name>
+    <message>
+        <source>Name this cell</source>
+        <translation>Nommer la case</translation>
+    </message>
+    <message>
+        <source>Name of cell %1 (empty for none):</source>
+        <translation>Nom de la case %1 (vide pour aucun) :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
@@ -275,6 +294,50 @@ Le chargement de la palette est annulé.</translation>
     <message>
         <source>Load palette…</source>
         <translation>Ouvrir une palette…</translation>
+    </message>
+    <message>
+        <source>Undo store</source>
+        <translation>Annuler la mémorisation</translation>
+    </message>
+    <message>
+        <source>Redo store</source>
+        <translation>Rétablir la mémorisation</translation>
+    </message>
+    <message>
+        <source>Undo load</source>
+        <translation>Annuler l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Redo load</source>
+        <translation>Rétablir l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Undo rename</source>
+        <translation>Annuler le changement de nom</translation>
+    </message>
+    <message>
+        <source>Redo rename</source>
+        <translation>Rétablir le changement de nom</translation>
+    </message>
+    <message>
+        <source>Undo fill</source>
+        <translation>Annuler le remplissage</translation>
+    </message>
+    <message>
+        <source>Redo fill</source>
+        <translation>Rétablir le remplissage</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Name this cell…</source>
+        <translation>Nommer la case…</translation>
     </message>
 </context>
 <context>
@@ -581,12 +644,20 @@ Le manuel complet : man huemix
         <source>Nearest traditional Japanese colour name</source>
         <translation>Nom de couleur japonais traditionnel le plus proche</translation>
     </message>
+    <message>
+        <source>Name in the palette</source>
+        <translation>Nom dans la palette</translation>
+    </message>
 </context>
 <context>
     <name>Palette</name>
     <message>
         <source>Cell %1, %2</source>
         <translation>Case %1, %2</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2, %3</source>
+        <translation>Case %1, %2, %3</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>CCellNameDlg</name>
+    <message>
+        <source>Name this cell</source>
+        <translation>このセルに名前を付ける</translation>
+    </message>
+    <message>
+        <source>Name of cell %1 (empty for none):</source>
+        <translation>セル %1 の名前 (空欄で名前なし):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
@@ -275,6 +294,50 @@
     <message>
         <source>Load palette…</source>
         <translation>パレットを読み込む…</translation>
+    </message>
+    <message>
+        <source>Undo store</source>
+        <translation>記憶を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo store</source>
+        <translation>記憶をやり直す</translation>
+    </message>
+    <message>
+        <source>Undo load</source>
+        <translation>読み込みを元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo load</source>
+        <translation>読み込みをやり直す</translation>
+    </message>
+    <message>
+        <source>Undo rename</source>
+        <translation>名前の変更を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo rename</source>
+        <translation>名前の変更をやり直す</translation>
+    </message>
+    <message>
+        <source>Undo fill</source>
+        <translation>塗りつぶしを元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo fill</source>
+        <translation>塗りつぶしをやり直す</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Name this cell…</source>
+        <translation>このセルに名前を付ける…</translation>
     </message>
 </context>
 <context>
@@ -577,12 +640,20 @@ Qt に渡されます。
         <source>Nearest traditional Japanese colour name</source>
         <translation>最も近い日本の慣用色名</translation>
     </message>
+    <message>
+        <source>Name in the palette</source>
+        <translation>パレットでの名前</translation>
+    </message>
 </context>
 <context>
     <name>Palette</name>
     <message>
         <source>Cell %1, %2</source>
         <translation>セル %1、%2</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2, %3</source>
+        <translation>セル %1、%2、%3</translation>
     </message>
 </context>
 <context>

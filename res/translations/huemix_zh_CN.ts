@@ -29,6 +29,25 @@
     </message>
 </context>
 <context>
+    <name>CCellNameDlg</name>
+    <message>
+        <source>Name this cell</source>
+        <translation>命名格子</translation>
+    </message>
+    <message>
+        <source>Name of cell %1 (empty for none):</source>
+        <translation>格子 %1 的名称（留空则无名称）：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
@@ -275,6 +294,50 @@
     <message>
         <source>Load palette…</source>
         <translation>载入调色板…</translation>
+    </message>
+    <message>
+        <source>Undo store</source>
+        <translation>撤销存入</translation>
+    </message>
+    <message>
+        <source>Redo store</source>
+        <translation>重做存入</translation>
+    </message>
+    <message>
+        <source>Undo load</source>
+        <translation>撤销载入</translation>
+    </message>
+    <message>
+        <source>Redo load</source>
+        <translation>重做载入</translation>
+    </message>
+    <message>
+        <source>Undo rename</source>
+        <translation>撤销重命名</translation>
+    </message>
+    <message>
+        <source>Redo rename</source>
+        <translation>重做重命名</translation>
+    </message>
+    <message>
+        <source>Undo fill</source>
+        <translation>撤销填充</translation>
+    </message>
+    <message>
+        <source>Redo fill</source>
+        <translation>重做填充</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Name this cell…</source>
+        <translation>命名格子…</translation>
     </message>
 </context>
 <context>
@@ -577,12 +640,20 @@ Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
         <source>Nearest traditional Japanese colour name</source>
         <translation>最接近的日本传统颜色名</translation>
     </message>
+    <message>
+        <source>Name in the palette</source>
+        <translation>调色板中的名称</translation>
+    </message>
 </context>
 <context>
     <name>Palette</name>
     <message>
         <source>Cell %1, %2</source>
         <translation>格子 %1，%2</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2, %3</source>
+        <translation>格子 %1，%2，%3</translation>
     </message>
 </context>
 <context>

@@ -95,8 +95,13 @@ const std::map<QString, QStringList> kTextsInC = {
     {QStringLiteral("context menu"),
      QStringList{QStringLiteral("Colour details\tCtrl+I"), QStringLiteral("Copy\tAlt+C"), QStringLiteral("Copy as"),
                  QStringLiteral("Load palette…\tCtrl+O"), QStringLiteral("Paste colour\tCtrl+V"),
-                 QStringLiteral("Pick from screen\tCtrl+P"), QStringLiteral("Save palette…\tCtrl+S")}
+                 QStringLiteral("Pick from screen\tCtrl+P"), QStringLiteral("Save palette…\tCtrl+S"),
+                 QStringLiteral("Name this cell…\tF2"), QStringLiteral("Undo\tCtrl+Z"),
+                 QStringLiteral("Redo\tCtrl+Shift+Z")}
          + kCopyAsOfWhite},
+    {QStringLiteral("name a cell"),
+     {QStringLiteral("Name this cell"), QStringLiteral("Name of cell 1 (empty for none):"), QStringLiteral("OK"),
+      QStringLiteral("Cancel")}},
     {QStringLiteral("options"),
      {QStringLiteral("Huemix ｵﾌﾟｼｮﾝ"), QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ"), QStringLiteral("パレット"),
       QStringLiteral("基本"), QStringLiteral("起動時に前回の色を復帰"), QStringLiteral("色コードを大文字で表示"),
@@ -330,6 +335,8 @@ const std::map<QString, Opener> kOpeners = {
          menu->hide();
          return seen;
      }},
+    {QStringLiteral("name a cell"),
+     [](MixerFixture& fx) { return dialogTexts(QDialog::staticMetaObject, [&fx] { fx.dlg().NameCell(0); }); }},
     {QStringLiteral("options"),
      [](MixerFixture& fx) {
          return dialogTexts(QDialog::staticMetaObject, [&fx] { fx.find<QPushButton>("IDC_OPTION").click(); });

@@ -41,6 +41,8 @@ private slots:
     void writeSaysWhatItWrote_data();
     void writeSaysWhatItWrote();
     void entryOutsideThePaletteIsIgnored();
+    void namesKeepTheirLimit();
+    void theColoursNameLastsWhileTheColourDoes();
     void paletteIsDrawnAtOnce();
     void optionsAreShownAtOnce();
 };
@@ -58,6 +60,16 @@ void TestMixerState::writeSaysWhatItWrote_data()
     QTest::newRow("palette") << Write(palette) << int(MixerState::Change::Palette) << Write(palette);
     const auto entry = [](MixerState& s) { s.setPaletteEntry(39, huemix::Color(9, 9, 9)); };
     QTest::newRow("one cell") << Write(entry) << int(MixerState::Change::Palette) << Write(entry);
+    const auto named = [](MixerState& s) { s.setPalette(distinct(), huemix::PaletteNames{"a", "b"}); };
+    QTest::newRow("palette with names") << Write(named) << int(MixerState::Change::Palette) << Write(named);
+    const auto namedEntry = [](MixerState& s) {
+        s.setPaletteEntry(3, huemix::NamedColor{huemix::Color(1, 1, 1), "x"});
+    };
+    QTest::newRow("one named cell") << Write(namedEntry) << int(MixerState::Change::Palette) << Write(namedEntry);
+    const auto name = [](MixerState& s) { s.setPaletteName(0, QStringLiteral("Brand blue")); };
+    QTest::newRow("a cell's name") << Write(name) << int(MixerState::Change::Palette) << Write(name);
+    const auto namedColor = [](MixerState& s) { s.setNamedColor({huemix::Color(1, 2, 3), QStringLiteral("n")}); };
+    QTest::newRow("named colour") << Write(namedColor) << int(MixerState::Change::Color) << Write(namedColor);
     const auto templates = [](MixerState& s) { s.setCopyFormats({"a", "b", "c", "d", "e"}, 2); };
     QTest::newRow("templates") << Write(templates) << int(MixerState::Change::Templates) << Write(templates);
     const auto options = [](MixerState& s) { s.setOptions(pageSize(7)); };
@@ -91,6 +103,41 @@ void TestMixerState::entryOutsideThePaletteIsIgnored()
     QVERIFY(state.palette() == distinct());
     QCOMPARE(state.copyFormat(5), QString());
     QCOMPARE(state.copyFormat(-1), QString());
+}
+
+void TestMixerState::namesKeepTheirLimit()
+{
+    MixerState state;
+    const QString emoji = QStringLiteral("\U0001F3A8");
+    huemix::PaletteNames names;
+    names[2] = QString(255, u'b');
+    names[3] = QString(300, u'c');
+    state.setPalette(distinct(), names);
+    state.setPaletteName(0, emoji.repeated(300));
+    state.setPaletteEntry(1, huemix::NamedColor{huemix::Color(1, 1, 1), QString(256, u'a')});
+    QCOMPARE(state.paletteNames()[0], emoji.repeated(255));
+    QCOMPARE(state.paletteNames()[1], QString(255, u'a'));
+    QCOMPARE(state.paletteNames()[2], QString(255, u'b'));
+    QCOMPARE(state.paletteNames()[3], QString(255, u'c'));
+    // The cells alone keep the names; outside the palette nothing changes.
+    state.setPalette(distinct());
+    state.setPaletteName(40, QStringLiteral("x"));
+    state.setPaletteName(-1, QStringLiteral("x"));
+    QCOMPARE(state.paletteNames()[2], QString(255, u'b'));
+    QCOMPARE(state.paletteNames()[39], QString());
+}
+
+void TestMixerState::theColoursNameLastsWhileTheColourDoes()
+{
+    MixerState state;
+    state.setNamedColor({huemix::Color(0xFF123456u), QStringLiteral("Brand blue")});
+    QCOMPARE(state.color(), huemix::Color(0x123456));
+    state.setColor(huemix::Color(0x123456));
+    QCOMPARE(state.colorName(), QStringLiteral("Brand blue"));
+    state.setColor(huemix::Color(0x123457));
+    QCOMPARE(state.colorName(), QString());
+    state.setColor(huemix::Color(0x123456));
+    QCOMPARE(state.colorName(), QString());
 }
 
 void TestMixerState::paletteIsDrawnAtOnce()
