@@ -139,7 +139,7 @@ void answerName(MixerFixture& fx, Opener opener, const QString& typed, const QSt
                                       QCOMPARE(edit->text(), shownName);
                                       QCOMPARE(edit->selectedText(), shownName);
                                   }
-                                  QCOMPARE(QApplication::focusWidget(), edit);
+                                  QTRY_COMPARE(QApplication::focusWidget(), edit);
                                   edit->selectAll();
                                   QTest::keyClick(edit, Qt::Key_Delete);
                                   typeText(edit, typed);
