@@ -276,6 +276,10 @@ Die Palette wird nicht geladen.</translation>
         <source>Load palette…</source>
         <translation>Palette laden…</translation>
     </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

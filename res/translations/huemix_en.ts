@@ -276,6 +276,10 @@ The palette is not loaded.</translation>
         <source>Load palette…</source>
         <translation>Load palette…</translation>
     </message>
+    <message>
+        <source>Template</source>
+        <translation>Template</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

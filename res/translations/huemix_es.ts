@@ -276,6 +276,10 @@ Se cancela la carga de la paleta.</translation>
         <source>Load palette…</source>
         <translation>Abrir una paleta…</translation>
     </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

@@ -276,6 +276,10 @@ Le chargement de la palette est annulé.</translation>
         <source>Load palette…</source>
         <translation>Ouvrir une palette…</translation>
     </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

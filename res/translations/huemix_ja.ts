@@ -276,6 +276,10 @@
         <source>Load palette…</source>
         <translation>パレットを読み込む…</translation>
     </message>
+    <message>
+        <source>Template</source>
+        <translation>コピー文字列</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

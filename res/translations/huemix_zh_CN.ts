@@ -276,6 +276,10 @@
         <source>Load palette…</source>
         <translation>载入调色板…</translation>
     </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

@@ -84,6 +84,13 @@ const QStringList kCopyAsOfWhite = {QStringLiteral("#ffffff"),
                                     QStringLiteral("oklch(1.0000 0.00000 0.00)"),
                                     QStringLiteral("1.000, 1.000, 1.000")};
 
+// The context menu's Template items show the templates, in no language.
+const QStringList kTemplateItems = {QStringLiteral("&1  #%r%g%b\tAlt+1"),
+                                    QStringLiteral("&2  <font color=#%r%g%b>\tAlt+2"),
+                                    QStringLiteral("&3  <font color=#%r%g%b></font>\tAlt+3"),
+                                    QStringLiteral("&4  RGB($r, $g, $b)\tAlt+4"),
+                                    QStringLiteral("&5  RGB(0x%r, 0x%g, 0x%b)\tAlt+5")};
+
 // Every window as the C locale shows it: the program's own texts, byte for byte.
 const std::map<QString, QStringList> kTextsInC = {
     {QStringLiteral("main dialog"),
@@ -95,8 +102,9 @@ const std::map<QString, QStringList> kTextsInC = {
     {QStringLiteral("context menu"),
      QStringList{QStringLiteral("Colour details\tCtrl+I"), QStringLiteral("Copy\tAlt+C"), QStringLiteral("Copy as"),
                  QStringLiteral("Load palette…\tCtrl+O"), QStringLiteral("Paste colour\tCtrl+V"),
-                 QStringLiteral("Pick from screen\tCtrl+P"), QStringLiteral("Save palette…\tCtrl+S")}
-         + kCopyAsOfWhite},
+                 QStringLiteral("Pick from screen\tCtrl+P"), QStringLiteral("Save palette…\tCtrl+S"),
+                 QStringLiteral("Template")}
+         + kCopyAsOfWhite + kTemplateItems},
     {QStringLiteral("options"),
      {QStringLiteral("Huemix ｵﾌﾟｼｮﾝ"), QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ"), QStringLiteral("パレット"),
       QStringLiteral("基本"), QStringLiteral("起動時に前回の色を復帰"), QStringLiteral("色コードを大文字で表示"),
@@ -209,7 +217,7 @@ const QStringList kSameEverywhere = QStringList{QStringLiteral("Huemix"),
                                                 QStringLiteral("4"),
                                                 QStringLiteral("5"),
                                                 QStringLiteral("APCA:")}
-                                    + kCopyAsOfWhite;
+                                    + kCopyAsOfWhite + kTemplateItems;
 // Words that happen to read the same in the language as in the C texts.
 const std::map<QString, QStringList> kSameInLanguage = {
     {QStringLiteral("fr"), {QStringLiteral("Palettes (*.pa *.gpl)"), QStringLiteral("Web : -")}},
