@@ -26,7 +26,8 @@ QString itemText(const QMenu& menu, int index, QString text)
     const QFontMetrics metrics(menu.font());
     text = metrics.elidedText(text, Qt::ElideRight, kShownAverageCharacters * metrics.averageCharWidth());
     text.replace(QLatin1Char('&'), QLatin1String("&&"));
-    const QString key = QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + index)).toString(QKeySequence::NativeText);
+    const QString key =
+        QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + index)).toString(QKeySequence::NativeText);
     return QStringLiteral("&%1  %2\t%3").arg(index + 1).arg(text, key);
 }
 

@@ -6,6 +6,7 @@
 #include "dialogkit/MnemonicFocus.h"
 #include "dialogkit/MultiLineEdit.h"
 #include "dialogkit/StaticEdgeEdit.h"
+#include "dialogkit/TrackbarControl.h"
 #include "language/Translations.h"
 #include "language/UiLanguage.h"
 
@@ -75,7 +76,7 @@ QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
         return edit;
     }
     case ControlKind::Trackbar: {
-        auto* slider = opaque(new QSlider(Qt::Horizontal, dialog));
+        auto* slider = opaque(new TrackbarControl(dialog));
         guardControlAccessibility(slider);
         slider->setTickPosition(QSlider::NoTicks);
         return slider;

@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QMenu>
 #include <QSlider>
 #include <QTest>
 
@@ -160,12 +160,11 @@ void TestContextMenu::menuIsBuiltOnFirstUseWithItsCommandsAndCopyAs()
     QMenu* menu = openMenu(fx);
 
     QVERIFY(menu);
-    QCOMPARE(
-        itemTexts(menu),
-        QStringList({QStringLiteral("Pick from screen\tCtrl+P"), QStringLiteral("Paste colour\tCtrl+V"),
-                     QStringLiteral("Copy\tAlt+C"), QStringLiteral("Copy as"), QStringLiteral("Template"),
-                     QStringLiteral("Save palette…\tCtrl+S"),
-                     QStringLiteral("Load palette…\tCtrl+O"), QStringLiteral("Colour details\tCtrl+I")}));
+    QCOMPARE(itemTexts(menu),
+             QStringList({QStringLiteral("Pick from screen\tCtrl+P"), QStringLiteral("Paste colour\tCtrl+V"),
+                          QStringLiteral("Copy\tAlt+C"), QStringLiteral("Copy as"), QStringLiteral("Template"),
+                          QStringLiteral("Save palette…\tCtrl+S"), QStringLiteral("Load palette…\tCtrl+O"),
+                          QStringLiteral("Colour details\tCtrl+I")}));
     QCOMPARE(menu->geometry().topLeft(), fx.dlg().mapToGlobal(emptySpot()));
     menu->close();
     const QPoint elsewhere = emptySpot() + QPoint(0, 20);
@@ -313,11 +312,15 @@ void TestContextMenu::templateItemIsOneShortLine_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown"); // the start of the item's text; a long one ends in an ellipsis
-    QTest::newRow("ampersand") << "a&b %r" << "&1  a&&b %r\t";
-    QTest::newRow("tab") << "a\tb" << "&1  a b\t";
-    QTest::newRow("line break") << "a\nb" << "&1  a b\t";
+    QTest::newRow("ampersand") << "a&b %r"
+                               << "&1  a&&b %r\t";
+    QTest::newRow("tab") << "a\tb"
+                         << "&1  a b\t";
+    QTest::newRow("line break") << "a\nb"
+                                << "&1  a b\t";
     QTest::newRow("long") << QString(5000, QLatin1Char('x')) << "&1  xxxx";
-    QTest::newRow("long after a start") << QStringLiteral("<span style=\"color:#%r%g%b\">") + QString(300, QLatin1Char('y'))
+    QTest::newRow("long after a start") << QStringLiteral("<span style=\"color:#%r%g%b\">")
+                                               + QString(300, QLatin1Char('y'))
                                         << "&1  <span style=\"color:#%r%g%b\">yy";
 }
 

@@ -85,11 +85,10 @@ const QStringList kCopyAsOfWhite = {QStringLiteral("#ffffff"),
                                     QStringLiteral("1.000, 1.000, 1.000")};
 
 // The context menu's Template items show the templates, in no language.
-const QStringList kTemplateItems = {QStringLiteral("&1  #%r%g%b\tAlt+1"),
-                                    QStringLiteral("&2  <font color=#%r%g%b>\tAlt+2"),
-                                    QStringLiteral("&3  <font color=#%r%g%b></font>\tAlt+3"),
-                                    QStringLiteral("&4  RGB($r, $g, $b)\tAlt+4"),
-                                    QStringLiteral("&5  RGB(0x%r, 0x%g, 0x%b)\tAlt+5")};
+const QStringList kTemplateItems = {
+    QStringLiteral("&1  #%r%g%b\tAlt+1"), QStringLiteral("&2  <font color=#%r%g%b>\tAlt+2"),
+    QStringLiteral("&3  <font color=#%r%g%b></font>\tAlt+3"), QStringLiteral("&4  RGB($r, $g, $b)\tAlt+4"),
+    QStringLiteral("&5  RGB(0x%r, 0x%g, 0x%b)\tAlt+5")};
 
 // Every window as the C locale shows it: the program's own texts, byte for byte.
 const std::map<QString, QStringList> kTextsInC = {
