@@ -6,7 +6,26 @@
 
 #include <QWidget>
 
-const DialogTemplate kMixerTemplate{"IDD_MIXER", texts::kCaption, 275, 185, Qt::Window | Qt::WindowMinimizeButtonHint};
+#include <iterator>
+
+namespace {
+
+// Where a language's words need more room: the Save and Load buttons at 228
+// (right of the trackbars), the column of Copy to Exit at 250, the channel
+// labels at 69 (left of the value fields).
+constexpr TemplateColumn kColumns[] = {
+    {"de", 228, 9}, {"de", 250, 2}, {"fr", 228, 12}, {"fr", 69, 9}, {"es", 228, 4}, {"es", 69, 3},
+};
+
+} // namespace
+
+const DialogTemplate kMixerTemplate{"IDD_MIXER",
+                                    texts::kCaption,
+                                    275,
+                                    185,
+                                    Qt::Window | Qt::WindowMinimizeButtonHint,
+                                    kColumns,
+                                    static_cast<int>(std::size(kColumns))};
 
 void createMixerControls(QWidget* dialog)
 {

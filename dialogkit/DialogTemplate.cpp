@@ -27,6 +27,7 @@ namespace {
 constexpr const char* kIdProperty = "controlId";
 constexpr const char* kGroupProperty = "radioGroupId";
 constexpr const char* kIndexProperty = "controlIndex";
+constexpr const char* kColumnsProperty = "templateColumns"; // QList<QPoint>: at, by
 // How far a label's text may be condensed to fit its box, in percent.
 constexpr int kNarrowestStretch = 80;
 
@@ -137,7 +138,47 @@ void fitTextToBox(QLabel* label)
     label->setFont(font);
 }
 
+// The control's rectangle in dialog units with the columns inserted, each
+// placed by the original template's coordinates.
+QRect withColumns(const QWidget* dialog, const ControlTemplate& control)
+{
+    int x = control.x;
+    int cx = control.cx;
+    const QList<QPoint> columns = dialog->property(kColumnsProperty).value<QList<QPoint>>();
+    for (const QPoint& column : columns) {
+        if (column.x() <= control.x)
+            x += column.y();
+        else if (column.x() < control.x + control.cx)
+            cx += column.y();
+    }
+    return QRect(x, control.y, cx, control.cy);
+}
+
 } // namespace
+
+int useTemplateColumns(QWidget* dialog, const DialogTemplate& dialogTemplate)
+{
+    const QString shown = huemix::installedTranslation();
+    QList<QPoint> columns;
+    int wider = 0;
+    for (int i = 0; i < dialogTemplate.columnCount; ++i) {
+        const TemplateColumn& column = dialogTemplate.columns[i];
+        if (shown == QLatin1String(column.translation)) {
+            columns << QPoint(column.at, column.by);
+            wider += column.by;
+        }
+    }
+    dialog->setProperty(kColumnsProperty, QVariant::fromValue(columns));
+    return wider;
+}
+
+int templateColumnsWidth(const QWidget* dialog)
+{
+    int wider = 0;
+    for (const QPoint& column : dialog->property(kColumnsProperty).value<QList<QPoint>>())
+        wider += column.y();
+    return dialogUnitsToPixels(0, 0, wider, 0).width();
+}
 
 QString templateText(const QWidget* dialog, const char* text)
 {
@@ -176,7 +217,8 @@ void createControls(QWidget* dialog, std::initializer_list<ControlTemplate> cont
         widget->setProperty(kIdProperty, control.id);
         if (control.id != IDC_STATIC && !index.contains(control.id))
             index.insert(control.id, widget);
-        widget->setGeometry(dialogUnitsToPixels(control.x, control.y, control.cx, control.cy));
+        const QRect units = withColumns(dialog, control);
+        widget->setGeometry(dialogUnitsToPixels(units.x(), units.y(), units.width(), units.height()));
         if (control.kind == ControlKind::Label)
             fitTextToBox(static_cast<QLabel*>(widget));
         if (auto* radio = qobject_cast<DialogRadioButton*>(widget))

@@ -2,9 +2,20 @@
 
 #include "dialogkit/DialogTemplate.h"
 
+#include <iterator>
+
 namespace {
 
-constexpr DialogTemplate kTemplate{"IDD_HELPABOUT", QT_TRANSLATE_NOOP("CHelpAboutDlg", "About Readpane"), 85, 66};
+// The version line's words at their whole width, in the middle.
+constexpr TemplateColumn kColumns[] = {{"de", 40, 6}, {"fr", 40, 5}, {"es", 40, 5}};
+
+constexpr DialogTemplate kTemplate{"IDD_HELPABOUT",
+                                   QT_TRANSLATE_NOOP("CHelpAboutDlg", "About Readpane"),
+                                   85,
+                                   66,
+                                   Qt::Dialog,
+                                   kColumns,
+                                   static_cast<int>(std::size(kColumns))};
 
 } // namespace
 

@@ -104,11 +104,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Export</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation>Import</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>&amp;Option</source>
-        <translation>&amp;Extras</translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -238,7 +238,7 @@ Die Palette wird nicht geladen.</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation>Speichern</translation>
+        <translation>Ablegen</translation>
     </message>
     <message>
         <source>Recall</source>

@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Grabar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Load</source>
@@ -238,7 +238,7 @@ Se cancela la carga de la paleta.</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation>Guardar</translation>
+        <translation>Almacenar</translation>
     </message>
     <message>
         <source>Recall</source>

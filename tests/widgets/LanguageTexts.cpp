@@ -2,6 +2,7 @@
 
 #include "dialogkit/Dialog.h"
 #include "dialogkit/FrameControl.h"
+#include "language/Translations.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -97,6 +98,54 @@ void checkLabel(const QLabel* label, QStringList& faults)
     }
 }
 
+// What differs from the control's face: text, indicator, edges.
+QRect inkBox(const QImage& image, QRgb face)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) != 0 && (pixel & 0xffffff) != (face & 0xffffff))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Grown by room to spare (only downwards for a text that wraps), the
+// control shows ink as wide as in its box, moved at most. A control that
+// paints a face of its own (a sample on a colour) is its own ink.
+void checkInk(QWidget* control, const QString& text, QStringList& faults)
+{
+    if (text.isEmpty() || control->size().isEmpty() || !control->isVisibleTo(control->window()))
+        return;
+    const auto* label = qobject_cast<const QLabel*>(control);
+    const QRgb face = control->palette().color(control->backgroundRole()).rgb();
+    const QRect place = control->geometry();
+    const QImage shown = control->grab().toImage();
+    if ((shown.pixel(0, 0) & 0xffffff) != (face & 0xffffff))
+        return;
+    const QRect ink = inkBox(shown, face);
+    control->resize(place.width() + (label && label->wordWrap() ? 0 : 400), place.height() + 60);
+    const QRect whole = inkBox(control->grab().toImage(), face);
+    control->setGeometry(place);
+    if (ink.width() != whole.width())
+        faults << QStringLiteral("%1: \"%2\" cut: %3x%4 px of %5x%6 shown")
+                      .arg(control->objectName(), text)
+                      .arg(ink.width())
+                      .arg(ink.height())
+                      .arg(whole.width())
+                      .arg(whole.height());
+    // The original's narrow boxes may condense its texts; a translation
+    // with templates of its own gives its words their whole width.
+    const QString translation = huemix::installedTranslation();
+    const bool ownTemplates =
+        !translation.isEmpty() && translation != QLatin1String("ja") && translation != QLatin1String("en");
+    const int stretch = control->font().stretch();
+    if (label && ownTemplates && stretch != 0 && stretch != 100)
+        faults << QStringLiteral("%1: \"%2\" condensed to %3%").arg(control->objectName(), text).arg(stretch);
+}
+
 void checkFrame(const FrameControl* frame, QStringList& faults)
 {
     const int needed = frame->fontMetrics().horizontalAdvance(frame->title()) + 16;
@@ -134,9 +183,12 @@ void addControl(QObject* object, WindowTexts& seen)
     if (auto* button = qobject_cast<QAbstractButton*>(object)) {
         seen.texts << button->text();
         checkFits(button, seen.faults);
+        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+            checkInk(button, button->text(), seen.faults);
     } else if (auto* label = qobject_cast<QLabel*>(object)) {
         seen.texts << label->text();
         checkLabel(label, seen.faults);
+        checkInk(label, label->text(), seen.faults);
     } else if (auto* frame = qobject_cast<FrameControl*>(object)) {
         seen.texts << frame->title();
         checkFrame(frame, seen.faults);
@@ -154,6 +206,7 @@ void addControl(QObject* object, WindowTexts& seen)
 WindowTexts windowTexts(QWidget* window)
 {
     WindowTexts seen;
+    seen.picture = window->grab().toImage();
     seen.texts << window->windowTitle();
     addMenus(window, seen);
     QStringList buttons;

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QLabel>
@@ -280,7 +281,7 @@ WindowTexts programOutput(const QStringList& arguments, bool errors)
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(HUEMIX_PROGRAM), arguments);
     program.waitForFinished();
-    return {{QString::fromUtf8(errors ? program.readAllStandardError() : program.readAllStandardOutput())}, {}};
+    return {{QString::fromUtf8(errors ? program.readAllStandardError() : program.readAllStandardOutput())}, {}, {}};
 }
 
 void dropText(CMixerDlg& dlg, const QString& text)
@@ -409,7 +410,7 @@ const std::map<QString, Opener> kOpeners = {
      [](MixerFixture& fx) {
          QTest::keyClick(fx.dlg().windowHandle(), Qt::Key_P, Qt::ControlModifier);
          auto* loupe = fx.dlg().findChild<ScreenPicker*>();
-         WindowTexts seen{{loupe->windowTitle()}, {}};
+         WindowTexts seen{{loupe->windowTitle()}, {}, loupe->grab().toImage()};
          QTest::keyClick(loupe, Qt::Key_Escape);
          return seen;
      }},
@@ -504,6 +505,16 @@ void TestLanguage::windowsShowTheLanguage()
     MixerFixture fx;
     fx.open();
     const WindowTexts seen = kOpeners.at(window)(fx);
+    // Kept for a look at the texts, beside the test's other output.
+    if (!seen.picture.isNull()) {
+        QDir().mkpath(QStringLiteral(HUEMIX_PICTURES));
+        const QString picture = QDir(QStringLiteral(HUEMIX_PICTURES))
+                                    .absoluteFilePath(QStringLiteral("%1-%2.png")
+                                                          .arg(isC() ? QStringLiteral("C") : kExpected, window)
+                                                          .replace(QLatin1Char(' '), QLatin1Char('-')));
+        QVERIFY2(seen.picture.save(picture), qPrintable(picture));
+        qInfo("picture: %s", qPrintable(picture));
+    }
     QVERIFY2(!seen.texts.isEmpty(), "the window showed nothing");
     QVERIFY2(seen.faults.isEmpty(), qPrintable(seen.faults.join(QLatin1Char('\n'))));
     const QStringList faults = languageFaults(window, seen.texts);
