@@ -17,6 +17,13 @@ constexpr TemplateColumn kColumns[] = {
     {"de", 228, 9}, {"de", 250, 2}, {"fr", 228, 12}, {"fr", 69, 9}, {"es", 228, 4}, {"es", 69, 3},
 };
 
+// Channel labels a little higher where the language's glyphs need it.
+constexpr TemplatePlace kPlaces[] = {
+    {"fr", "LabelRed", 58, 15, 12, 12},     {"es", "LabelRed", 58, 15, 12, 12},
+    {"zh_CN", "LabelRed", 58, 15, 12, 12},  {"zh_CN", "LabelGreen", 58, 30, 18, 12},
+    {"zh_CN", "LabelBlue", 58, 45, 14, 12},
+};
+
 } // namespace
 
 const DialogTemplate kMixerTemplate{"IDD_MIXER",
@@ -25,7 +32,9 @@ const DialogTemplate kMixerTemplate{"IDD_MIXER",
                                     185,
                                     Qt::Window | Qt::WindowMinimizeButtonHint,
                                     kColumns,
-                                    static_cast<int>(std::size(kColumns))};
+                                    static_cast<int>(std::size(kColumns)),
+                                    kPlaces,
+                                    static_cast<int>(std::size(kPlaces))};
 
 void createMixerControls(QWidget* dialog)
 {

@@ -28,6 +28,7 @@ constexpr const char* kIdProperty = "controlId";
 constexpr const char* kGroupProperty = "radioGroupId";
 constexpr const char* kIndexProperty = "controlIndex";
 constexpr const char* kColumnsProperty = "templateColumns"; // QList<QPoint>: at, by
+constexpr const char* kPlacesProperty = "templatePlaces";   // QVariantMap: name to QRect
 // How far a label's text may be condensed to fit its box, in percent.
 constexpr int kNarrowestStretch = 80;
 
@@ -142,16 +143,19 @@ void fitTextToBox(QLabel* label)
 // placed by the original template's coordinates.
 QRect withColumns(const QWidget* dialog, const ControlTemplate& control)
 {
-    int x = control.x;
-    int cx = control.cx;
+    const QVariant place =
+        control.name ? dialog->property(kPlacesProperty).toMap().value(QString::fromLatin1(control.name)) : QVariant();
+    const QRect original = place.isValid() ? place.toRect() : QRect(control.x, control.y, control.cx, control.cy);
+    int x = original.x();
+    int cx = original.width();
     const QList<QPoint> columns = dialog->property(kColumnsProperty).value<QList<QPoint>>();
     for (const QPoint& column : columns) {
-        if (column.x() <= control.x)
+        if (column.x() <= original.x())
             x += column.y();
-        else if (column.x() < control.x + control.cx)
+        else if (column.x() < original.x() + original.width())
             cx += column.y();
     }
-    return QRect(x, control.y, cx, control.cy);
+    return QRect(x, original.y(), cx, original.height());
 }
 
 } // namespace
@@ -169,6 +173,13 @@ int useTemplateColumns(QWidget* dialog, const DialogTemplate& dialogTemplate)
         }
     }
     dialog->setProperty(kColumnsProperty, QVariant::fromValue(columns));
+    QVariantMap places;
+    for (int i = 0; i < dialogTemplate.placeCount; ++i) {
+        const TemplatePlace& place = dialogTemplate.places[i];
+        if (shown == QLatin1String(place.translation))
+            places.insert(QString::fromLatin1(place.name), QRect(place.x, place.y, place.cx, place.cy));
+    }
+    dialog->setProperty(kPlacesProperty, places);
     return wider;
 }
 
@@ -219,8 +230,13 @@ void createControls(QWidget* dialog, std::initializer_list<ControlTemplate> cont
             index.insert(control.id, widget);
         const QRect units = withColumns(dialog, control);
         widget->setGeometry(dialogUnitsToPixels(units.x(), units.y(), units.width(), units.height()));
-        if (control.kind == ControlKind::Label)
-            fitTextToBox(static_cast<QLabel*>(widget));
+        if (control.kind == ControlKind::Label) {
+            auto* label = static_cast<QLabel*>(widget);
+            fitTextToBox(label);
+            // A translation's higher box holds the whole line: its glyphs in the middle.
+            if (label->height() >= label->fontMetrics().height())
+                label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        }
         if (auto* radio = qobject_cast<DialogRadioButton*>(widget))
             radio->setTemplateFocusPolicy(focusPolicyFor(control));
         else

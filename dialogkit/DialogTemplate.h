@@ -44,6 +44,15 @@ struct TemplateColumn {
     int at, by;
 };
 
+// A control that a translation's template places otherwise, in dialog units
+// of the original (the columns move it as they move the others): a label
+// higher, so that its glyphs fit.
+struct TemplatePlace {
+    const char* translation;
+    const char* name; // the control's object name
+    int x, y, cx, cy;
+};
+
 // A dialog template's window: its object name, caption (UTF-8) and client
 // size in dialog units. The frame is the window type with any buttons beyond
 // the close box; a frame with a maximize button can be resized, every other
@@ -55,6 +64,8 @@ struct DialogTemplate {
     Qt::WindowFlags frame = Qt::Dialog;
     const TemplateColumn* columns = nullptr;
     int columnCount = 0;
+    const TemplatePlace* places = nullptr;
+    int placeCount = 0;
 };
 
 // One control of a dialog template, placed in dialog units.
@@ -85,8 +96,8 @@ QRect dialogUnitsToPixels(int x, int y, int cx, int cy);
 // first under the Chinese translation.
 QFont dialogFont();
 
-// Keeps the template's columns of the translation shown for the dialog's
-// controls; returns how many dialog units they widen it by.
+// Keeps the template's columns and places of the translation shown for the
+// dialog's controls; returns how many dialog units they widen it by.
 int useTemplateColumns(QWidget* dialog, const DialogTemplate& dialogTemplate);
 // That widening in pixels, for a window sized in pixels.
 int templateColumnsWidth(const QWidget* dialog);

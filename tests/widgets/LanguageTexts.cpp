@@ -98,18 +98,31 @@ void checkLabel(const QLabel* label, QStringList& faults)
     }
 }
 
-// What differs from the control's face: text, indicator, edges.
-QRect inkBox(const QImage& image, QRgb face)
+// What differs from the control's face from column `left` on: the text
+// (right of a check box's or radio button's indicator), edges.
+QRect inkBox(const QImage& image, QRgb face, int left = 0)
 {
     QRect box;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = left; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
             if (qAlpha(pixel) != 0 && (pixel & 0xffffff) != (face & 0xffffff))
                 box |= QRect(x, y, 1, 1);
         }
     }
     return box;
+}
+
+// Where a check box's or radio button's text starts; 0 for a label.
+int textLeft(const QWidget* control)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    if (!button)
+        return 0;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(contentsOf(button), &option, button).left();
 }
 
 // Grown by room to spare (only downwards for a text that wraps), the
@@ -125,25 +138,54 @@ void checkInk(QWidget* control, const QString& text, QStringList& faults)
     const QImage shown = control->grab().toImage();
     if ((shown.pixel(0, 0) & 0xffffff) != (face & 0xffffff))
         return;
-    const QRect ink = inkBox(shown, face);
+    const int left = textLeft(control);
+    const QRect ink = inkBox(shown, face, left);
     control->resize(place.width() + (label && label->wordWrap() ? 0 : 400), place.height() + 60);
-    const QRect whole = inkBox(control->grab().toImage(), face);
+    const QRect whole = inkBox(control->grab().toImage(), face, left);
     control->setGeometry(place);
-    if (ink.width() != whole.width())
-        faults << QStringLiteral("%1: \"%2\" cut: %3x%4 px of %5x%6 shown")
+    // The original's boxes are a line of its font high, lower than ours:
+    // there the descenders may touch the edge, and only the translations
+    // with templates of their own are held to the whole height.
+    const QString translation = huemix::installedTranslation();
+    const bool ownTemplates =
+        !translation.isEmpty() && translation != QLatin1String("ja") && translation != QLatin1String("en");
+    if (ink.width() != whole.width() || (ownTemplates && ink.height() != whole.height()))
+        faults << QStringLiteral("%1: \"%2\" cut: %3x%4 px of %5x%6 shown in its %7x%8 box")
                       .arg(control->objectName(), text)
                       .arg(ink.width())
                       .arg(ink.height())
                       .arg(whole.width())
-                      .arg(whole.height());
+                      .arg(whole.height())
+                      .arg(place.width())
+                      .arg(place.height());
     // The original's narrow boxes may condense its texts; a translation
     // with templates of its own gives its words their whole width.
-    const QString translation = huemix::installedTranslation();
-    const bool ownTemplates =
-        !translation.isEmpty() && translation != QLatin1String("ja") && translation != QLatin1String("en");
     const int stretch = control->font().stretch();
     if (label && ownTemplates && stretch != 0 && stretch != 100)
         faults << QStringLiteral("%1: \"%2\" condensed to %3%").arg(control->objectName(), text).arg(stretch);
+}
+
+// Under a translation with templates of its own, a dialog's title whole in
+// its title bar: the window's width less what a window manager's frame
+// takes beside the title holds the title in the frame's face. Openbox's
+// stock frame, under the end-to-end tests, draws an icon and three buttons
+// there, 108 px, and the title in bold "sans" of 8 points (11 px at 96 dpi).
+void checkTitle(const QWidget* window, QStringList& faults)
+{
+    constexpr int kBesideTheTitle = 120;
+    const QString translation = huemix::installedTranslation();
+    if (!qobject_cast<const CDialog*>(window) || translation.isEmpty() || translation == QLatin1String("ja")
+        || translation == QLatin1String("en"))
+        return;
+    QFont bold(QStringLiteral("DejaVu Sans"));
+    bold.setPixelSize(11);
+    bold.setBold(true);
+    const int wide = QFontMetrics(bold).horizontalAdvance(window->windowTitle());
+    if (wide > window->width() - kBesideTheTitle)
+        faults << QStringLiteral("title \"%1\" is %2 px wide in a %3 px window")
+                      .arg(window->windowTitle())
+                      .arg(wide)
+                      .arg(window->width());
 }
 
 void checkFrame(const FrameControl* frame, QStringList& faults)
@@ -208,6 +250,7 @@ WindowTexts windowTexts(QWidget* window)
     WindowTexts seen;
     seen.picture = window->grab().toImage();
     seen.texts << window->windowTitle();
+    checkTitle(window, seen.faults);
     addMenus(window, seen);
     QStringList buttons;
     const QList<QObject*> children = window->findChildren<QObject*>();
