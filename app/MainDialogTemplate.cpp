@@ -17,11 +17,16 @@ constexpr TemplateColumn kColumns[] = {
     {"de", 228, 9}, {"de", 250, 2}, {"fr", 228, 12}, {"fr", 69, 9}, {"es", 228, 4}, {"es", 69, 3},
 };
 
-// Channel labels a little higher where the language's glyphs need it.
+// Channel labels, and Save and Load, a little higher where the language's
+// glyphs need it (Save and Load still within the palette's frame).
 constexpr TemplatePlace kPlaces[] = {
     {"fr", "LabelRed", 58, 15, 12, 12},     {"es", "LabelRed", 58, 15, 12, 12},
     {"zh_CN", "LabelRed", 58, 15, 12, 12},  {"zh_CN", "LabelGreen", 58, 30, 18, 12},
-    {"zh_CN", "LabelBlue", 58, 45, 14, 12},
+    {"zh_CN", "LabelBlue", 58, 45, 14, 12}, {"de", "IDC_SAVE", 204, 60, 25, 11},
+    {"de", "IDC_LOAD", 204, 72, 25, 11},    {"fr", "IDC_SAVE", 204, 60, 25, 11},
+    {"fr", "IDC_LOAD", 204, 72, 25, 11},    {"es", "IDC_SAVE", 204, 60, 25, 11},
+    {"es", "IDC_LOAD", 204, 72, 25, 11},    {"zh_CN", "IDC_SAVE", 204, 60, 25, 11},
+    {"zh_CN", "IDC_LOAD", 204, 72, 25, 11},
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,6 +79,48 @@ void checkFits(const QAbstractButton* button, QStringList& faults)
                       .arg(button->objectName(), button->text())
                       .arg(ink)
                       .arg(room.width());
+}
+
+// The ink of a push button's text as its style draws it in its contents,
+// painted alone on a clear image of the button's size grown by `taller`.
+QRect pushButtonInk(const QPushButton* button, int taller)
+{
+    QImage image(button->width(), button->height() + taller, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = image.rect();
+    option.text = button->text();
+    option.rect = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QPainter painter(&image);
+    button->style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, button);
+    painter.end();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// A push button's text whole in its height, under a translation with
+// templates of its own (the original's buttons are a line of its font high).
+void checkPushButtonHeight(const QPushButton* button, QStringList& faults)
+{
+    const QString translation = huemix::installedTranslation();
+    if (button->text().isEmpty() || translation.isEmpty() || translation == QLatin1String("ja")
+        || translation == QLatin1String("en"))
+        return;
+    const QRect ink = pushButtonInk(button, 0);
+    const QRect whole = pushButtonInk(button, 60);
+    if (ink.height() != whole.height())
+        faults << QStringLiteral("%1: \"%2\" cut: %3 px high of %4 in its %5 px button")
+                      .arg(button->objectName(), button->text())
+                      .arg(ink.height())
+                      .arg(whole.height())
+                      .arg(button->height());
 }
 
 // A label of our dialogs may grow to its text, but not over a control beside it.
@@ -227,6 +270,8 @@ void addControl(QObject* object, WindowTexts& seen)
         checkFits(button, seen.faults);
         if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
             checkInk(button, button->text(), seen.faults);
+        else if (auto* push = qobject_cast<QPushButton*>(button))
+            checkPushButtonHeight(push, seen.faults);
     } else if (auto* label = qobject_cast<QLabel*>(object)) {
         seen.texts << label->text();
         checkLabel(label, seen.faults);
