@@ -218,6 +218,19 @@ const QStringList kSameEverywhere = QStringList{QStringLiteral("Huemix"),
                                                 QStringLiteral("5"),
                                                 QStringLiteral("APCA:")}
                                     + kCopyAsOfWhite + kTemplateItems;
+// The words a native reader expects where shorter ones once fitted the
+// original's boxes ("Export", "Extras", "Enreg.", "Grabar"): language, then
+// window, then the texts it shows among its others.
+const std::map<QString, std::map<QString, QStringList>> kWholeWords = {
+    {QStringLiteral("de"),
+     {{QStringLiteral("main dialog"),
+       {QStringLiteral("Speichern"), QStringLiteral("Laden"), QStringLiteral("&Optionen")}}}},
+    {QStringLiteral("fr"),
+     {{QStringLiteral("main dialog"), {QStringLiteral("Enregistrer"), QStringLiteral("Rouge")}},
+      {QStringLiteral("context menu"), {QStringLiteral("Copier au format")}}}},
+    {QStringLiteral("es"), {{QStringLiteral("main dialog"), {QStringLiteral("Guardar")}}}},
+};
+
 // Words that happen to read the same in the language as in the C texts.
 const std::map<QString, QStringList> kSameInLanguage = {
     {QStringLiteral("fr"), {QStringLiteral("Palettes (*.pa *.gpl)"), QStringLiteral("Web : -")}},
@@ -519,6 +532,11 @@ void TestLanguage::windowsShowTheLanguage()
     QVERIFY2(seen.faults.isEmpty(), qPrintable(seen.faults.join(QLatin1Char('\n'))));
     const QStringList faults = languageFaults(window, seen.texts);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    if (kWholeWords.count(kExpected) && kWholeWords.at(kExpected).count(window)) {
+        for (const QString& word : kWholeWords.at(kExpected).at(window))
+            QVERIFY2(seen.texts.contains(word),
+                     qPrintable(word + QStringLiteral(" not in ") + seen.texts.join(QLatin1String(" | "))));
+    }
 }
 
 // The language's own text, with the examples and tokens of the templates as
