@@ -6,7 +6,40 @@
 
 #include <QWidget>
 
-const DialogTemplate kMixerTemplate{"IDD_MIXER", texts::kCaption, 275, 185, Qt::Window | Qt::WindowMinimizeButtonHint};
+#include <iterator>
+
+namespace {
+
+// Where a language's words need more room: the Save and Load buttons at 228
+// (right of the trackbars), the column of Copy to Exit at 250, the channel
+// labels at 69 (left of the value fields).
+constexpr TemplateColumn kColumns[] = {
+    {"de", 228, 9}, {"de", 250, 2}, {"fr", 228, 12}, {"fr", 69, 9}, {"es", 228, 4}, {"es", 69, 3},
+};
+
+// Channel labels, and Save and Load, a little higher where the language's
+// glyphs need it (Save and Load still within the palette's frame).
+constexpr TemplatePlace kPlaces[] = {
+    {"fr", "LabelRed", 58, 15, 12, 12},     {"es", "LabelRed", 58, 15, 12, 12},
+    {"zh_CN", "LabelRed", 58, 15, 12, 12},  {"zh_CN", "LabelGreen", 58, 30, 18, 12},
+    {"zh_CN", "LabelBlue", 58, 45, 14, 12}, {"de", "IDC_SAVE", 204, 60, 25, 11},
+    {"de", "IDC_LOAD", 204, 72, 25, 11},    {"fr", "IDC_SAVE", 204, 60, 25, 11},
+    {"fr", "IDC_LOAD", 204, 72, 25, 11},    {"es", "IDC_SAVE", 204, 60, 25, 11},
+    {"es", "IDC_LOAD", 204, 72, 25, 11},    {"zh_CN", "IDC_SAVE", 204, 60, 25, 11},
+    {"zh_CN", "IDC_LOAD", 204, 72, 25, 11},
+};
+
+} // namespace
+
+const DialogTemplate kMixerTemplate{"IDD_MIXER",
+                                    texts::kCaption,
+                                    275,
+                                    185,
+                                    Qt::Window | Qt::WindowMinimizeButtonHint,
+                                    kColumns,
+                                    static_cast<int>(std::size(kColumns)),
+                                    kPlaces,
+                                    static_cast<int>(std::size(kPlaces))};
 
 void createMixerControls(QWidget* dialog)
 {

@@ -205,8 +205,11 @@ private:
     void BuildContextMenu();
     void BuildCopyAsMenu();
     void ShowCopyAsTexts();
+    void BuildTemplateMenu(const QString& title);
+    void ShowTemplateTexts();
     QMenu* m_pContextMenu = nullptr;
     QMenu* m_pCopyAsMenu = nullptr;
+    QMenu* m_pTemplateMenu = nullptr;
 
     // Picking a colour from the screen (MixerDlg_Pick.cpp).
     void ConnectPickShortcut();

@@ -48,7 +48,8 @@ void CMixerDlg::OnCopyStr()
 // panel's controls stay as they are, below the collapsed edge.
 void CMixerDlg::ShowPanel(bool expanded)
 {
-    const QSize outer = expanded ? sizes::kExpandedWindow : sizes::kCollapsedWindow;
+    const QSize outer =
+        (expanded ? sizes::kExpandedWindow : sizes::kCollapsedWindow) + QSize(templateColumnsWidth(this), 0);
     resizeToOuter(AfxGetMainWnd(), outer);
     SetDlgItemText(this, IDC_COPYSTR, tr(expanded ? texts::kPanelClose : texts::kPanelOpen));
     m_nWindowHeight = outer.height();

@@ -28,6 +28,8 @@ struct MenuCommand {
 // After Copy: a submenu whose items are the texts they copy, one for each
 // form of huemix::kCopyAsTemplates (the row without a handler).
 const char kCopyAsTitle[] = QT_TRANSLATE_NOOP("CMixerDlg", "Copy as");
+// Then the five templates as radio items (the other row without a handler).
+const char kTemplateTitle[] = QT_TRANSLATE_NOOP("CMixerDlg", "Template");
 
 // clang-format off
 const MenuCommand kMenuCommands[] = {
@@ -35,6 +37,7 @@ const MenuCommand kMenuCommands[] = {
     {QT_TRANSLATE_NOOP("CMixerDlg", "Paste colour"), keys::kPasteColor, 0, &CMixerDlg::OnPasteColor},
     {QT_TRANSLATE_NOOP("CMixerDlg", "Copy"), nullptr, IDC_COPY, &CMixerDlg::OnCopy},
     {kCopyAsTitle, nullptr, 0, nullptr},
+    {kTemplateTitle, nullptr, 0, nullptr},
     {QT_TRANSLATE_NOOP("CMixerDlg", "Save palette…"), keys::kSavePalette, 0, &CMixerDlg::OnSave},
     {QT_TRANSLATE_NOOP("CMixerDlg", "Load palette…"), keys::kLoadPalette, 0, &CMixerDlg::OnLoad},
     {QT_TRANSLATE_NOOP("CMixerDlg", "Colour details"), keys::kColorDetails, 0, &CMixerDlg::OnColorDetails},
@@ -77,8 +80,10 @@ void CMixerDlg::BuildContextMenu()
     for (const MenuCommand& command : kMenuCommands) {
         if (command.handler)
             m_pContextMenu->addAction(menuText(*this, command), this, command.handler);
-        else
+        else if (command.text == kCopyAsTitle)
             BuildCopyAsMenu();
+        else
+            BuildTemplateMenu(tr(command.text));
     }
     BuildPaletteEditItems();
 }
@@ -116,6 +121,7 @@ void CMixerDlg::OnContextMenu(QPoint point)
     if (!m_pContextMenu)
         BuildContextMenu();
     ShowCopyAsTexts();
+    ShowTemplateTexts();
     ShowPaletteEditItems(point);
     m_pContextMenu->popup(mapToGlobal(point));
 }

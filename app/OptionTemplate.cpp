@@ -6,7 +6,29 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-const DialogTemplate kOptionTemplate{"IDD_OPTION", QT_TRANSLATE_NOOP("COptionDlg", "Huemix ｵﾌﾟｼｮﾝ"), 162, 168};
+#include <iterator>
+
+namespace {
+
+// The page size's label higher where the language's glyphs need it.
+constexpr TemplatePlace kPlaces[] = {
+    {"de", "LabelPageSize", 13, 65, 87, 12},
+    {"fr", "LabelPageSize", 13, 65, 87, 12},
+    {"es", "LabelPageSize", 13, 65, 87, 12},
+    {"zh_CN", "LabelPageSize", 13, 65, 87, 12},
+};
+
+} // namespace
+
+const DialogTemplate kOptionTemplate{"IDD_OPTION",
+                                     QT_TRANSLATE_NOOP("COptionDlg", "Huemix ｵﾌﾟｼｮﾝ"),
+                                     162,
+                                     168,
+                                     Qt::Dialog,
+                                     nullptr,
+                                     0,
+                                     kPlaces,
+                                     static_cast<int>(std::size(kPlaces))};
 
 void createOptionControls(QWidget* dialog)
 {

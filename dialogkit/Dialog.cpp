@@ -67,7 +67,8 @@ void CDialog::InitTemplate(const DialogTemplate& dialog)
     setWindowFlags(dialog.frame | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFont(dialogFont());
-    const QSize size = dialogUnitsToPixels(0, 0, dialog.cx, dialog.cy).size();
+    const int wider = useTemplateColumns(this, dialog);
+    const QSize size = dialogUnitsToPixels(0, 0, dialog.cx + wider, dialog.cy).size();
     if (dialog.frame & Qt::WindowMaximizeButtonHint)
         resize(size);
     else

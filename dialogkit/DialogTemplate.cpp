@@ -6,6 +6,7 @@
 #include "dialogkit/MnemonicFocus.h"
 #include "dialogkit/MultiLineEdit.h"
 #include "dialogkit/StaticEdgeEdit.h"
+#include "dialogkit/TrackbarControl.h"
 #include "language/Translations.h"
 #include "language/UiLanguage.h"
 
@@ -26,6 +27,8 @@ namespace {
 constexpr const char* kIdProperty = "controlId";
 constexpr const char* kGroupProperty = "radioGroupId";
 constexpr const char* kIndexProperty = "controlIndex";
+constexpr const char* kColumnsProperty = "templateColumns"; // QList<QPoint>: at, by
+constexpr const char* kPlacesProperty = "templatePlaces";   // QVariantMap: name to QRect
 // How far a label's text may be condensed to fit its box, in percent.
 constexpr int kNarrowestStretch = 80;
 
@@ -75,7 +78,7 @@ QWidget* makeWidget(QWidget* dialog, const ControlTemplate& control)
         return edit;
     }
     case ControlKind::Trackbar: {
-        auto* slider = opaque(new QSlider(Qt::Horizontal, dialog));
+        auto* slider = opaque(new TrackbarControl(dialog));
         guardControlAccessibility(slider);
         slider->setTickPosition(QSlider::NoTicks);
         return slider;
@@ -136,7 +139,57 @@ void fitTextToBox(QLabel* label)
     label->setFont(font);
 }
 
+// The control's rectangle in dialog units with the columns inserted, each
+// placed by the original template's coordinates.
+QRect withColumns(const QWidget* dialog, const ControlTemplate& control)
+{
+    const QVariant place =
+        control.name ? dialog->property(kPlacesProperty).toMap().value(QString::fromLatin1(control.name)) : QVariant();
+    const QRect original = place.isValid() ? place.toRect() : QRect(control.x, control.y, control.cx, control.cy);
+    int x = original.x();
+    int cx = original.width();
+    const QList<QPoint> columns = dialog->property(kColumnsProperty).value<QList<QPoint>>();
+    for (const QPoint& column : columns) {
+        if (column.x() <= original.x())
+            x += column.y();
+        else if (column.x() < original.x() + original.width())
+            cx += column.y();
+    }
+    return QRect(x, original.y(), cx, original.height());
+}
+
 } // namespace
+
+int useTemplateColumns(QWidget* dialog, const DialogTemplate& dialogTemplate)
+{
+    const QString shown = huemix::installedTranslation();
+    QList<QPoint> columns;
+    int wider = 0;
+    for (int i = 0; i < dialogTemplate.columnCount; ++i) {
+        const TemplateColumn& column = dialogTemplate.columns[i];
+        if (shown == QLatin1String(column.translation)) {
+            columns << QPoint(column.at, column.by);
+            wider += column.by;
+        }
+    }
+    dialog->setProperty(kColumnsProperty, QVariant::fromValue(columns));
+    QVariantMap places;
+    for (int i = 0; i < dialogTemplate.placeCount; ++i) {
+        const TemplatePlace& place = dialogTemplate.places[i];
+        if (shown == QLatin1String(place.translation))
+            places.insert(QString::fromLatin1(place.name), QRect(place.x, place.y, place.cx, place.cy));
+    }
+    dialog->setProperty(kPlacesProperty, places);
+    return wider;
+}
+
+int templateColumnsWidth(const QWidget* dialog)
+{
+    int wider = 0;
+    for (const QPoint& column : dialog->property(kColumnsProperty).value<QList<QPoint>>())
+        wider += column.y();
+    return dialogUnitsToPixels(0, 0, wider, 0).width();
+}
 
 QString templateText(const QWidget* dialog, const char* text)
 {
@@ -175,9 +228,15 @@ void createControls(QWidget* dialog, std::initializer_list<ControlTemplate> cont
         widget->setProperty(kIdProperty, control.id);
         if (control.id != IDC_STATIC && !index.contains(control.id))
             index.insert(control.id, widget);
-        widget->setGeometry(dialogUnitsToPixels(control.x, control.y, control.cx, control.cy));
-        if (control.kind == ControlKind::Label)
-            fitTextToBox(static_cast<QLabel*>(widget));
+        const QRect units = withColumns(dialog, control);
+        widget->setGeometry(dialogUnitsToPixels(units.x(), units.y(), units.width(), units.height()));
+        if (control.kind == ControlKind::Label) {
+            auto* label = static_cast<QLabel*>(widget);
+            fitTextToBox(label);
+            // A translation's higher box holds the whole line: its glyphs in the middle.
+            if (label->height() >= label->fontMetrics().height())
+                label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        }
         if (auto* radio = qobject_cast<DialogRadioButton*>(widget))
             radio->setTemplateFocusPolicy(focusPolicyFor(control));
         else

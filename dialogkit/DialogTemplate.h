@@ -36,15 +36,36 @@ enum ControlStyle : unsigned {
     kCentreText = 1u << 3, // a label's text centred in its box
 };
 
+// A translation's own template, where its texts need more room than the
+// original gives them: a column `by` dialog units wide inserted at x = `at`.
+// Controls right of it move right, controls across it and the dialog widen.
+struct TemplateColumn {
+    const char* translation; // as installedTranslation() names it
+    int at, by;
+};
+
+// A control that a translation's template places otherwise, in dialog units
+// of the original (the columns move it as they move the others): a label
+// higher, so that its glyphs fit.
+struct TemplatePlace {
+    const char* translation;
+    const char* name; // the control's object name
+    int x, y, cx, cy;
+};
+
 // A dialog template's window: its object name, caption (UTF-8) and client
 // size in dialog units. The frame is the window type with any buttons beyond
 // the close box; a frame with a maximize button can be resized, every other
-// keeps the template's size.
+// keeps the template's size. The columns are those of every translation.
 struct DialogTemplate {
     const char* name;
     const char* caption;
     int cx, cy;
     Qt::WindowFlags frame = Qt::Dialog;
+    const TemplateColumn* columns = nullptr;
+    int columnCount = 0;
+    const TemplatePlace* places = nullptr;
+    int placeCount = 0;
 };
 
 // One control of a dialog template, placed in dialog units.
@@ -75,8 +96,14 @@ QRect dialogUnitsToPixels(int x, int y, int cx, int cy);
 // first under the Chinese translation.
 QFont dialogFont();
 
+// Keeps the template's columns and places of the translation shown for the
+// dialog's controls; returns how many dialog units they widen it by.
+int useTemplateColumns(QWidget* dialog, const DialogTemplate& dialogTemplate);
+// That widening in pixels, for a window sized in pixels.
+int templateColumnsWidth(const QWidget* dialog);
+
 // Creates the controls as children of the dialog, in template order, which
-// is also the tab order.
+// is also the tab order; placed by the translation's columns.
 void createControls(QWidget* dialog, std::initializer_list<ControlTemplate> controls);
 
 // The dialog's control with that identifier, or none.

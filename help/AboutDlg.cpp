@@ -6,9 +6,27 @@
 
 #include <QLabel>
 
+#include <iterator>
+
 namespace {
 
-constexpr DialogTemplate kTemplate{"IDD_ABOUTBOX", QT_TRANSLATE_NOOP("CAboutDlg", "About Huemix"), 147, 70};
+// The lines higher where the language's glyphs need it.
+constexpr TemplatePlace kPlaces[] = {
+    {"de", "CreditsLine", 29, 17, 106, 12},    {"fr", "CreditsLine", 29, 17, 106, 12},
+    {"es", "CreditsLine", 29, 17, 106, 12},    {"zh_CN", "VersionLine", 29, 4, 102, 12},
+    {"zh_CN", "CreditsLine", 29, 16, 106, 12}, {"zh_CN", "WebLine", 11, 37, 118, 12},
+    {"zh_CN", "MailLine", 11, 49, 80, 12},
+};
+
+constexpr DialogTemplate kTemplate{"IDD_ABOUTBOX",
+                                   QT_TRANSLATE_NOOP("CAboutDlg", "About Huemix"),
+                                   147,
+                                   70,
+                                   Qt::Dialog,
+                                   nullptr,
+                                   0,
+                                   kPlaces,
+                                   static_cast<int>(std::size(kPlaces))};
 // %1: the version, which the build gives, so that no translation carries it.
 constexpr char kVersionLine[] = QT_TRANSLATE_NOOP("CAboutDlg", "Huemix version%1");
 

@@ -2,9 +2,31 @@
 
 #include "dialogkit/DialogTemplate.h"
 
+#include <iterator>
+
 namespace {
 
-constexpr DialogTemplate kTemplate{"IDD_HELPABOUT", QT_TRANSLATE_NOOP("CHelpAboutDlg", "About Readpane"), 85, 66};
+// The version line's words at their whole width, and the title whole in a
+// window manager's title bar beside its icon and three buttons.
+constexpr TemplateColumn kColumns[] = {{"de", 40, 38}, {"fr", 40, 64}, {"es", 40, 56}, {"zh_CN", 40, 45}};
+
+// The two lines higher for their glyphs; Chinese ones higher still.
+constexpr TemplatePlace kPlaces[] = {
+    {"de", "VersionLine", 7, 5, 70, 12},    {"de", "CreditsLine", 7, 18, 70, 12},
+    {"fr", "VersionLine", 7, 5, 70, 12},    {"fr", "CreditsLine", 7, 18, 70, 12},
+    {"es", "VersionLine", 7, 5, 70, 12},    {"es", "CreditsLine", 7, 18, 70, 12},
+    {"zh_CN", "VersionLine", 7, 3, 70, 12}, {"zh_CN", "CreditsLine", 7, 17, 70, 12},
+};
+
+constexpr DialogTemplate kTemplate{"IDD_HELPABOUT",
+                                   QT_TRANSLATE_NOOP("CHelpAboutDlg", "About Readpane"),
+                                   85,
+                                   66,
+                                   Qt::Dialog,
+                                   kColumns,
+                                   static_cast<int>(std::size(kColumns)),
+                                   kPlaces,
+                                   static_cast<int>(std::size(kPlaces))};
 
 } // namespace
 

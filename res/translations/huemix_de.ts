@@ -123,11 +123,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Export</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation>Import</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>&amp;Option</source>
-        <translation>&amp;Extras</translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -257,7 +257,7 @@ Die Palette wird nicht geladen.</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation>Speichern</translation>
+        <translation>Ablegen</translation>
     </message>
     <message>
         <source>Recall</source>
@@ -297,11 +297,11 @@ Die Palette wird nicht geladen.</translation>
     </message>
     <message>
         <source>Undo store</source>
-        <translation>Speichern rückgängig machen</translation>
+        <translation>Ablegen rückgängig machen</translation>
     </message>
     <message>
         <source>Redo store</source>
-        <translation>Speichern wiederholen</translation>
+        <translation>Ablegen wiederholen</translation>
     </message>
     <message>
         <source>Undo load</source>
@@ -338,6 +338,10 @@ Die Palette wird nicht geladen.</translation>
     <message>
         <source>Name this cell…</source>
         <translation>Feld benennen…</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
     </message>
 </context>
 <context>

@@ -339,6 +339,10 @@ The palette is not loaded.</translation>
         <source>Name this cell…</source>
         <translation>Name this cell…</translation>
     </message>
+    <message>
+        <source>Template</source>
+        <translation>Template</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

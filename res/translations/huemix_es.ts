@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Grabar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Load</source>
@@ -257,7 +257,7 @@ Se cancela la carga de la paleta.</translation>
     </message>
     <message>
         <source>Store</source>
-        <translation>Guardar</translation>
+        <translation>Almacenar</translation>
     </message>
     <message>
         <source>Recall</source>
@@ -297,11 +297,11 @@ Se cancela la carga de la paleta.</translation>
     </message>
     <message>
         <source>Undo store</source>
-        <translation>Deshacer guardar</translation>
+        <translation>Deshacer almacenar</translation>
     </message>
     <message>
         <source>Redo store</source>
-        <translation>Rehacer guardar</translation>
+        <translation>Rehacer almacenar</translation>
     </message>
     <message>
         <source>Undo load</source>
@@ -338,6 +338,10 @@ Se cancela la carga de la paleta.</translation>
     <message>
         <source>Name this cell…</source>
         <translation>Nombrar la celda…</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
     </message>
 </context>
 <context>

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Enreg.</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Load</source>
@@ -273,7 +273,7 @@ Le chargement de la palette est annulé.</translation>
     </message>
     <message>
         <source>Copy as</source>
-        <translation>Copier sous forme</translation>
+        <translation>Copier au format</translation>
     </message>
     <message>
         <source>Template %2 reads this in more than one way: &quot;%1&quot;</source>
@@ -338,6 +338,10 @@ Le chargement de la palette est annulé.</translation>
     <message>
         <source>Name this cell…</source>
         <translation>Nommer la case…</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
     </message>
 </context>
 <context>

@@ -339,6 +339,10 @@
         <source>Name this cell…</source>
         <translation>このセルに名前を付ける…</translation>
     </message>
+    <message>
+        <source>Template</source>
+        <translation>コピー文字列</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

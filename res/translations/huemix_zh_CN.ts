@@ -339,6 +339,10 @@
         <source>Name this cell…</source>
         <translation>命名格子…</translation>
     </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

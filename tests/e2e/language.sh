@@ -6,10 +6,12 @@
 # Help and Exit work; the help window's text is the language's; and nothing
 # stored changes: the copied text and the settings are as in any language.
 #
-#   language.sh PROGRAM LOCALE HELP_TEXT COPY_KEY OPTION_KEY EDIT_MENU_KEY EXIT_KEY OPTIONS_TITLE
+#   language.sh PROGRAM LOCALE HELP_TEXT COPY_KEY OPTION_KEY EDIT_MENU_KEY EXIT_KEY OPTIONS_TITLE [WIDER]
+#
+# WIDER: how many pixels the language's own template widens the main window by.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
-locale=$2 help_text=$3 copy_key=$4 option_key=$5 edit_key=$6 exit_key=$7 options_title=$8
+locale=$2 help_text=$3 copy_key=$4 option_key=$5 edit_key=$6 exit_key=$7 options_title=$8 wider=${9:-0}
 E2E_NAME="language-${locale%%.*}"
 e2e_setup "$1"
 artifacts=${E2E_ARTIFACTS:-$PWD}
@@ -40,7 +42,7 @@ shot()
 e2e_write_settings $'[Huemix]\nExWindow=1\n[Color]\nRGB=16750899\n'
 e2e_start_app
 win=$(e2e_wait_window '^Huemix$')
-e2e_expect_client_size "$win" "${E2E_EXPANDED_CLIENT[@]}"
+e2e_expect_client_size "$win" $((E2E_EXPANDED_CLIENT[0] + wider)) "${E2E_EXPANDED_CLIENT[1]}"
 e2e_expect_preview "$win" 3399ff
 shot "$E2E_NAME-main.png" "$win"
 e2e_key "$win" "$copy_key"

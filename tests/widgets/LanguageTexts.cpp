@@ -2,6 +2,7 @@
 
 #include "dialogkit/Dialog.h"
 #include "dialogkit/FrameControl.h"
+#include "language/Translations.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,6 +81,48 @@ void checkFits(const QAbstractButton* button, QStringList& faults)
                       .arg(room.width());
 }
 
+// The ink of a push button's text as its style draws it in its contents,
+// painted alone on a clear image of the button's size grown by `taller`.
+QRect pushButtonInk(const QPushButton* button, int taller)
+{
+    QImage image(button->width(), button->height() + taller, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = image.rect();
+    option.text = button->text();
+    option.rect = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QPainter painter(&image);
+    button->style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, button);
+    painter.end();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// A push button's text whole in its height, under a translation with
+// templates of its own (the original's buttons are a line of its font high).
+void checkPushButtonHeight(const QPushButton* button, QStringList& faults)
+{
+    const QString translation = huemix::installedTranslation();
+    if (button->text().isEmpty() || translation.isEmpty() || translation == QLatin1String("ja")
+        || translation == QLatin1String("en"))
+        return;
+    const QRect ink = pushButtonInk(button, 0);
+    const QRect whole = pushButtonInk(button, 60);
+    if (ink.height() != whole.height())
+        faults << QStringLiteral("%1: \"%2\" cut: %3 px high of %4 in its %5 px button")
+                      .arg(button->objectName(), button->text())
+                      .arg(ink.height())
+                      .arg(whole.height())
+                      .arg(button->height());
+}
+
 // A label of our dialogs may grow to its text, but not over a control beside it.
 void checkLabel(const QLabel* label, QStringList& faults)
 {
@@ -95,6 +139,96 @@ void checkLabel(const QLabel* label, QStringList& faults)
             faults << QStringLiteral("%1: \"%2\" runs into %3")
                           .arg(label->objectName(), label->text(), other->objectName());
     }
+}
+
+// What differs from the control's face from column `left` on: the text
+// (right of a check box's or radio button's indicator), edges.
+QRect inkBox(const QImage& image, QRgb face, int left = 0)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = left; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) != 0 && (pixel & 0xffffff) != (face & 0xffffff))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Where a check box's or radio button's text starts; 0 for a label.
+int textLeft(const QWidget* control)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    if (!button)
+        return 0;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(contentsOf(button), &option, button).left();
+}
+
+// Grown by room to spare (only downwards for a text that wraps), the
+// control shows ink as wide as in its box, moved at most. A control that
+// paints a face of its own (a sample on a colour) is its own ink.
+void checkInk(QWidget* control, const QString& text, QStringList& faults)
+{
+    if (text.isEmpty() || control->size().isEmpty() || !control->isVisibleTo(control->window()))
+        return;
+    const auto* label = qobject_cast<const QLabel*>(control);
+    const QRgb face = control->palette().color(control->backgroundRole()).rgb();
+    const QRect place = control->geometry();
+    const QImage shown = control->grab().toImage();
+    if ((shown.pixel(0, 0) & 0xffffff) != (face & 0xffffff))
+        return;
+    const int left = textLeft(control);
+    const QRect ink = inkBox(shown, face, left);
+    control->resize(place.width() + (label && label->wordWrap() ? 0 : 400), place.height() + 60);
+    const QRect whole = inkBox(control->grab().toImage(), face, left);
+    control->setGeometry(place);
+    // The original's boxes are a line of its font high, lower than ours:
+    // there the descenders may touch the edge, and only the translations
+    // with templates of their own are held to the whole height.
+    const QString translation = huemix::installedTranslation();
+    const bool ownTemplates =
+        !translation.isEmpty() && translation != QLatin1String("ja") && translation != QLatin1String("en");
+    if (ink.width() != whole.width() || (ownTemplates && ink.height() != whole.height()))
+        faults << QStringLiteral("%1: \"%2\" cut: %3x%4 px of %5x%6 shown in its %7x%8 box")
+                      .arg(control->objectName(), text)
+                      .arg(ink.width())
+                      .arg(ink.height())
+                      .arg(whole.width())
+                      .arg(whole.height())
+                      .arg(place.width())
+                      .arg(place.height());
+    // The original's narrow boxes may condense its texts; a translation
+    // with templates of its own gives its words their whole width.
+    const int stretch = control->font().stretch();
+    if (label && ownTemplates && stretch != 0 && stretch != 100)
+        faults << QStringLiteral("%1: \"%2\" condensed to %3%").arg(control->objectName(), text).arg(stretch);
+}
+
+// Under a translation with templates of its own, a dialog's title whole in
+// its title bar: the window's width less what a window manager's frame
+// takes beside the title holds the title in the frame's face. Openbox's
+// stock frame, under the end-to-end tests, draws an icon and three buttons
+// there, 108 px, and the title in bold "sans" of 8 points (11 px at 96 dpi).
+void checkTitle(const QWidget* window, QStringList& faults)
+{
+    constexpr int kBesideTheTitle = 120;
+    const QString translation = huemix::installedTranslation();
+    if (!qobject_cast<const CDialog*>(window) || translation.isEmpty() || translation == QLatin1String("ja")
+        || translation == QLatin1String("en"))
+        return;
+    QFont bold(QStringLiteral("DejaVu Sans"));
+    bold.setPixelSize(11);
+    bold.setBold(true);
+    const int wide = QFontMetrics(bold).horizontalAdvance(window->windowTitle());
+    if (wide > window->width() - kBesideTheTitle)
+        faults << QStringLiteral("title \"%1\" is %2 px wide in a %3 px window")
+                      .arg(window->windowTitle())
+                      .arg(wide)
+                      .arg(window->width());
 }
 
 void checkFrame(const FrameControl* frame, QStringList& faults)
@@ -134,9 +268,14 @@ void addControl(QObject* object, WindowTexts& seen)
     if (auto* button = qobject_cast<QAbstractButton*>(object)) {
         seen.texts << button->text();
         checkFits(button, seen.faults);
+        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+            checkInk(button, button->text(), seen.faults);
+        else if (auto* push = qobject_cast<QPushButton*>(button))
+            checkPushButtonHeight(push, seen.faults);
     } else if (auto* label = qobject_cast<QLabel*>(object)) {
         seen.texts << label->text();
         checkLabel(label, seen.faults);
+        checkInk(label, label->text(), seen.faults);
     } else if (auto* frame = qobject_cast<FrameControl*>(object)) {
         seen.texts << frame->title();
         checkFrame(frame, seen.faults);
@@ -154,7 +293,9 @@ void addControl(QObject* object, WindowTexts& seen)
 WindowTexts windowTexts(QWidget* window)
 {
     WindowTexts seen;
+    seen.picture = window->grab().toImage();
     seen.texts << window->windowTitle();
+    checkTitle(window, seen.faults);
     addMenus(window, seen);
     QStringList buttons;
     const QList<QObject*> children = window->findChildren<QObject*>();

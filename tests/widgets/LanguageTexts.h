@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +12,13 @@ class QWidget;
 struct WindowTexts {
     QStringList texts;
     // A button's or a check box's text wider than its place, a label over
-    // another control, an accelerator used twice in one window or menu.
+    // another control, an accelerator used twice in one window or menu; a
+    // label, check box or radio button whose glyphs its box cuts (the ink
+    // of the control in its box against the ink with room to spare), and a
+    // label condensed to fit under a translation that has its own templates.
     QStringList faults;
+    // The window as it showed, for a look at its texts.
+    QImage picture;
 };
 
 WindowTexts windowTexts(QWidget* window);

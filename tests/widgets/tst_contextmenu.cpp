@@ -5,9 +5,13 @@
 #include "palette/CellGeometry.h"
 
 #include <QAbstractEventDispatcher>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 
@@ -24,6 +28,10 @@ private slots:
     void menuItemsRunTheirCommands();
     void copyAsItemsShowWhatTheyCopy();
     void copyAsFollowsTheColor();
+    void templateItemsShowAndChooseTheTemplates_data();
+    void templateItemsShowAndChooseTheTemplates();
+    void templateItemIsOneShortLine_data();
+    void templateItemIsOneShortLine();
 };
 
 namespace {
@@ -154,7 +162,7 @@ void TestContextMenu::menuIsBuiltOnFirstUseWithItsCommandsAndCopyAs()
     QVERIFY(menu);
     QCOMPARE(itemTexts(menu),
              QStringList({QStringLiteral("Pick from screen\tCtrl+P"), QStringLiteral("Paste colour\tCtrl+V"),
-                          QStringLiteral("Copy\tAlt+C"), QStringLiteral("Copy as"),
+                          QStringLiteral("Copy\tAlt+C"), QStringLiteral("Copy as"), QStringLiteral("Template"),
                           QStringLiteral("Save palette…\tCtrl+S"), QStringLiteral("Load palette…\tCtrl+O"),
                           QStringLiteral("Name this cell…\tF2"), QStringLiteral("Undo\tCtrl+Z"),
                           QStringLiteral("Redo\tCtrl+Shift+Z"), QStringLiteral("Colour details\tCtrl+I")}));
@@ -163,7 +171,7 @@ void TestContextMenu::menuIsBuiltOnFirstUseWithItsCommandsAndCopyAs()
     const QPoint elsewhere = emptySpot() + QPoint(0, 20);
     QCOMPARE(openMenu(fx, elsewhere), menu);
     QCOMPARE(menu->geometry().topLeft(), fx.dlg().mapToGlobal(elsewhere));
-    QCOMPARE(fx.dlg().findChildren<QMenu*>().size(), 2);
+    QCOMPARE(fx.dlg().findChildren<QMenu*>().size(), 3);
 }
 
 void TestContextMenu::menuItemsRunTheirCommands_data()
@@ -246,6 +254,98 @@ void TestContextMenu::copyAsFollowsTheColor()
     QMenu* copyAs = &fx.find<QMenu>("CopyAsMenu");
     QCOMPARE(itemTexts(copyAs).at(2), QStringLiteral("hsl(210.0 100.0% 60.0%)"));
     QCOMPARE(itemTexts(copyAs).last(), QStringLiteral("0.200, 0.600, 1.000"));
+}
+
+void TestContextMenu::templateItemsShowAndChooseTheTemplates_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<int>("checked"); // before the choice; -1: none
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("defaults, choose 4") << QByteArray() << 0 << 3 << "RGB(86, 52, 18)";
+    QTest::newRow("stored 5, choose 1") << QByteArray("StringSelect=4") << 4 << 0 << "#563412";
+    QTest::newRow("out of range, choose 2") << QByteArray("StringSelect=9") << -1 << 1 << "<font color=#563412>";
+    QTest::newRow("choose the checked one") << QByteArray("StringSelect=2") << 2 << 2 << "<font color=#563412></font>";
+}
+
+// Five radio items after Copy as, each with its key and its template's text
+// as the edit shows it, typed text included; the checked one is the radio
+// button's; choosing one is a click on its radio button, Copy uses it.
+void TestContextMenu::templateItemsShowAndChooseTheTemplates()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(int, checked);
+    QFETCH(int, chosen);
+    QFETCH(QString, copied);
+    MixerFixture fx(settingsWith(options));
+    fx.open();
+    QMenu* menu = openMenu(fx);
+    QVERIFY(menu);
+    QMenu* templates = &fx.find<QMenu>("TemplateMenu");
+    QCOMPARE(menu->actions().at(4)->menu(), templates);
+    QCOMPARE(itemTexts(templates),
+             QStringList({QStringLiteral("&1  #%r%g%b\tAlt+1"), QStringLiteral("&2  <font color=#%r%g%b>\tAlt+2"),
+                          QStringLiteral("&3  <font color=#%r%g%b></font>\tAlt+3"),
+                          QStringLiteral("&4  RGB($r, $g, $b)\tAlt+4"),
+                          QStringLiteral("&5  RGB(0x%r, 0x%g, 0x%b)\tAlt+5")}));
+    for (int i = 0; i < 5; ++i) {
+        QAction* item = templates->actions().at(i);
+        QVERIFY(item->isCheckable() && item->actionGroup() && item->actionGroup()->isExclusive());
+        QCOMPARE(item->isChecked(), i == checked);
+    }
+    menu->close();
+
+    templates->actions().at(chosen)->trigger();
+
+    for (int i = 0; i < 5; ++i) {
+        const auto& radio = fx.find<QRadioButton>(qPrintable(QStringLiteral("IDC_SELECT%1").arg(i + 1)));
+        QCOMPARE(radio.isChecked(), i == chosen);
+        QCOMPARE(radio.focusPolicy(), Qt::ClickFocus);
+    }
+    fx.find<QPushButton>("IDC_COPY").click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    openMenu(fx);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(templates->actions().at(i)->isChecked(), i == chosen);
+}
+
+void TestContextMenu::templateItemIsOneShortLine_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // the start of the item's text; a long one ends in an ellipsis
+    QTest::newRow("ampersand") << "a&b %r"
+                               << "&1  a&&b %r\t";
+    QTest::newRow("tab") << "a\tb"
+                         << "&1  a b\t";
+    QTest::newRow("line break") << "a\nb"
+                                << "&1  a b\t";
+    QTest::newRow("long") << QString(5000, QLatin1Char('x')) << "&1  xxxx";
+    QTest::newRow("long after a start") << QStringLiteral("<span style=\"color:#%r%g%b\">")
+                                               + QString(300, QLatin1Char('y'))
+                                        << "&1  <span style=\"color:#%r%g%b\">yy";
+}
+
+// A template typed in its edit shows in its item on one line, its
+// ampersands as such, and a long one cut short with an ellipsis, the key
+// still after it.
+void TestContextMenu::templateItemIsOneShortLine()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    MixerFixture fx(settingsWith(QByteArray()));
+    fx.open();
+    fx.find<QLineEdit>("IDC_COPYFORMAT1").setText(typed);
+    QVERIFY(openMenu(fx));
+    QMenu* templates = &fx.find<QMenu>("TemplateMenu");
+    const QString text = templates->actions().at(0)->text();
+    QVERIFY2(text.startsWith(shown), qPrintable(text));
+    QVERIFY2(text.endsWith(QLatin1String("\tAlt+1")), qPrintable(text));
+    QCOMPARE(text.count(QLatin1Char('\t')), 1);
+    QVERIFY(!text.contains(QLatin1Char('\n')));
+    const bool cut = typed.size() > 100;
+    QCOMPARE(text.contains(QStringLiteral("…")), cut);
+    QVERIFY2(text.size() < 100, qPrintable(text));
+    QVERIFY(templates->sizeHint().width() < 800);
 }
 
 QTEST_MAIN(TestContextMenu)

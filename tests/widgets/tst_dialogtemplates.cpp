@@ -24,6 +24,8 @@ private slots:
     void labelShowsItsWholeText();
     void clickInTheBlankRightPartOfAButton_data();
     void clickInTheBlankRightPartOfAButton();
+    void aTranslationsTemplatePlacesItsControls_data();
+    void aTranslationsTemplatePlacesItsControls();
 };
 
 namespace {
@@ -156,6 +158,53 @@ void TestDialogTemplates::clickInTheBlankRightPartOfAButton()
     const bool expected = button->autoExclusive() ? true : !before;
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(button->width() - 1, button->height() / 2));
     QCOMPARE(button->isChecked(), expected);
+}
+
+namespace {
+
+// Under the C locale, whose translation is none (""); "xx" is shown nowhere.
+constexpr TemplateColumn kTestColumns[] = {{"", 50, 10}, {"", 80, 5}, {"xx", 20, 30}};
+constexpr TemplatePlace kTestPlaces[] = {{"", "Placed", 60, 2, 10, 12}, {"xx", "Left", 0, 0, 1, 1}};
+const DialogTemplate kTestTemplate{"IDD_TEST", "", 100, 40, Qt::Dialog, kTestColumns, 3, kTestPlaces, 2};
+
+} // namespace
+
+void TestDialogTemplates::aTranslationsTemplatePlacesItsControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("units"); // where the translation's template puts it
+    QTest::newRow("left of every column") << "Left" << QRect(10, 5, 30, 8);
+    QTest::newRow("ends where a column starts") << "Before" << QRect(30, 20, 20, 8);
+    QTest::newRow("across the first column") << "Across" << QRect(45, 5, 20, 8);
+    QTest::newRow("across both") << "Wide" << QRect(40, 30, 60, 8);
+    QTest::newRow("starts at a column") << "AtColumn" << QRect(60, 20, 10, 8);
+    QTest::newRow("right of both") << "Right" << QRect(100, 5, 5, 8);
+    QTest::newRow("placed otherwise, then moved") << "Placed" << QRect(70, 2, 10, 12);
+}
+
+// Controls right of a column move by its width, controls across it widen,
+// a control placed otherwise is placed by the original's units and then
+// moved; another translation's columns and places change nothing.
+void TestDialogTemplates::aTranslationsTemplatePlacesItsControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, units);
+    QWidget dialog;
+    QCOMPARE(useTemplateColumns(&dialog, kTestTemplate), 15);
+    QCOMPARE(templateColumnsWidth(&dialog), dialogUnitsToPixels(0, 0, 15, 0).width());
+    using K = ControlKind;
+    createControls(&dialog, {
+                                {IDC_STATIC, "Left", K::Label, "", 10, 5, 30, 8, kNoStyle},
+                                {IDC_STATIC, "Before", K::Label, "", 30, 20, 20, 8, kNoStyle},
+                                {IDC_STATIC, "Across", K::Label, "", 45, 5, 10, 8, kNoStyle},
+                                {IDC_STATIC, "Wide", K::Label, "", 40, 30, 45, 8, kNoStyle},
+                                {IDC_STATIC, "AtColumn", K::Label, "", 50, 20, 10, 8, kNoStyle},
+                                {IDC_STATIC, "Right", K::Label, "", 85, 5, 5, 8, kNoStyle},
+                                {IDC_STATIC, "Placed", K::Label, "", 20, 20, 5, 8, kNoStyle},
+                            });
+    auto* control = dialog.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), dialogUnitsToPixels(units.x(), units.y(), units.width(), units.height()));
 }
 
 QTEST_MAIN(TestDialogTemplates)

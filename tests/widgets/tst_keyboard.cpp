@@ -1,5 +1,6 @@
 #include "MixerFixture.h"
 #include "dialogkit/FileDialog.h"
+#include "judge/Contrast.h"
 #include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
 #include "widgets/PaletteWidget.h"
@@ -32,6 +33,8 @@ private slots:
     void arrowsHomeAndEndMoveTheFocusMark_data();
     void arrowsHomeAndEndMoveTheFocusMark();
     void focusMarkOnlyWhileThePaletteHasTheFocus();
+    void aFocusedTrackbarStandsOut_data();
+    void aFocusedTrackbarStandsOut();
     void paletteRemembersItsCell();
     void enterRecallsAndSpaceStoresWhateverTheMouseOptions_data();
     void enterRecallsAndSpaceStoresWhateverTheMouseOptions();
@@ -290,6 +293,61 @@ void TestKeyboard::focusMarkOnlyWhileThePaletteHasTheFocus()
 
 // Back on the palette, the keyboard is on the cell it left, even after a
 // store by the mouse redrew every cell.
+void TestKeyboard::aFocusedTrackbarStandsOut_data()
+{
+    QTest::addColumn<QString>("trackbar");
+    QTest::addColumn<int>("value"); // the thumb at an end or in the middle
+    for (const char* name : {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"}) {
+        for (const int value : {0, 128, 255})
+            QTest::addRow("%s at %d", name, value) << QString::fromLatin1(name) << value;
+    }
+}
+
+// Going in from each side of the trackbar at a quarter, a half and three
+// quarters of its length: a pixel that focus changed stands out 3:1 from what
+// was there and 3:1 from the dialog's face around the trackbar; going out
+// of focus takes the mark away.
+void TestKeyboard::aFocusedTrackbarStandsOut()
+{
+    QFETCH(QString, trackbar);
+    QFETCH(int, value);
+    MixerFixture fx(settingsWith(QByteArray()));
+    fx.open();
+    auto& slider = fx.find<QSlider>(qPrintable(trackbar));
+    slider.setValue(value);
+    fx.find<QWidget>("PaletteArea").setFocus();
+    const QRect box = slider.geometry();
+    const QImage unfocused = fx.screenshot().copy(box);
+    slider.setFocus();
+    QTRY_VERIFY(slider.hasFocus());
+    const QImage focused = fx.screenshot().copy(box);
+    const auto ratio = [](QRgb a, QRgb b) {
+        return huemix::contrastRatio(huemix::Color(qRed(a), qGreen(a), qBlue(a)),
+                                     huemix::Color(qRed(b), qGreen(b), qBlue(b)));
+    };
+    const QRgb face = fx.dlg().palette().color(QPalette::Window).rgb();
+    for (const int quarter : {1, 2, 3}) {
+        const int x = box.width() * quarter / 4;
+        const int y = box.height() * quarter / 4;
+        const QPoint sides[][2] = {{QPoint(0, y), QPoint(1, 0)},
+                                   {QPoint(box.width() - 1, y), QPoint(-1, 0)},
+                                   {QPoint(x, 0), QPoint(0, 1)},
+                                   {QPoint(x, box.height() - 1), QPoint(0, -1)}};
+        for (const auto& [from, step] : sides) {
+            bool marked = false;
+            const int halfway = (step.x() ? box.width() : box.height()) / 2;
+            QPoint at = from;
+            for (int i = 0; i < halfway; ++i, at += step) {
+                const QRgb now = focused.pixel(at);
+                marked |= now != unfocused.pixel(at) && ratio(now, unfocused.pixel(at)) >= 3 && ratio(now, face) >= 3;
+            }
+            QVERIFY2(marked, qPrintable(QStringLiteral("going in from %1,%2").arg(from.x()).arg(from.y())));
+        }
+    }
+    fx.find<QWidget>("PaletteArea").setFocus();
+    QTRY_COMPARE(fx.screenshot().copy(box), unfocused);
+}
+
 void TestKeyboard::paletteRemembersItsCell()
 {
     MixerFixture fx(settingsWith(QByteArray()));

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QLabel>
@@ -84,6 +85,12 @@ const QStringList kCopyAsOfWhite = {QStringLiteral("#ffffff"),
                                     QStringLiteral("oklch(1.0000 0.00000 0.00)"),
                                     QStringLiteral("1.000, 1.000, 1.000")};
 
+// The context menu's Template items show the templates, in no language.
+const QStringList kTemplateItems = {
+    QStringLiteral("&1  #%r%g%b\tAlt+1"), QStringLiteral("&2  <font color=#%r%g%b>\tAlt+2"),
+    QStringLiteral("&3  <font color=#%r%g%b></font>\tAlt+3"), QStringLiteral("&4  RGB($r, $g, $b)\tAlt+4"),
+    QStringLiteral("&5  RGB(0x%r, 0x%g, 0x%b)\tAlt+5")};
+
 // Every window as the C locale shows it: the program's own texts, byte for byte.
 const std::map<QString, QStringList> kTextsInC = {
     {QStringLiteral("main dialog"),
@@ -97,8 +104,8 @@ const std::map<QString, QStringList> kTextsInC = {
                  QStringLiteral("Load palette…\tCtrl+O"), QStringLiteral("Paste colour\tCtrl+V"),
                  QStringLiteral("Pick from screen\tCtrl+P"), QStringLiteral("Save palette…\tCtrl+S"),
                  QStringLiteral("Name this cell…\tF2"), QStringLiteral("Undo\tCtrl+Z"),
-                 QStringLiteral("Redo\tCtrl+Shift+Z")}
-         + kCopyAsOfWhite},
+                 QStringLiteral("Redo\tCtrl+Shift+Z"), QStringLiteral("Template")}
+         + kCopyAsOfWhite + kTemplateItems},
     {QStringLiteral("name a cell"),
      {QStringLiteral("Name this cell"), QStringLiteral("Name of cell 1 (empty for none):"), QStringLiteral("OK"),
       QStringLiteral("Cancel")}},
@@ -214,7 +221,20 @@ const QStringList kSameEverywhere = QStringList{QStringLiteral("Huemix"),
                                                 QStringLiteral("4"),
                                                 QStringLiteral("5"),
                                                 QStringLiteral("APCA:")}
-                                    + kCopyAsOfWhite;
+                                    + kCopyAsOfWhite + kTemplateItems;
+// The words a native reader expects where shorter ones once fitted the
+// original's boxes ("Export", "Extras", "Enreg.", "Grabar"): language, then
+// window, then the texts it shows among its others.
+const std::map<QString, std::map<QString, QStringList>> kWholeWords = {
+    {QStringLiteral("de"),
+     {{QStringLiteral("main dialog"),
+       {QStringLiteral("Speichern"), QStringLiteral("Laden"), QStringLiteral("&Optionen")}}}},
+    {QStringLiteral("fr"),
+     {{QStringLiteral("main dialog"), {QStringLiteral("Enregistrer"), QStringLiteral("Rouge")}},
+      {QStringLiteral("context menu"), {QStringLiteral("Copier au format")}}}},
+    {QStringLiteral("es"), {{QStringLiteral("main dialog"), {QStringLiteral("Guardar")}}}},
+};
+
 // Words that happen to read the same in the language as in the C texts.
 const std::map<QString, QStringList> kSameInLanguage = {
     {QStringLiteral("fr"), {QStringLiteral("Palettes (*.pa *.gpl)"), QStringLiteral("Web : -")}},
@@ -278,7 +298,7 @@ WindowTexts programOutput(const QStringList& arguments, bool errors)
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(HUEMIX_PROGRAM), arguments);
     program.waitForFinished();
-    return {{QString::fromUtf8(errors ? program.readAllStandardError() : program.readAllStandardOutput())}, {}};
+    return {{QString::fromUtf8(errors ? program.readAllStandardError() : program.readAllStandardOutput())}, {}, {}};
 }
 
 void dropText(CMixerDlg& dlg, const QString& text)
@@ -409,7 +429,7 @@ const std::map<QString, Opener> kOpeners = {
      [](MixerFixture& fx) {
          QTest::keyClick(fx.dlg().windowHandle(), Qt::Key_P, Qt::ControlModifier);
          auto* loupe = fx.dlg().findChild<ScreenPicker*>();
-         WindowTexts seen{{loupe->windowTitle()}, {}};
+         WindowTexts seen{{loupe->windowTitle()}, {}, loupe->grab().toImage()};
          QTest::keyClick(loupe, Qt::Key_Escape);
          return seen;
      }},
@@ -504,10 +524,25 @@ void TestLanguage::windowsShowTheLanguage()
     MixerFixture fx;
     fx.open();
     const WindowTexts seen = kOpeners.at(window)(fx);
+    // Kept for a look at the texts, beside the test's other output.
+    if (!seen.picture.isNull()) {
+        QDir().mkpath(QStringLiteral(HUEMIX_PICTURES));
+        const QString picture = QDir(QStringLiteral(HUEMIX_PICTURES))
+                                    .absoluteFilePath(QStringLiteral("%1-%2.png")
+                                                          .arg(isC() ? QStringLiteral("C") : kExpected, window)
+                                                          .replace(QLatin1Char(' '), QLatin1Char('-')));
+        QVERIFY2(seen.picture.save(picture), qPrintable(picture));
+        qInfo("picture: %s", qPrintable(picture));
+    }
     QVERIFY2(!seen.texts.isEmpty(), "the window showed nothing");
     QVERIFY2(seen.faults.isEmpty(), qPrintable(seen.faults.join(QLatin1Char('\n'))));
     const QStringList faults = languageFaults(window, seen.texts);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    if (kWholeWords.count(kExpected) && kWholeWords.at(kExpected).count(window)) {
+        for (const QString& word : kWholeWords.at(kExpected).at(window))
+            QVERIFY2(seen.texts.contains(word),
+                     qPrintable(word + QStringLiteral(" not in ") + seen.texts.join(QLatin1String(" | "))));
+    }
 }
 
 // The language's own text, with the examples and tokens of the templates as
