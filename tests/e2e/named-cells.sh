@@ -25,8 +25,8 @@ atspi_wait_tree
 expect_cell() { atspi_expect_tree_line "list item" "$2"; }
 
 # The menu by Shift+F10 at the focused cell, its Nth item chosen by Down
-# from the top: Pick, Paste, Copy, Copy as, Save, Load, Name this cell…
-# (7), Undo (8), Redo (9), Colour details.
+# from the top: Pick, Paste, Copy, Copy as, Template, Save, Load, Name this
+# cell… (8), Undo (9), Redo (10), Colour details.
 choose_menu_item()
 {
     local downs=()
@@ -49,7 +49,7 @@ menu_gone() { [ -z "$(menu_window)" ] || e2e_has_exact_title_window "Name this c
 # name replaced by the text.
 name_focused_cell()
 {
-    if [ "$1" = F2 ]; then e2e_key "$win" F2; else choose_menu_item 7; fi
+    if [ "$1" = F2 ]; then e2e_key "$win" F2; else choose_menu_item 8; fi
     local dialog
     dialog=$(e2e_wait_window '^Name this cell$')
     e2e_key "$dialog" ctrl+a BackSpace
@@ -94,18 +94,18 @@ e2e_key "$dialog" Return
 e2e_wait_window_gone '^Open$'
 e2e_expect_cell "$win" 0 ff0000
 expect_cell 0 "Cell 1, Red one, #FF0000"
-choose_menu_item 8
+choose_menu_item 9
 e2e_expect_cell "$win" 0 0000ff
 expect_cell 0 "Cell 1, #0000FF"
-choose_menu_item 9
+choose_menu_item 10
 e2e_expect_cell "$win" 0 ff0000
 
 # 5. The menu's Name this cell… renames the focused cell, which Undo takes back.
 name_focused_cell menu "Renamed"
 expect_cell 1 "Cell 2, Renamed, #563412"
-choose_menu_item 8
-expect_cell 1 "Cell 2, Danger, #563412"
 choose_menu_item 9
+expect_cell 1 "Cell 2, Danger, #563412"
+choose_menu_item 10
 expect_cell 1 "Cell 2, Renamed, #563412"
 
 # 6. The names at exit are in their own section, the colours' keys as ever,
