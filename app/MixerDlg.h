@@ -4,7 +4,9 @@
 #include "dialogkit/ColorRef.h"
 #include "dialogkit/Dialog.h"
 #include "dialogkit/SliderCtrl.h"
+#include "palette/NamedColor.h"
 #include "palette/PaletteFormat.h"
+#include "palette/PaletteKind.h"
 
 #include <QIcon>
 #include <QPoint>
@@ -14,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CDetailsDlg;
 class ColorPicker;
@@ -159,7 +162,11 @@ private:
     // Palette files (MixerDlg_PaletteFile.cpp).
     enum class PaletteReading { Lenient, PlainOnly };
     void ReadPaletteFile(const QString& path, PaletteReading reading);
-    void TakeGimpPalette(const QByteArray& bytes);
+    void TakeExchangePalette(huemix::PaletteKind kind, const QByteArray& bytes);
+    // The colours and names a palette file gave, into the first cells.
+    void ApplyReadPalette(const std::vector<huemix::NamedColor>& colors);
+    // The names the formats that hold names write with the cells.
+    huemix::PaletteNames PaletteNamesToWrite() const;
 
     // Colour, trackbars and painting (MixerDlg_Color.cpp).
     void OnStateChanged(MixerState::Changes what);

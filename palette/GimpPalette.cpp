@@ -69,8 +69,9 @@ bool isHeaderLine(const Line& line)
     return std::all_of(p + headerLength, line.end, isBlank);
 }
 
-// Three numbers 0-255 split by blanks, then the end or blanks and a name.
-std::optional<Color> colorOf(const Line& line)
+// Three numbers 0-255 split by blanks, then the end or blanks and a name;
+// name, when given, gets where the name starts.
+std::optional<Color> colorOf(const Line& line, const char** name = nullptr)
 {
     const char* p = line.begin;
     int channels[3] = {};
@@ -90,6 +91,11 @@ std::optional<Color> colorOf(const Line& line)
     }
     if (p < line.end && !isBlank(*p))
         return std::nullopt;
+    if (name) {
+        while (p < line.end && isBlank(*p))
+            ++p;
+        *name = p;
+    }
     return Color(channels[0], channels[1], channels[2]);
 }
 
@@ -128,16 +134,43 @@ std::optional<std::vector<Color>> readGimpPalette(const QByteArray& bytes)
     return colors;
 }
 
-QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells)
+std::optional<PaletteRead> readNamedGimpPalette(const QByteArray& bytes)
+{
+    LineReader reader(bytes);
+    Line line;
+    if (!reader.next(line) || !isHeaderLine(line))
+        return std::nullopt;
+    PaletteCollector collector;
+    while (reader.next(line)) {
+        const char* name = nullptr;
+        if (const std::optional<Color> color = colorOf(line, &name))
+            collector.add(*color, QString::fromUtf8(name, line.end - name));
+    }
+    if (collector.isEmpty())
+        return std::nullopt;
+    return collector.result();
+}
+
+QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells, const PaletteNames& names)
 {
     QByteArray text = QByteArray(kHeader) + "\nName: " + singleLine(name).toUtf8()
                       + "\nColumns: " + QByteArray::number(kPaletteColumns) + "\n" + kComment + "\n";
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Color cell = cells[i];
-        text +=
-            QString::asprintf("%3d %3d %3d\tCell %02d\n", cell.red(), cell.green(), cell.blue(), int(i) + 1).toLatin1();
+        text += QString::asprintf("%3d %3d %3d", cell.red(), cell.green(), cell.blue()).toLatin1();
+        if (!names[i].isEmpty())
+            text += '\t' + singleLine(names[i]).toUtf8();
+        text += '\n';
     }
     return text;
+}
+
+QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells)
+{
+    PaletteNames names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = QString::asprintf("Cell %02d", int(i) + 1);
+    return formatGimpPalette(name, cells, names);
 }
 
 } // namespace huemix

@@ -125,7 +125,7 @@ bool makeFiles(const QTemporaryDir& dir)
     return writeFile(d.filePath(QStringLiteral("p.gpl")), gimp) && writeFile(d.filePath(QStringLiteral("P.GPL")), gimp)
            && writeFile(d.filePath(QStringLiteral("gimp.txt")), gimp)
            && writeFile(d.filePath(QStringLiteral("p.pa")), pa) && writeFile(d.filePath(QStringLiteral("pa.gpl")), pa)
-           && writeFile(d.filePath(QStringLiteral("notes.txt")), pa)
+           && writeFile(d.filePath(QStringLiteral("notes.dat")), pa)
            && writeFile(d.filePath(QStringLiteral("empty.gpl")), "GIMP Palette\n# no colour\n")
            && writeFile(d.filePath(QStringLiteral("empty.pa")), QByteArray())
            && writeFile(d.filePath(QStringLiteral("short.pa")), "255\r\n1\r\n")
@@ -189,7 +189,7 @@ void TestDrop::dropped_data()
     QTest::newRow(".pa of two lines") << file("short.pa") << refused(kFormatError);
     QTest::newRow("a PulseAudio script") << file("default.pa") << refused(kFormatError);
     // Not taken: the cursor says so, and nothing changes.
-    QTest::newRow("other file") << file("notes.txt") << notTaken();
+    QTest::newRow("other file") << file("notes.dat") << notTaken();
     QTest::newRow("two palettes") << files({QStringLiteral("p.gpl"), QStringLiteral("p.pa")}) << notTaken();
     QTest::newRow("folder named .pa") << file("folder.pa") << notTaken();
     QTest::newRow("pipe named .gpl") << file("fifo.gpl") << notTaken();
