@@ -13,10 +13,12 @@ namespace huemix {
 
 QByteArray fractionText(int channel)
 {
-    // Fewer digits where they read back the same: 0.2 for 51, 1 for 255.
+    // The fewest digits that come within a hundredth of the channel once
+    // times 255: 0.2 for 51, 1 for 255, but not 0.7 for 179 (178.5 rounds
+    // either way in other programs).
     for (int digits = 1; digits < 17; ++digits) {
         const QByteArray text = QByteArray::number(channel / 255.0, 'g', digits);
-        if (channelOfFraction(text.toDouble()) == channel)
+        if (std::abs(text.toDouble() * 255 - channel) < 0.01)
             return text;
     }
     return QByteArray::number(channel / 255.0, 'g', 17);

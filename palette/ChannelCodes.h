@@ -14,7 +14,8 @@ namespace huemix {
 // write gives the channel again.
 
 // 0-1 as a decimal (Krita's colour sets, the design tokens' components):
-// the shortest text that reads back to the same channel.
+// the shortest text within a hundredth of the channel, so that any
+// rounding reads it back alike.
 QByteArray fractionText(int channel);
 // A fraction to a channel, rounded and clamped; NaN is 0.
 int channelOfFraction(double fraction);

@@ -45,6 +45,8 @@ QString escapedIdentifier(QStringView name, IdentifierPlace place)
             text += QChar(0xFFFD);
         else if (u < 0x20 || u == 0x7F || (digit && startsWhole))
             text += QStringLiteral("\\%1 ").arg(int(u), 0, 16);
+        else if (u == u' ' && i + 1 == name.size())
+            text += QStringLiteral("\\20"); // "\ " at the end is trimmed away by some readers
         else if (startsWhole && i == 0 && u == u'-' && name.size() == 1)
             text += QStringLiteral("\\-");
         else if (isPlain(u))

@@ -85,7 +85,8 @@ QByteArray formatScssPalette(const PaletteCells& cells, const PaletteNames& name
 
 QByteArray formatTailwindPalette(const PaletteCells& cells, const PaletteNames& names)
 {
-    return "@theme {\n" + declarations("  ", kTailwindPrefix, cells, names) + "}\n";
+    // static: every colour is a variable of the built CSS, used by a class or not.
+    return "@theme static {\n" + declarations("  ", kTailwindPrefix, cells, names) + "}\n";
 }
 
 } // namespace huemix

@@ -25,8 +25,8 @@ std::optional<PaletteRead> readTailwindPalette(const QByteArray& bytes);
 // Whether the text has a Tailwind @theme block.
 bool hasTailwindTheme(const QByteArray& bytes);
 
-// The cells in :root, in an @theme block, or as variables: names as
-// writtenNames gives them.
+// The cells in :root, in an "@theme static" block, or as variables: names
+// as writtenNames gives them.
 QByteArray formatCssPalette(const PaletteCells& cells, const PaletteNames& names);
 QByteArray formatScssPalette(const PaletteCells& cells, const PaletteNames& names);
 QByteArray formatTailwindPalette(const PaletteCells& cells, const PaletteNames& names);

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace huemix {
 namespace {
 
@@ -97,6 +99,17 @@ void collect(const JsonValue& group, const QString& prefix, const QString& inher
     }
 }
 
+// A name as a token may have one: "{", "}" and "." make references and
+// paths, and "$" starts the format's own keys, so each gives way to a
+// look-alike that a tool takes as part of a name.
+QString tokenName(QString name)
+{
+    name.replace(u'{', u'(').replace(u'}', u')').replace(u'.', QChar(0x00B7));
+    if (name.startsWith(u'$'))
+        name[0] = QChar(0xFF04);
+    return name;
+}
+
 } // namespace
 
 std::optional<PaletteRead> readTokenPalette(const QByteArray& bytes)
@@ -113,7 +126,9 @@ std::optional<PaletteRead> readTokenPalette(const QByteArray& bytes)
 
 QByteArray formatTokenPalette(const PaletteCells& cells, const PaletteNames& names)
 {
-    const PaletteNames written = writtenNames(names);
+    PaletteNames allowed;
+    std::transform(names.begin(), names.end(), allowed.begin(), tokenName);
+    const PaletteNames written = writtenNames(allowed);
     QString text = QStringLiteral("{\n");
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Color cell = cells[i];

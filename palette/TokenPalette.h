@@ -23,7 +23,9 @@ namespace huemix {
 std::optional<PaletteRead> readTokenPalette(const QByteArray& bytes);
 
 // One sRGB colour token per cell at the top level, named as writtenNames
-// gives, with components that read back to the same channels.
+// gives, with components that read back to the same channels. What a token
+// name may not hold gives way to a look-alike: "{" and "}" to "(" and ")",
+// "." to "·", a leading "$" to "＄".
 QByteArray formatTokenPalette(const PaletteCells& cells, const PaletteNames& names);
 
 } // namespace huemix

@@ -38,10 +38,16 @@ namespace {
 // with a generated name where a cell has none.
 enum class Names { None, Kept, Generated };
 
-// What reading back gives for names written under that rule.
-PaletteNames expectedNames(Names rule)
+// What reading back gives for names written under that rule. Design
+// tokens may not have "{", "}" or "." in a name, nor "$" first.
+PaletteNames expectedNames(Names rule, PaletteKind kind)
 {
     PaletteNames names = hardNames();
+    if (kind == PaletteKind::Tokens) {
+        names[10] = QStringLiteral("brace (x) )");
+        names[14] = QStringLiteral("\uFF04dollar");
+        names[15] = QStringLiteral("a\u00B7b\u00B7c");
+    }
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (rule == Names::None)
             names[i].clear();
@@ -274,7 +280,7 @@ void TestExchangePalettes::roundTrips()
     QCOMPARE(readBack(kind, bytes, readCells, readNames), QByteArray());
     for (std::size_t i = 0; i < cells.size(); ++i) {
         QCOMPARE(readCells[i], cells[i].rgb());
-        QCOMPARE(readNames[i], expectedNames(Names(names))[i]);
+        QCOMPARE(readNames[i], expectedNames(Names(names), kind)[i]);
     }
     const QString file = QStringLiteral("p.") + QLatin1String(huemix::paletteExtensionOf(kind));
     const PaletteKind known = huemix::paletteKindOf(file, bytes).value_or(PaletteKind::Huemix);
