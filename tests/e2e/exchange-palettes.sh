@@ -65,12 +65,15 @@ expect_reset()
     e2e_expect_cell "$1" 39 123456
 }
 
-# load WINDOW PATH: through the Load dialog, the path typed.
+# load WINDOW PATH: through the Load dialog, opened by its key (the window
+# made active first, as after a message box it may not be), the path typed.
+# On a loaded machine a key pressed as the window takes the focus is at times
+# lost: it is pressed once more then.
 load()
 {
     local dialog
-    e2e_mouse_move "$1" 1 1
-    e2e_click_control "$1" mixer IDC_LOAD
+    e2e_key "$1" ctrl+o
+    e2e_poll 5 e2e_window_ready '^Open$' || e2e_key "$1" ctrl+o
     dialog=$(e2e_wait_window '^Open$')
     e2e_type "$dialog" "$2"
     e2e_key "$dialog" Return

@@ -186,9 +186,12 @@ def check_style_dictionary():
     node(SD_SCRIPT.replace("NPM", NPM), source, out)
     with open(os.path.join(out, "check.json"), encoding="utf-8") as f:
         tokens = json.load(f)
-    # Read as written: Huemix's own reading of its file says which names
-    # the format let through.
-    expected = [(c["color"], c["name"]) for c in huemix_read(source)]
+    # A token's name cannot hold "{", "}" or ".", nor start with "$":
+    # Huemix writes look-alikes for them.
+    def token_name(name):
+        name = name.replace("{", "(").replace("}", ")").replace(".", "\u00b7")
+        return "\uff04" + name[1:] if name.startswith("$") else name
+    expected = [(color, token_name(name)) for color, name in written_names()]
     got = []
     for token in tokens:
         value = token["value"]
