@@ -20,6 +20,7 @@ run: build
 # Every test twice: as built for users, then with the sanitizers and the fuzzers.
 test test-sanitized: WERROR = ON
 test: build
+	scripts/install-npm-readers $(BUILD)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-sanitized
 
@@ -27,6 +28,7 @@ test-sanitized: deps
 	cmake -S . -B $(SANITIZED_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	      -DCMAKE_CXX_COMPILER=clang++ -DHUEMIX_SANITIZE=ON -DHUEMIX_WERROR=$(WERROR)
 	cmake --build $(SANITIZED_BUILD) -j $(JOBS)
+	scripts/install-npm-readers $(SANITIZED_BUILD)
 	cd $(SANITIZED_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 clean:

@@ -4,8 +4,10 @@
 #include "dialogkit/ColorRef.h"
 #include "dialogkit/Dialog.h"
 #include "dialogkit/SliderCtrl.h"
+#include "palette/NamedColor.h"
 #include "palette/PaletteFormat.h"
 #include "palette/PaletteUndo.h"
+#include "palette/PaletteKind.h"
 
 #include <QIcon>
 #include <QPoint>
@@ -178,7 +180,7 @@ private:
     // Palette files (MixerDlg_PaletteFile.cpp).
     enum class PaletteReading { Lenient, PlainOnly };
     void ReadPaletteFile(const QString& path, PaletteReading reading);
-    void TakeGimpPalette(const QByteArray& bytes);
+    void TakeExchangePalette(huemix::PaletteKind kind, const QByteArray& bytes);
 
     // Colour, trackbars and painting (MixerDlg_Color.cpp).
     void OnStateChanged(MixerState::Changes what);

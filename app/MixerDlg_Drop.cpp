@@ -6,7 +6,7 @@
 #include "copystr/ColorInput.h"
 #include "dialogkit/MessageBox.h"
 #include "files/ReadFile.h"
-#include "palette/GimpPalette.h"
+#include "palette/PaletteFiles.h"
 #include "palette/PaletteKind.h"
 
 #include <QDragEnterEvent>
@@ -19,8 +19,9 @@
 
 namespace {
 
-// Enough of a file's start to see the GIMP header (a byte-order mark first).
-constexpr qint64 kHeaderPeek = 64;
+// Enough of a file's start to see a signature: GIMP's header (a byte-order
+// mark first), a colour table's root element after its namespaces.
+constexpr qint64 kHeaderPeek = 4096;
 // Far beyond any colour text: a longer text is not even looked at.
 constexpr qsizetype kDropTextLimit = 50 * 1024 * 1024;
 // Not about a file, so in English as the program's other such messages.
@@ -36,14 +37,14 @@ struct Dropped {
     QString value;
 };
 
-// A regular file named .pa or .gpl, or a GIMP palette whatever its name
-// (a .pa file has no mark of its own to know it by).
+// A regular file named as a palette of any kind, or one with a palette's
+// signature whatever its name (a .pa file has no mark of its own to know it by).
 bool isPaletteFile(const QString& path)
 {
     if (huemix::paletteKindByName(path))
         return QFileInfo(path).isFile();
     const huemix::FileContents start = huemix::readRegularFile(path, kHeaderPeek, huemix::BeyondLimit::Cut);
-    return !start.error.failed() && huemix::isGimpPalette(start.bytes);
+    return !start.error.failed() && huemix::paletteKindByContent(start.bytes);
 }
 
 // One local palette file, or text. Addresses come first: a file manager adds

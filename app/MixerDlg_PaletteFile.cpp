@@ -6,7 +6,7 @@
 #include "files/ReadFile.h"
 #include "files/ReplaceFile.h"
 #include "mixer/ColorRef.h"
-#include "palette/GimpPalette.h"
+#include "palette/PaletteFiles.h"
 #include "palette/PaletteFormat.h"
 #include "palette/PaletteKind.h"
 
@@ -16,34 +16,68 @@
 
 namespace {
 
-// A type of the file dialogs: its name, translated, and its patterns.
+using huemix::PaletteKind;
+
+// A type of the file dialogs: its name, translated, its patterns, and the
+// format Save writes under it (none: the name's extension decides).
 struct FileType {
     const char* name;
     const char* patterns;
+    std::optional<PaletteKind> kind;
 };
 
-// The program's own file types keep their names; GIMP's comes between them
-// and all files in the save dialog, and the open dialog starts with both
-// palette types at once. A name shows its patterns in brackets.
-constexpr FileType kPalettes{QT_TRANSLATE_NOOP("CMixerDlg", "Palettes (*.pa *.gpl)"), "*.pa;*.gpl"};
-constexpr FileType kPaletteFile{QT_TRANSLATE_NOOP("CMixerDlg", "Palette File(*.pa)"), "*.pa"};
-constexpr FileType kGimpPalette{QT_TRANSLATE_NOOP("CMixerDlg", "GIMP palette (*.gpl)"), "*.gpl"};
-constexpr FileType kAllFiles{QT_TRANSLATE_NOOP("CMixerDlg", "All File(*.*)"), "*.*"};
-constexpr FileType kSaveTypes[] = {kPaletteFile, kGimpPalette, kAllFiles};
-constexpr FileType kLoadTypes[] = {kPalettes, kPaletteFile, kGimpPalette, kAllFiles};
-constexpr int kSaveGimpType = 1; // place of the GIMP type in kSaveTypes
+// The program's own file types keep their names; the other formats come
+// between them and all files, GIMP's first, and the open dialog starts with
+// every palette type at once. A name shows its patterns in brackets.
+constexpr FileType kPalettes{
+    QT_TRANSLATE_NOOP("CMixerDlg", "Palettes (*.pa *.gpl *.ase *.aco *.soc *.kpl *.pal *.css *.scss *.json *.txt)"),
+    "*.pa;*.gpl;*.ase;*.aco;*.soc;*.kpl;*.pal;*.css;*.scss;*.json;*.tokens;*.txt", std::nullopt};
+constexpr FileType kPaletteFile{QT_TRANSLATE_NOOP("CMixerDlg", "Palette File(*.pa)"), "*.pa", PaletteKind::Huemix};
+constexpr FileType kGimpPalette{QT_TRANSLATE_NOOP("CMixerDlg", "GIMP palette (*.gpl)"), "*.gpl", PaletteKind::Gimp};
+constexpr FileType kExchangeTypes[] = {
+    {QT_TRANSLATE_NOOP("CMixerDlg", "Adobe Swatch Exchange (*.ase)"), "*.ase", PaletteKind::Ase},
+    {QT_TRANSLATE_NOOP("CMixerDlg", "Adobe Color Swatch (*.aco)"), "*.aco", PaletteKind::Aco},
+    {QT_TRANSLATE_NOOP("CMixerDlg", "LibreOffice palette (*.soc)"), "*.soc", PaletteKind::LibreOffice},
+    {QT_TRANSLATE_NOOP("CMixerDlg", "Krita palette (*.kpl)"), "*.kpl", PaletteKind::Krita},
+    {QT_TRANSLATE_NOOP("CMixerDlg", "JASC palette (*.pal)"), "*.pal", PaletteKind::Jasc},
+    {QT_TRANSLATE_NOOP("CMixerDlg", "CSS custom properties (*.css)"), "*.css", PaletteKind::Css},
+    {QT_TRANSLATE_NOOP("CMixerDlg", "SCSS variables (*.scss)"), "*.scss", PaletteKind::Scss},
+    {QT_TRANSLATE_NOOP("CMixerDlg", "Tailwind theme (*.css)"), "*.css", PaletteKind::Tailwind},
+    {QT_TRANSLATE_NOOP("CMixerDlg", "Design tokens (*.json *.tokens)"), "*.json;*.tokens", PaletteKind::Tokens},
+    {QT_TRANSLATE_NOOP("CMixerDlg", "Colour codes (*.txt)"), "*.txt", PaletteKind::Codes},
+};
+constexpr FileType kAllFiles{QT_TRANSLATE_NOOP("CMixerDlg", "All File(*.*)"), "*.*", std::nullopt};
 const char kCannotOpen[] = QT_TRANSLATE_NOOP("CMixerDlg", "ファイルが開けません.");
 const char kCannotWrite[] = QT_TRANSLATE_NOOP("CMixerDlg", "ファイルに書き込めません.");
 const char kFormatError[] =
     QT_TRANSLATE_NOOP("CMixerDlg", "パレットデータのフォーマットエラーです.\nパレットの読み込みを中止します.");
 
-// Enough for either reader: which one runs is up to the content.
-static_assert(huemix::kGimpPaletteReadLimit >= huemix::kPaletteReadLimit);
+// %n: how many of the file's colours found no cell.
+const char kLeftOut[] =
+    QT_TRANSLATE_N_NOOP("CMixerDlg", "The palette has forty cells: %n of the file's colours were left out.");
+
+// Enough for every reader: which one runs is up to the content.
+static_assert(huemix::kPaletteFileReadLimit >= huemix::kPaletteReadLimit);
+
+std::vector<FileType> saveTypes()
+{
+    std::vector<FileType> types = {kPaletteFile, kGimpPalette};
+    types.insert(types.end(), std::begin(kExchangeTypes), std::end(kExchangeTypes));
+    types.push_back(kAllFiles);
+    return types;
+}
+
+std::vector<FileType> loadTypes()
+{
+    std::vector<FileType> types = saveTypes();
+    types.insert(types.begin(), kPalettes);
+    return types;
+}
 
 void showMessage(const char* text) { AfxMessageBox(CMixerDlg::tr(text)); }
 
 // The filter as CFileDialog takes it: "Name|patterns|...||".
-template <std::size_t N> QString filterOf(const FileType (&types)[N])
+QString filterOf(const std::vector<FileType>& types)
 {
     QString filter;
     for (const FileType& type : types)
@@ -52,13 +86,17 @@ template <std::size_t N> QString filterOf(const FileType (&types)[N])
 }
 
 // The typed extension says what the user meant: foo.gpl is GIMP's format
-// under any type, foo.pa ours; any other name follows the chosen type.
-bool savesGimpPalette(const QString& path, int filterIndex)
+// under any type, foo.pa ours; any other name follows the chosen type. A
+// .css file is a Tailwind theme under that type, else custom properties.
+PaletteKind savedKind(const QString& path, int filterIndex)
 {
-    const std::optional<huemix::PaletteKind> named = huemix::paletteKindByName(path);
-    if (named)
-        return *named == huemix::PaletteKind::Gimp;
-    return filterIndex == kSaveGimpType;
+    const std::vector<FileType> types = saveTypes();
+    const bool typed = filterIndex >= 0 && std::size_t(filterIndex) < types.size() && types[filterIndex].kind;
+    const PaletteKind chosen = typed ? *types[filterIndex].kind : PaletteKind::Huemix;
+    const std::optional<PaletteKind> named = huemix::paletteKindByName(path);
+    if (!named)
+        return chosen;
+    return *named == PaletteKind::Css && chosen == PaletteKind::Tailwind ? PaletteKind::Tailwind : *named;
 }
 
 // The file was opened but not all written: the old one is kept.
@@ -74,15 +112,16 @@ QString paletteExtension() { return QString::fromLatin1(huemix::kPaletteExtensio
 
 void CMixerDlg::OnSave()
 {
-    CFileDialog dialog(false, paletteExtension(), filterOf(kSaveTypes), this);
+    CFileDialog dialog(false, paletteExtension(), filterOf(saveTypes()), this);
     if (dialog.DoModal() != IDOK)
         return;
     const QString path = dialog.GetPathName();
-    // A GIMP palette is named after its file, "my.colours.gpl" as "my.colours".
-    const QByteArray text =
-        savesGimpPalette(path, dialog.GetFilterIndex())
-            ? huemix::formatGimpPalette(QFileInfo(path).completeBaseName(), m_state.palette(), m_state.paletteNames())
-            : huemix::formatPaletteFile(CurrentColor(), m_state.palette());
+    const PaletteKind kind = savedKind(path, dialog.GetFilterIndex());
+    // A GIMP or Krita palette is named after its file, "my.colours.gpl" as "my.colours".
+    const QByteArray text = kind == PaletteKind::Huemix
+                                ? huemix::formatPaletteFile(CurrentColor(), m_state.palette())
+                                : huemix::formatExchangePalette(kind, QFileInfo(path).completeBaseName(),
+                                                                m_state.palette(), m_state.paletteNames());
     const huemix::FileError error = huemix::replaceFileContents(path, text, huemix::ReplaceRule::KeepTheFile);
     if (error.failed())
         showMessage(wasWriting(error) ? kCannotWrite : kCannotOpen);
@@ -90,7 +129,7 @@ void CMixerDlg::OnSave()
 
 void CMixerDlg::OnLoad()
 {
-    CFileDialog dialog(true, paletteExtension(), filterOf(kLoadTypes), this);
+    CFileDialog dialog(true, paletteExtension(), filterOf(loadTypes()), this);
     if (dialog.DoModal() != IDOK)
         return;
     LoadPaletteFile(dialog.GetPathName());
@@ -104,14 +143,16 @@ void CMixerDlg::ReadPaletteFile(const QString& path, PaletteReading reading)
 {
     // Only a regular file: a pipe would block, a folder cannot be read.
     const huemix::FileContents read =
-        huemix::readRegularFile(path, huemix::kGimpPaletteReadLimit, huemix::BeyondLimit::Cut);
+        huemix::readRegularFile(path, huemix::kPaletteFileReadLimit, huemix::BeyondLimit::Cut);
     if (read.error.failed()) {
         showMessage(kCannotOpen);
         return;
     }
     const QByteArray& bytes = read.bytes;
-    if (huemix::isGimpPalette(bytes)) {
-        TakeGimpPalette(bytes);
+    // A signature first, then the name; a file that has neither is ours.
+    const std::optional<PaletteKind> kind = huemix::paletteKindOf(path, bytes);
+    if (kind && *kind != PaletteKind::Huemix) {
+        TakeExchangePalette(*kind, bytes);
         return;
     }
     // A file from outside must be a palette, not any text the lenient
@@ -127,14 +168,15 @@ void CMixerDlg::ReadPaletteFile(const QString& path, PaletteReading reading)
     ChangePalette(huemix::PaletteUndo::Step::Load, {contents->cells, huemix::PaletteNames{}});
 }
 
-void CMixerDlg::TakeGimpPalette(const QByteArray& bytes)
+void CMixerDlg::TakeExchangePalette(PaletteKind kind, const QByteArray& bytes)
 {
-    const auto colors = huemix::readNamedGimpPalette(bytes);
-    if (!colors) {
+    const std::optional<huemix::PaletteRead> read = huemix::readExchangePalette(kind, bytes);
+    if (!read) {
         showMessage(kFormatError);
         return;
     }
-    // The file holds no current colour, so ColorMakerLoad has nothing to
-    // restore.
-    TakeNamedColors(*colors);
+    // The file holds no current colour, so ColorMakerLoad has nothing to restore.
+    TakeNamedColors(read->colors);
+    if (read->leftOut > 0)
+        AfxMessageBox(CMixerDlg::tr(kLeftOut, nullptr, read->leftOut));
 }

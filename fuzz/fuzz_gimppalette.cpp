@@ -59,6 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::vector<huemix::Color>> read = huemix::readGimpPalette(bytes);
     if (read != slowRead(bytes))
         std::abort();
+    // The reader with names takes the same colours, the first forty.
+    const std::optional<huemix::PaletteRead> named = huemix::readNamedGimpPalette(bytes);
+    if (named.has_value() != read.has_value())
+        std::abort();
+    for (std::size_t i = 0; named && i < named->colors.size(); ++i) {
+        if (named->colors[i].color != (*read)[i])
+            std::abort();
+    }
     // A colour line added after the bytes is taken exactly when they start a palette.
     if (huemix::isGimpPalette(bytes) != huemix::readGimpPalette(bytes + "\n0 0 0\n").has_value())
         std::abort();

@@ -70,9 +70,9 @@ bool isHeaderLine(const Line& line)
     return std::all_of(p + headerLength, line.end, isBlank);
 }
 
-// Three numbers 0-255 split by blanks, then the end or blanks and a name,
-// which starts at *nameFrom.
-std::optional<Color> colorOf(const Line& line, const char** nameFrom = nullptr)
+// Three numbers 0-255 split by blanks, then the end or blanks and a name;
+// name, when given, gets where the name starts.
+std::optional<Color> colorOf(const Line& line, const char** name = nullptr)
 {
     const char* p = line.begin;
     int channels[3] = {};
@@ -92,10 +92,10 @@ std::optional<Color> colorOf(const Line& line, const char** nameFrom = nullptr)
     }
     if (p < line.end && !isBlank(*p))
         return std::nullopt;
-    if (nameFrom) {
+    if (name) {
         while (p < line.end && isBlank(*p))
             ++p;
-        *nameFrom = p;
+        *name = p;
     }
     return Color(channels[0], channels[1], channels[2]);
 }
@@ -110,12 +110,14 @@ QString singleLine(QString name)
     return name;
 }
 
-// What an unnamed cell is written with, its number from 1.
+// What earlier versions wrote for an unnamed cell, its number from 1.
 QByteArray placeholderName(std::size_t index)
 {
     return QByteArray("Cell ") + QByteArray::number(int(index) + 101).mid(1);
 }
 
+// A line's name; the placeholder at its own place is none, so that palettes
+// saved before cells had names load without forty "Cell NN" names.
 QString entryName(const char* from, const char* to, std::size_t index)
 {
     const QByteArray bytes(from, to - from);
@@ -135,36 +137,36 @@ bool isGimpPalette(const QByteArray& bytes)
 
 std::optional<std::vector<Color>> readGimpPalette(const QByteArray& bytes)
 {
-    const std::optional<std::vector<NamedColor>> named = readNamedGimpPalette(bytes);
-    if (!named)
-        return std::nullopt;
-    std::vector<Color> colors;
-    colors.reserve(named->size());
-    for (const NamedColor& entry : *named)
-        colors.push_back(entry.color);
-    return colors;
-}
-
-std::optional<std::vector<NamedColor>> readNamedGimpPalette(const QByteArray& bytes)
-{
     LineReader reader(bytes);
     Line line;
     if (!reader.next(line) || !isHeaderLine(line))
         return std::nullopt;
-    std::vector<NamedColor> colors;
+    std::vector<Color> colors;
     while (colors.size() < std::size_t(kPaletteCells) && reader.next(line)) {
-        const char* nameFrom = nullptr;
-        if (const std::optional<Color> color = colorOf(line, &nameFrom))
-            colors.push_back({*color, entryName(nameFrom, line.end, colors.size())});
+        if (const std::optional<Color> color = colorOf(line))
+            colors.push_back(*color);
     }
     if (colors.empty())
         return std::nullopt;
     return colors;
 }
 
-QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells)
+std::optional<PaletteRead> readNamedGimpPalette(const QByteArray& bytes)
 {
-    return formatGimpPalette(name, cells, PaletteNames{});
+    LineReader reader(bytes);
+    Line line;
+    if (!reader.next(line) || !isHeaderLine(line))
+        return std::nullopt;
+    PaletteCollector collector;
+    std::size_t index = 0;
+    while (reader.next(line)) {
+        const char* name = nullptr;
+        if (const std::optional<Color> color = colorOf(line, &name))
+            collector.add(*color, entryName(name, line.end, index++));
+    }
+    if (collector.isEmpty())
+        return std::nullopt;
+    return collector.result();
 }
 
 QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells, const PaletteNames& names)
@@ -173,10 +175,20 @@ QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells, con
                       + "\nColumns: " + QByteArray::number(kPaletteColumns) + "\n" + kComment + "\n";
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Color cell = cells[i];
-        const QByteArray cellName = names[i].isEmpty() ? placeholderName(i) : singleLine(names[i]).toUtf8();
-        text += QString::asprintf("%3d %3d %3d\t", cell.red(), cell.green(), cell.blue()).toLatin1() + cellName + '\n';
+        text += QString::asprintf("%3d %3d %3d", cell.red(), cell.green(), cell.blue()).toLatin1();
+        if (!names[i].isEmpty())
+            text += '\t' + singleLine(names[i]).toUtf8();
+        text += '\n';
     }
     return text;
+}
+
+QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells)
+{
+    PaletteNames names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = QString::asprintf("Cell %02d", int(i) + 1);
+    return formatGimpPalette(name, cells, names);
 }
 
 } // namespace huemix

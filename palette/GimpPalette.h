@@ -2,6 +2,7 @@
 
 #include "palette/NamedColor.h"
 #include "palette/PaletteFormat.h"
+#include "palette/PaletteRead.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +43,11 @@ std::optional<std::vector<Color>> readGimpPalette(const QByteArray& bytes);
 // place NN, is no name.
 std::optional<std::vector<NamedColor>> readNamedGimpPalette(const QByteArray& bytes);
 
+// The same colour lines with their names (the rest of the line after the
+// blanks that follow the numbers, as UTF-8), and how many colours the scan
+// found past the forty.
+std::optional<PaletteRead> readNamedGimpPalette(const QByteArray& bytes);
+
 // The cells as GIMP writes a palette: the header, "Name: " with the name (as
 // UTF-8, line breaks and other control characters turned into spaces),
 // "Columns: 20" (the cells' two rows), a comment line, then one line per cell
@@ -50,6 +56,11 @@ std::optional<std::vector<NamedColor>> readNamedGimpPalette(const QByteArray& by
 QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells);
 // The same with the cells' names where they have one, on one line each as
 // the palette's name is.
+QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells, const PaletteNames& names);
+
+// The same with the cells' own names, "%3d %3d %3d\tNAME" (control
+// characters turned into spaces), and the bare numbers for a cell without
+// one: GIMP needs no name.
 QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells, const PaletteNames& names);
 
 } // namespace huemix

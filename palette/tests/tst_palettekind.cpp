@@ -24,13 +24,17 @@ void TestPaletteKind::byName_data()
     QTest::newRow("any case") << "WEB.Pa" << huemix;
     QTest::newRow("GPL in capitals") << "web.GPL" << gimp;
     QTest::newRow("the last extension counts") << "my.colours.gpl" << gimp;
-    QTest::newRow("a palette name before another extension") << "web.pa.txt" << -1;
+    QTest::newRow("a palette name before another extension") << "web.pa.dat" << -1;
+    QTest::newRow("a list of codes") << "web.pa.txt" << int(PaletteKind::Codes);
     QTest::newRow("a path") << "/home/me/p.d/web.pa" << huemix;
     QTest::newRow("a dot in the folder only") << "/home/me/p.pa/web" << -1;
     QTest::newRow("only an extension") << ".pa" << huemix;
     QTest::newRow("no extension") << "pa" << -1;
     QTest::newRow("an empty extension") << "web." << -1;
-    QTest::newRow("a longer extension") << "web.pal" << -1;
+    QTest::newRow("a longer extension") << "web.pax" << -1;
+    QTest::newRow("JASC's") << "web.pal" << int(PaletteKind::Jasc);
+    QTest::newRow("Krita's") << "web.KPL" << int(PaletteKind::Krita);
+    QTest::newRow("design tokens") << "web.tokens" << int(PaletteKind::Tokens);
     QTest::newRow("empty") << "" << -1;
 }
 

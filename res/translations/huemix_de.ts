@@ -194,10 +194,6 @@
         <translation>Fehler beim Zeitgeber.</translation>
     </message>
     <message>
-        <source>Palettes (*.pa *.gpl)</source>
-        <translation>Paletten (*.pa *.gpl)</translation>
-    </message>
-    <message>
         <source>Palette File(*.pa)</source>
         <translation>Palettendatei (*.pa)</translation>
     </message>
@@ -342,6 +338,57 @@ Die Palette wird nicht geladen.</translation>
     <message>
         <source>Template</source>
         <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Palettes (*.pa *.gpl *.ase *.aco *.soc *.kpl *.pal *.css *.scss *.json *.txt)</source>
+        <translation>Paletten (*.pa *.gpl *.ase *.aco *.soc *.kpl *.pal *.css *.scss *.json *.txt)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange (*.ase)</source>
+        <translation>Adobe-Swatch-Exchange-Datei (*.ase)</translation>
+    </message>
+    <message>
+        <source>Adobe Color Swatch (*.aco)</source>
+        <translation>Adobe-Farbfelder (*.aco)</translation>
+    </message>
+    <message>
+        <source>LibreOffice palette (*.soc)</source>
+        <translation>LibreOffice-Palette (*.soc)</translation>
+    </message>
+    <message>
+        <source>Krita palette (*.kpl)</source>
+        <translation>Krita-Palette (*.kpl)</translation>
+    </message>
+    <message>
+        <source>JASC palette (*.pal)</source>
+        <translation>JASC-Palette (*.pal)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Benutzerdefinierte CSS-Eigenschaften (*.css)</translation>
+    </message>
+    <message>
+        <source>SCSS variables (*.scss)</source>
+        <translation>SCSS-Variablen (*.scss)</translation>
+    </message>
+    <message>
+        <source>Tailwind theme (*.css)</source>
+        <translation>Tailwind-Theme (*.css)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.json *.tokens)</source>
+        <translation>Design-Tokens (*.json *.tokens)</translation>
+    </message>
+    <message>
+        <source>Colour codes (*.txt)</source>
+        <translation>Farbcodes (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The palette has forty cells: %n of the file&apos;s colours were left out.</source>
+        <translation>
+            <numerusform>Die Palette hat vierzig Felder: %n Farbe der Datei wurde ausgelassen.</numerusform>
+            <numerusform>Die Palette hat vierzig Felder: %n Farben der Datei wurden ausgelassen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -194,10 +194,6 @@
         <translation>Timer error.</translation>
     </message>
     <message>
-        <source>Palettes (*.pa *.gpl)</source>
-        <translation>Palettes (*.pa *.gpl)</translation>
-    </message>
-    <message>
         <source>Palette File(*.pa)</source>
         <translation>Palette file (*.pa)</translation>
     </message>
@@ -342,6 +338,57 @@ The palette is not loaded.</translation>
     <message>
         <source>Template</source>
         <translation>Template</translation>
+    </message>
+    <message>
+        <source>Palettes (*.pa *.gpl *.ase *.aco *.soc *.kpl *.pal *.css *.scss *.json *.txt)</source>
+        <translation>Palettes (*.pa *.gpl *.ase *.aco *.soc *.kpl *.pal *.css *.scss *.json *.txt)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange (*.ase)</source>
+        <translation>Adobe Swatch Exchange (*.ase)</translation>
+    </message>
+    <message>
+        <source>Adobe Color Swatch (*.aco)</source>
+        <translation>Adobe Color Swatch (*.aco)</translation>
+    </message>
+    <message>
+        <source>LibreOffice palette (*.soc)</source>
+        <translation>LibreOffice palette (*.soc)</translation>
+    </message>
+    <message>
+        <source>Krita palette (*.kpl)</source>
+        <translation>Krita palette (*.kpl)</translation>
+    </message>
+    <message>
+        <source>JASC palette (*.pal)</source>
+        <translation>JASC palette (*.pal)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>CSS custom properties (*.css)</translation>
+    </message>
+    <message>
+        <source>SCSS variables (*.scss)</source>
+        <translation>SCSS variables (*.scss)</translation>
+    </message>
+    <message>
+        <source>Tailwind theme (*.css)</source>
+        <translation>Tailwind theme (*.css)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.json *.tokens)</source>
+        <translation>Design tokens (*.json *.tokens)</translation>
+    </message>
+    <message>
+        <source>Colour codes (*.txt)</source>
+        <translation>Colour codes (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The palette has forty cells: %n of the file&apos;s colours were left out.</source>
+        <translation>
+            <numerusform>The palette has forty cells: %n of the file&apos;s colour was left out.</numerusform>
+            <numerusform>The palette has forty cells: %n of the file&apos;s colours were left out.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -194,10 +194,6 @@
         <translation>Error del temporizador.</translation>
     </message>
     <message>
-        <source>Palettes (*.pa *.gpl)</source>
-        <translation>Paletas (*.pa *.gpl)</translation>
-    </message>
-    <message>
         <source>Palette File(*.pa)</source>
         <translation>Archivo de paleta (*.pa)</translation>
     </message>
@@ -342,6 +338,57 @@ Se cancela la carga de la paleta.</translation>
     <message>
         <source>Template</source>
         <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Palettes (*.pa *.gpl *.ase *.aco *.soc *.kpl *.pal *.css *.scss *.json *.txt)</source>
+        <translation>Paletas (*.pa *.gpl *.ase *.aco *.soc *.kpl *.pal *.css *.scss *.json *.txt)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange (*.ase)</source>
+        <translation>Intercambio de muestras de Adobe (*.ase)</translation>
+    </message>
+    <message>
+        <source>Adobe Color Swatch (*.aco)</source>
+        <translation>Muestras de color de Adobe (*.aco)</translation>
+    </message>
+    <message>
+        <source>LibreOffice palette (*.soc)</source>
+        <translation>Paleta de LibreOffice (*.soc)</translation>
+    </message>
+    <message>
+        <source>Krita palette (*.kpl)</source>
+        <translation>Paleta de Krita (*.kpl)</translation>
+    </message>
+    <message>
+        <source>JASC palette (*.pal)</source>
+        <translation>Paleta JASC (*.pal)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Propiedades personalizadas de CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>SCSS variables (*.scss)</source>
+        <translation>Variables de SCSS (*.scss)</translation>
+    </message>
+    <message>
+        <source>Tailwind theme (*.css)</source>
+        <translation>Tema de Tailwind (*.css)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.json *.tokens)</source>
+        <translation>Tokens de diseño (*.json *.tokens)</translation>
+    </message>
+    <message>
+        <source>Colour codes (*.txt)</source>
+        <translation>Códigos de color (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The palette has forty cells: %n of the file&apos;s colours were left out.</source>
+        <translation>
+            <numerusform>La paleta tiene cuarenta celdas: se ha omitido %n color del archivo.</numerusform>
+            <numerusform>La paleta tiene cuarenta celdas: se han omitido %n colores del archivo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -194,10 +194,6 @@
         <translation>Timer Error.</translation>
     </message>
     <message>
-        <source>Palettes (*.pa *.gpl)</source>
-        <translation>パレット (*.pa *.gpl)</translation>
-    </message>
-    <message>
         <source>Palette File(*.pa)</source>
         <translation>Palette File(*.pa)</translation>
     </message>
@@ -342,6 +338,56 @@
     <message>
         <source>Template</source>
         <translation>コピー文字列</translation>
+    </message>
+    <message>
+        <source>Palettes (*.pa *.gpl *.ase *.aco *.soc *.kpl *.pal *.css *.scss *.json *.txt)</source>
+        <translation>パレット (*.pa *.gpl *.ase *.aco *.soc *.kpl *.pal *.css *.scss *.json *.txt)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange (*.ase)</source>
+        <translation>Adobe スウォッチ交換 (*.ase)</translation>
+    </message>
+    <message>
+        <source>Adobe Color Swatch (*.aco)</source>
+        <translation>Adobe カラースウォッチ (*.aco)</translation>
+    </message>
+    <message>
+        <source>LibreOffice palette (*.soc)</source>
+        <translation>LibreOffice パレット (*.soc)</translation>
+    </message>
+    <message>
+        <source>Krita palette (*.kpl)</source>
+        <translation>Krita パレット (*.kpl)</translation>
+    </message>
+    <message>
+        <source>JASC palette (*.pal)</source>
+        <translation>JASC パレット (*.pal)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>CSS カスタムプロパティ (*.css)</translation>
+    </message>
+    <message>
+        <source>SCSS variables (*.scss)</source>
+        <translation>SCSS 変数 (*.scss)</translation>
+    </message>
+    <message>
+        <source>Tailwind theme (*.css)</source>
+        <translation>Tailwind テーマ (*.css)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.json *.tokens)</source>
+        <translation>デザイントークン (*.json *.tokens)</translation>
+    </message>
+    <message>
+        <source>Colour codes (*.txt)</source>
+        <translation>カラーコード (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The palette has forty cells: %n of the file&apos;s colours were left out.</source>
+        <translation>
+            <numerusform>パレットは 40 セルです: ファイルの色のうち %n 色を読み込みませんでした.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -194,10 +194,6 @@
         <translation>定时器错误。</translation>
     </message>
     <message>
-        <source>Palettes (*.pa *.gpl)</source>
-        <translation>调色板 (*.pa *.gpl)</translation>
-    </message>
-    <message>
         <source>Palette File(*.pa)</source>
         <translation>调色板文件 (*.pa)</translation>
     </message>
@@ -342,6 +338,56 @@
     <message>
         <source>Template</source>
         <translation>模板</translation>
+    </message>
+    <message>
+        <source>Palettes (*.pa *.gpl *.ase *.aco *.soc *.kpl *.pal *.css *.scss *.json *.txt)</source>
+        <translation>调色板 (*.pa *.gpl *.ase *.aco *.soc *.kpl *.pal *.css *.scss *.json *.txt)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange (*.ase)</source>
+        <translation>Adobe 色板交换 (*.ase)</translation>
+    </message>
+    <message>
+        <source>Adobe Color Swatch (*.aco)</source>
+        <translation>Adobe 颜色色板 (*.aco)</translation>
+    </message>
+    <message>
+        <source>LibreOffice palette (*.soc)</source>
+        <translation>LibreOffice 调色板 (*.soc)</translation>
+    </message>
+    <message>
+        <source>Krita palette (*.kpl)</source>
+        <translation>Krita 调色板 (*.kpl)</translation>
+    </message>
+    <message>
+        <source>JASC palette (*.pal)</source>
+        <translation>JASC 调色板 (*.pal)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>CSS 自定义属性 (*.css)</translation>
+    </message>
+    <message>
+        <source>SCSS variables (*.scss)</source>
+        <translation>SCSS 变量 (*.scss)</translation>
+    </message>
+    <message>
+        <source>Tailwind theme (*.css)</source>
+        <translation>Tailwind 主题 (*.css)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.json *.tokens)</source>
+        <translation>设计令牌 (*.json *.tokens)</translation>
+    </message>
+    <message>
+        <source>Colour codes (*.txt)</source>
+        <translation>颜色代码 (*.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The palette has forty cells: %n of the file&apos;s colours were left out.</source>
+        <translation>
+            <numerusform>调色板有四十个格子：文件中有 %n 种颜色未被读入。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,9 @@ check "MIME types" xmllint --noout "$res/huemix.mime.xml"
 check "man page" groff -man -ww -z "$made/huemix.1"
 
 # The same types in the menu entry, the metainfo and the MIME file.
-types="application/x-gimp-palette application/x-huemix-palette"
+types="application/design-tokens+json application/x-adobe-color-swatch application/x-adobe-swatch-exchange"
+types+=" application/x-gimp-palette application/x-huemix-palette application/x-jasc-palette"
+types+=" application/x-krita-palette application/x-libreoffice-palette"
 sorted() { sort | xargs; }
 expect "types of the menu entry" \
     "$(sed -n 's/^MimeType=//p' "$res/huemix.desktop" | tr ';' '\n' | sed '/^$/d' | sorted)" "$types"
@@ -70,7 +72,7 @@ for lang in de es fr ja zh_CN; do
             xmllint --xpath "//component/$element[@xml:lang='$lang']/text()" "$made/huemix.metainfo.xml"
     done
     expect "file types named in $lang" \
-        "$(xmllint --xpath "count(//*[local-name()='comment'][@xml:lang='$lang'])" "$res/huemix.mime.xml")" 2
+        "$(xmllint --xpath "count(//*[local-name()='comment'][@xml:lang='$lang'])" "$res/huemix.mime.xml")" 8
 done
 
 # A MIME database of the system's types and ours, as update-mime-database
@@ -89,6 +91,14 @@ printf 'GIMP palettes are text\n' >"$tmp/files/notes"
 printf -- '-1\r\n255\r\n' >"$tmp/files/negative.pa"
 printf '#!/usr/bin/pulseaudio -nF\n.fail\n' >"$tmp/files/default.pa"
 printf '5649426\n255\n' >"$tmp/files/no-cr.pa"
+printf 'ASEF\0\1\0\0\0\0\0\0' >"$tmp/files/swatches"
+printf 'JASC-PAL\r\n0100\r\n0\r\n' >"$tmp/files/paint-shop"
+printf '\0\1\0\0' >"$tmp/files/swatches.aco"
+printf '<?xml version="1.0"?>\n<ooo:color-table xmlns:ooo="http://openoffice.org/2004/office"/>\n' \
+    >"$tmp/files/colours.soc"
+(cd "$tmp/files" && printf 'krita/x-colorset' >mimetype && zip -q -0 -X krita.zip mimetype && mv krita.zip krita-set \
+    && rm mimetype)
+printf '{}\n' >"$tmp/files/brand.tokens.json"
 while read -r file type; do
     expect "type of $file" \
         "$(gio info -a standard::content-type "$tmp/files/$file" | sed -n 's/^ *standard::content-type: //p')" \
@@ -101,5 +111,11 @@ notes text/plain
 negative.pa application/x-huemix-palette
 default.pa text/plain
 no-cr.pa text/plain
+swatches application/x-adobe-swatch-exchange
+paint-shop application/x-jasc-palette
+swatches.aco application/x-adobe-color-swatch
+colours.soc application/x-libreoffice-palette
+krita-set application/x-krita-palette
+brand.tokens.json application/design-tokens+json
 END
 exit "$status"

@@ -11,14 +11,15 @@ e2e_setup "$@"
 colour=1193046 # red 0x56, green 0x34, blue 0x12
 files=$(e2e_files_dir)
 
-# The colour lines of a GIMP palette: the default ramp, cell 0 holding the colour.
+# The colour lines of a GIMP palette: the default ramp, cell 0 holding the
+# colour; cells without a name have the numbers alone.
 expected_colours()
 {
-    printf '%3d %3d %3d\tCell %02d\n' 86 52 18 1
+    printf '%3d %3d %3d\n' 86 52 18
     local i level
     for i in $(seq 1 39); do
         level=$((12 * (i % 20)))
-        printf '%3d %3d %3d\tCell %02d\n' "$level" "$level" 255 $((i + 1))
+        printf '%3d %3d %3d\n' "$level" "$level" 255
     done
 }
 
@@ -63,7 +64,7 @@ e2e_poll "$E2E_TIMEOUT" test -s "$saved" || e2e_fail "mypalette.gpl was not writ
 e2e_expect_eq "first line" "GIMP Palette" "$(head -n1 "$saved")"
 grep -qx 'Name: mypalette' "$saved" || e2e_fail "no 'Name: mypalette' line in: $(head -n3 "$saved")"
 expected_colours >"$files/expected-colours"
-grep -E '^[ 0-9]{3} [ 0-9]{3} [ 0-9]{3}'$'\t' "$saved" >"$files/saved-colours"
+grep -E '^[ 0-9]{3} [ 0-9]{3} [ 0-9]{3}($|'$'\t)' "$saved" >"$files/saved-colours"
 cmp -s "$files/expected-colours" "$files/saved-colours" \
     || e2e_fail "colour lines differ: $(diff "$files/expected-colours" "$files/saved-colours" | head -5)"
 

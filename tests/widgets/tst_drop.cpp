@@ -125,8 +125,14 @@ bool makeFiles(const QTemporaryDir& dir)
     return writeFile(d.filePath(QStringLiteral("p.gpl")), gimp) && writeFile(d.filePath(QStringLiteral("P.GPL")), gimp)
            && writeFile(d.filePath(QStringLiteral("gimp.txt")), gimp)
            && writeFile(d.filePath(QStringLiteral("p.pa")), pa) && writeFile(d.filePath(QStringLiteral("pa.gpl")), pa)
-           && writeFile(d.filePath(QStringLiteral("notes.txt")), pa)
+           && writeFile(d.filePath(QStringLiteral("notes.dat")), pa)
            && writeFile(d.filePath(QStringLiteral("empty.gpl")), "GIMP Palette\n# no colour\n")
+           && writeFile(d.filePath(QStringLiteral("p.css")), ":root { --one: rgb(10 20 30); }\n")
+           && writeFile(d.filePath(QStringLiteral("p.txt")), "#0a141e\n")
+           && writeFile(d.filePath(QStringLiteral("p.tokens")), "{\"one\": {\"$value\": \"#0a141e\"}}")
+           && writeFile(d.filePath(QStringLiteral("jasc.bin")), "JASC-PAL\r\n0100\r\n1\r\n10 20 30\r\n")
+           && writeFile(d.filePath(QStringLiteral("broken.ase")), QByteArray("ASEF\0\1\0\0\0\0\0\1\0\1", 14))
+           && writeFile(d.filePath(QStringLiteral("notes.scss")), "$gap: 4px;\n")
            && writeFile(d.filePath(QStringLiteral("empty.pa")), QByteArray())
            && writeFile(d.filePath(QStringLiteral("short.pa")), "255\r\n1\r\n")
            && writeFile(d.filePath(QStringLiteral("default.pa")), "#!/usr/bin/pulseaudio -nF\n.fail\n")
@@ -180,6 +186,13 @@ void TestDrop::dropped_data()
     QTest::newRow("Shift held: a copy all the same") << shifted(file("p.gpl")) << loads(gimp);
     QTest::newRow("onto a label") << onto(file("p.gpl"), "LabelRed") << loads(gimp);
     QTest::newRow("onto the read-only code") << onto(file("p.gpl"), "IDC_EDIT_CODE") << loads(gimp);
+    // The other formats: by their names, or by a signature.
+    QTest::newRow("CSS custom properties") << file("p.css") << loads(gimp);
+    QTest::newRow("a list of codes") << file("p.txt") << loads(gimp);
+    QTest::newRow("design tokens") << file("p.tokens") << loads(gimp);
+    QTest::newRow("JASC palette by its header") << file("jasc.bin") << loads(gimp);
+    QTest::newRow("broken swatches") << file("broken.ase") << refused(kFormatError);
+    QTest::newRow("SCSS without a colour") << file("notes.scss") << refused(kFormatError);
     // Taken, then refused with Load's messages; nothing changes.
     QTest::newRow("GIMP palette without colours") << file("empty.gpl") << refused(kFormatError);
     QTest::newRow("empty .pa") << file("empty.pa") << refused(kFormatError);
@@ -189,7 +202,7 @@ void TestDrop::dropped_data()
     QTest::newRow(".pa of two lines") << file("short.pa") << refused(kFormatError);
     QTest::newRow("a PulseAudio script") << file("default.pa") << refused(kFormatError);
     // Not taken: the cursor says so, and nothing changes.
-    QTest::newRow("other file") << file("notes.txt") << notTaken();
+    QTest::newRow("other file") << file("notes.dat") << notTaken();
     QTest::newRow("two palettes") << files({QStringLiteral("p.gpl"), QStringLiteral("p.pa")}) << notTaken();
     QTest::newRow("folder named .pa") << file("folder.pa") << notTaken();
     QTest::newRow("pipe named .gpl") << file("fifo.gpl") << notTaken();

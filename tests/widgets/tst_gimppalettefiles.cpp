@@ -35,10 +35,11 @@ private slots:
 
 namespace {
 
-// Save dialog types, in the order shown.
-enum SaveType { SavePa, SaveGimp, SaveAll };
+// Save dialog types, in the order shown: ten exchange formats come between
+// GIMP's and all files.
+enum SaveType { SavePa, SaveGimp, SaveAll = SaveGimp + 11 };
 // Open dialog types, in the order shown.
-enum OpenType { OpenPalettes, OpenPa, OpenGimp, OpenAll };
+enum OpenType { OpenPalettes, OpenPa, OpenGimp, OpenAll = OpenGimp + 11 };
 enum class Format { Pa, Gimp };
 
 constexpr COLORREF kColor(0x123456); // red 0x56, green 0x34, blue 0x12
@@ -144,10 +145,10 @@ void TestGimpPaletteFiles::saveWriterFollowsTypeAndName_data()
     QTest::newRow("upper-case .GPL") << int(SavePa) << false << "MINE.GPL"
                                      << "MINE.GPL" << gimp << "MINE";
     // Any other extension: the type decides, and the name is kept.
-    QTest::newRow("GIMP type, typed .txt") << int(SaveGimp) << false << "mine.txt"
-                                           << "mine.txt" << gimp << "mine";
-    QTest::newRow(".pa type, typed .txt") << int(SavePa) << false << "mine.txt"
-                                          << "mine.txt" << pa << "";
+    QTest::newRow("GIMP type, typed .dat") << int(SaveGimp) << false << "mine.dat"
+                                           << "mine.dat" << gimp << "mine";
+    QTest::newRow(".pa type, typed .dat") << int(SavePa) << false << "mine.dat"
+                                          << "mine.dat" << pa << "";
     QTest::newRow("two dots, typed .gpl") << int(SaveGimp) << false << "my.colours.gpl"
                                           << "my.colours.gpl" << gimp << "my.colours";
     // A dot already counts as an extension: none is added.
@@ -183,7 +184,7 @@ void TestGimpPaletteFiles::saveWriterFollowsTypeAndName()
                                  QTest::keyClick(nameEdit(dialog), Qt::Key_Return);
                              });
     QCOMPARE(folderEntries(dir.path()), QStringList{written});
-    const QByteArray expected = format == Format::Gimp ? huemix::formatGimpPalette(gimpName, distinctCells())
+    const QByteArray expected = format == Format::Gimp ? huemix::formatGimpPalette(gimpName, distinctCells(), {})
                                                        : huemix::formatPaletteFile(kColor, distinctCells());
     QCOMPARE(readFile(dir.filePath(written)), expected);
 }
@@ -195,7 +196,7 @@ void TestGimpPaletteFiles::openDialogTypes_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Format>("loaded");
     const QStringList both{QStringLiteral("both.gpl"), QStringLiteral("both.pa")};
-    const QStringList all{QStringLiteral("both.gpl"), QStringLiteral("both.pa"), QStringLiteral("notes.txt")};
+    const QStringList all{QStringLiteral("both.gpl"), QStringLiteral("both.pa"), QStringLiteral("notes.dat")};
     // A name without extension gets the chosen type's; both palette types
     // at once, or all files, give .pa's as the dialog always did.
     QTest::newRow("palettes") << int(OpenPalettes) << both << "both" << Format::Pa;
@@ -214,14 +215,16 @@ void TestGimpPaletteFiles::openDialogTypes()
     QTemporaryDir dir;
     QVERIFY(writeFile(dir.filePath(QStringLiteral("both.pa")), "0\n1\n2\n"));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("both.gpl")), "GIMP Palette\n" + gimpLine(10, 20, 30)));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("notes.txt")), "1\n"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("notes.dat")), "1\n"));
     MixerFixture fx(settingsWith(QByteArray()));
     fx.open();
     answerModal<QFileDialog>([&fx] { fx.find<QPushButton>("IDC_LOAD").click(); },
                              [&](QFileDialog* dialog) {
                                  QComboBox* types = typeCombo(dialog);
-                                 QCOMPARE(types->count(), 4);
-                                 QCOMPARE(types->itemText(OpenPalettes), QStringLiteral("Palettes (*.pa *.gpl)"));
+                                 QCOMPARE(types->count(), OpenAll + 1);
+                                 QCOMPARE(types->itemText(OpenPalettes),
+                                          QStringLiteral("Palettes (*.pa *.gpl *.ase *.aco *.soc *.kpl *.pal *.css "
+                                                         "*.scss *.json *.txt)"));
                                  QCOMPARE(types->itemText(OpenPa), QStringLiteral("Palette File(*.pa)"));
                                  QCOMPARE(types->itemText(OpenGimp), QStringLiteral("GIMP palette (*.gpl)"));
                                  QCOMPARE(types->itemText(OpenAll), QStringLiteral("All File(*.*)"));
@@ -277,7 +280,9 @@ void TestGimpPaletteFiles::loadFillsCellsInOrder_data()
     QTest::newRow("1 colour") << gpl << header + gimpColors(1) << afterColors(before, 1) << kColor << none;
     QTest::newRow("39 colours") << gpl << header + gimpColors(39) << afterColors(before, 39) << kColor << none;
     QTest::newRow("40 colours") << gpl << header + gimpColors(40) << afterColors(before, 40) << kColor << none;
-    QTest::newRow("41 colours") << gpl << header + gimpColors(41) << afterColors(before, 41) << kColor << none;
+    QTest::newRow("41 colours") << gpl << header + gimpColors(41) << afterColors(before, 41) << kColor
+                                << QStringLiteral(
+                                       "The palette has forty cells: 1 of the file's colours were left out.");
     QTest::newRow("bad lines skipped") << gpl << header + "256 0 0\n1 2\nred\n" + gimpColors(2) + "-1 0 0\n"
                                        << afterColors(before, 2) << kColor << none;
     // Content decides, not the name.

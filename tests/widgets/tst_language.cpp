@@ -128,10 +128,22 @@ const std::map<QString, QStringList> kTextsInC = {
       QStringLiteral("Huemix version" HUEMIX_VERSION), QStringLiteral("OK"), QStringLiteral("Web : -"),
       QStringLiteral("mail : -")}},
     {QStringLiteral("save types"),
-     {QStringLiteral("All File(*.*)"), QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("Palette File(*.pa)")}},
+     {QStringLiteral("Adobe Color Swatch (*.aco)"), QStringLiteral("Adobe Swatch Exchange (*.ase)"),
+      QStringLiteral("All File(*.*)"), QStringLiteral("CSS custom properties (*.css)"),
+      QStringLiteral("Colour codes (*.txt)"), QStringLiteral("Design tokens (*.json *.tokens)"),
+      QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("JASC palette (*.pal)"),
+      QStringLiteral("Krita palette (*.kpl)"), QStringLiteral("LibreOffice palette (*.soc)"),
+      QStringLiteral("Palette File(*.pa)"), QStringLiteral("SCSS variables (*.scss)"),
+      QStringLiteral("Tailwind theme (*.css)")}},
     {QStringLiteral("load types"),
-     {QStringLiteral("All File(*.*)"), QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("Palette File(*.pa)"),
-      QStringLiteral("Palettes (*.pa *.gpl)")}},
+     {QStringLiteral("Adobe Color Swatch (*.aco)"), QStringLiteral("Adobe Swatch Exchange (*.ase)"),
+      QStringLiteral("All File(*.*)"), QStringLiteral("CSS custom properties (*.css)"),
+      QStringLiteral("Colour codes (*.txt)"), QStringLiteral("Design tokens (*.json *.tokens)"),
+      QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("JASC palette (*.pal)"),
+      QStringLiteral("Krita palette (*.kpl)"), QStringLiteral("LibreOffice palette (*.soc)"),
+      QStringLiteral("Palette File(*.pa)"),
+      QStringLiteral("Palettes (*.pa *.gpl *.ase *.aco *.soc *.kpl *.pal *.css *.scss *.json *.txt)"),
+      QStringLiteral("SCSS variables (*.scss)"), QStringLiteral("Tailwind theme (*.css)")}},
     {QStringLiteral("paste without text"),
      {QStringLiteral("OK"), QStringLiteral("The clipboard holds no text."), QStringLiteral("huemix")}},
     {QStringLiteral("paste without a colour"),
@@ -237,7 +249,7 @@ const std::map<QString, std::map<QString, QStringList>> kWholeWords = {
 
 // Words that happen to read the same in the language as in the C texts.
 const std::map<QString, QStringList> kSameInLanguage = {
-    {QStringLiteral("fr"), {QStringLiteral("Palettes (*.pa *.gpl)"), QStringLiteral("Web : -")}},
+    {QStringLiteral("fr"), {QStringLiteral("Web : -")}},
     // "Basic" is written alike in Japanese and Chinese.
     {QStringLiteral("zh_CN"), {QStringLiteral("基本")}},
 };

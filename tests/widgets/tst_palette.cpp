@@ -372,16 +372,18 @@ void TestPalette::saveDialogShowsAllFilesAndAddsTheExtension()
                              [&](QFileDialog* dialog) {
                                  QCOMPARE(dialog->parentWidget(), &fx.dlg());
                                  auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-                                 QCOMPARE(types->count(), 3);
+                                 // The ten exchange formats come between GIMP's and all files.
+                                 const int allFiles = 12;
+                                 QCOMPARE(types->count(), allFiles + 1);
                                  QCOMPARE(types->itemText(0), QStringLiteral("Palette File(*.pa)"));
                                  QCOMPARE(types->itemText(1), QStringLiteral("GIMP palette (*.gpl)"));
-                                 QCOMPARE(types->itemText(2), QStringLiteral("All File(*.*)"));
+                                 QCOMPARE(types->itemText(allFiles), QStringLiteral("All File(*.*)"));
                                  QCOMPARE(types->currentIndex(), 0);
                                  dialog->setDirectory(dir.path());
                                  QTRY_VERIFY(listedNames(dialog).contains(QStringLiteral("old.pa")));
                                  QVERIFY(!listedNames(dialog).contains(QStringLiteral("noext")));
                                  QTest::keyClick(types, Qt::Key_End);
-                                 QCOMPARE(types->currentIndex(), 2);
+                                 QCOMPARE(types->currentIndex(), allFiles);
                                  QTRY_VERIFY(listedNames(dialog).contains(QStringLiteral("noext")));
                                  auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                                  QTest::keyClicks(name, QStringLiteral("mine"));
