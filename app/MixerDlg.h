@@ -6,8 +6,8 @@
 #include "dialogkit/SliderCtrl.h"
 #include "palette/NamedColor.h"
 #include "palette/PaletteFormat.h"
-#include "palette/PaletteUndo.h"
 #include "palette/PaletteKind.h"
+#include "palette/PaletteUndo.h"
 
 #include <QIcon>
 #include <QPoint>

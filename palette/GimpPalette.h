@@ -37,15 +37,11 @@ bool isGimpPalette(const QByteArray& bytes);
 // blank or broken lines) is skipped. No value when the bytes are not a GIMP
 // palette or hold no colour.
 std::optional<std::vector<Color>> readGimpPalette(const QByteArray& bytes);
-// The same colours with their names: the rest of the line after the blanks
-// that follow the numbers, as UTF-8, cut to a cell name's limit. The
-// "Cell NN" that formatGimpPalette writes for an unnamed cell, at its own
-// place NN, is no name.
-std::optional<std::vector<NamedColor>> readNamedGimpPalette(const QByteArray& bytes);
 
 // The same colour lines with their names (the rest of the line after the
-// blanks that follow the numbers, as UTF-8), and how many colours the scan
-// found past the forty.
+// blanks that follow the numbers, as UTF-8, cut to a cell name's limit; the
+// "Cell NN" that earlier versions wrote for an unnamed cell, at its own place
+// NN, is no name), and how many colours the scan found past the forty.
 std::optional<PaletteRead> readNamedGimpPalette(const QByteArray& bytes);
 
 // The cells as GIMP writes a palette: the header, "Name: " with the name (as
@@ -54,9 +50,6 @@ std::optional<PaletteRead> readNamedGimpPalette(const QByteArray& bytes);
 // in cell order, "%3d %3d %3d\tCell NN" from the low three bytes with NN the
 // cell's number 01-40. LF line ends.
 QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells);
-// The same with the cells' names where they have one, on one line each as
-// the palette's name is.
-QByteArray formatGimpPalette(const QString& name, const PaletteCells& cells, const PaletteNames& names);
 
 // The same with the cells' own names, "%3d %3d %3d\tNAME" (control
 // characters turned into spaces), and the bare numbers for a cell without

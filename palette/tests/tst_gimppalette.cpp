@@ -423,17 +423,17 @@ void TestGimpPalette::readsNames()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, names);
-    const std::optional<std::vector<huemix::NamedColor>> read = huemix::readNamedGimpPalette(bytes);
+    const std::optional<huemix::PaletteRead> read = huemix::readNamedGimpPalette(bytes);
     QVERIFY(read);
     QStringList readNames;
-    for (const huemix::NamedColor& entry : *read)
+    for (const huemix::NamedColor& entry : read->colors)
         readNames << entry.name;
     QCOMPARE(readNames, names);
     // The colours are those the plain reader gives.
     const std::optional<std::vector<huemix::Color>> colors = huemix::readGimpPalette(bytes);
-    QCOMPARE(colors->size(), read->size());
-    for (std::size_t i = 0; i < read->size(); ++i)
-        QCOMPARE((*read)[i].color, (*colors)[i]);
+    QCOMPARE(colors->size(), read->colors.size());
+    for (std::size_t i = 0; i < read->colors.size(); ++i)
+        QCOMPARE(read->colors[i].color, (*colors)[i]);
 }
 
 // Names as designers write them come back as they went, beside unnamed cells.
@@ -449,15 +449,15 @@ void TestGimpPalette::namesRoundTrip()
     names[6] = QStringLiteral("Cell 01");
     names[39] = QStringLiteral("last");
     const QByteArray text = huemix::formatGimpPalette(QStringLiteral("Named"), ramp(), names);
-    const std::optional<std::vector<huemix::NamedColor>> read = huemix::readNamedGimpPalette(text);
+    const std::optional<huemix::PaletteRead> read = huemix::readNamedGimpPalette(text);
     QVERIFY(read);
-    QCOMPARE(read->size(), std::size_t(40));
+    QCOMPARE(read->colors.size(), std::size_t(40));
     for (std::size_t i = 0; i < 40; ++i) {
-        QCOMPARE((*read)[i].color, ramp()[i]);
-        QCOMPARE((*read)[i].name, names[i]);
+        QCOMPARE(read->colors[i].color, ramp()[i]);
+        QCOMPARE(read->colors[i].name, names[i]);
     }
-    // Unnamed cells are written as they always were.
-    QVERIFY(text.contains("\tCell 08\n"));
+    // An unnamed cell is its numbers alone: GIMP needs no name.
+    QVERIFY(!text.split('\n').value(4 + 7).contains('\t'));
 }
 
 QTEST_GUILESS_MAIN(TestGimpPalette)
