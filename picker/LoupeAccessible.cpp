@@ -15,8 +15,6 @@ QAccessibleInterface* loupeInterface(const QString& className, QObject* object)
 
 LoupeAccessible::LoupeAccessible(QWidget* loupe) : QAccessibleWidget(loupe, QAccessible::ToolTip) {}
 
-QAccessible::Role LoupeAccessible::role() const { return QAccessible::ToolTip; }
-
 void LoupeAccessible::install()
 {
     static const bool installed = [] {

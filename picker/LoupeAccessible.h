@@ -8,8 +8,6 @@ class LoupeAccessible final : public QAccessibleWidget {
 public:
     explicit LoupeAccessible(QWidget* loupe);
 
-    QAccessible::Role role() const override;
-
     // Makes Qt use this class for the picker's loupe; once is enough.
     static void install();
 };

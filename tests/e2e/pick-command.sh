@@ -95,5 +95,12 @@ for action in "key Escape" "click 3"; do
 done
 
 e2e_expect_eq "settings file after the picks" "$settings_before" "$(sha256sum <"$(e2e_settings_file)")"
+
+# With no settings file: the first template's default, and still no file.
+rm "$(e2e_settings_file)"
+pick_run 13579b "key Return" "#13579b" --pick
+e2e_expect_eq "--pick without settings: exit status" 0 "$status"
+e2e_expect_clipboard "#13579b"
+[ ! -e "$(e2e_settings_file)" ] || e2e_fail "--pick wrote a settings file: $(cat "$(e2e_settings_file)")"
 kill -0 "$manager_pid" 2>/dev/null || e2e_fail "$manager ended during the test: $(cat "$E2E_DIR/manager.log")"
 e2e_log "passed"
