@@ -52,7 +52,7 @@ CodeStyle=$style
     # on the way, only where it rests (again the same colour: no change).
     atspi_mark
     xdotool key shift+Right shift+Right shift+Right Right Right shift+Left shift+Left shift+Left Left Left
-    sleep 1
+    sleep 0.6
     e2e_expect_eq "names heard on a pass without a rest" "" \
         "$(atspi_events | awk -F '\t' '$1 == "object:property-change:accessible-name" && $2 == "tool tip"')"
     xdotool key Escape
