@@ -15,6 +15,14 @@ QAccessibleInterface* loupeInterface(const QString& className, QObject* object)
 
 LoupeAccessible::LoupeAccessible(QWidget* loupe) : QAccessibleWidget(loupe, QAccessible::ToolTip) {}
 
+QAccessible::State LoupeAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focusable = true;
+    state.focused = widget()->isVisible();
+    return state;
+}
+
 void LoupeAccessible::install()
 {
     static const bool installed = [] {

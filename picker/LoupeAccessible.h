@@ -8,6 +8,9 @@ class LoupeAccessible final : public QAccessibleWidget {
 public:
     explicit LoupeAccessible(QWidget* loupe);
 
+    // Focused while shown: the pick holds the keyboard, every key goes to it.
+    QAccessible::State state() const override;
+
     // Makes Qt use this class for the picker's loupe; once is enough.
     static void install();
 };

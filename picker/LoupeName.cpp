@@ -3,6 +3,7 @@
 #include "judge/NearestName.h"
 #include "picker/LoupeAccessible.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 namespace {
@@ -26,16 +27,32 @@ void LoupeName::follow(huemix::Color color, const QString& code)
     m_rest.start();
 }
 
-void LoupeName::stop() { m_rest.stop(); }
+// The reader's focus goes back to the window below by itself, as the window
+// system gives it the keyboard again.
+void LoupeName::stop()
+{
+    m_rest.stop();
+    m_focusTold = false;
+}
 
 QString LoupeName::textOf(huemix::Color color, const QString& code)
 {
     return tr(kName).arg(code, huemix::nearestCssName(color).name);
 }
 
-// Qt tells the screen reader of every name set, the same one again too.
+// A screen reader speaks the name changes of what has the focus: the loupe
+// takes it at its first rest (at its showing, a program that has just started
+// may not have reached the accessibility bus yet). Qt tells the reader of
+// every name set, the same one again too.
 void LoupeName::rest()
 {
+    if (!m_focusTold) {
+        m_focusTold = true;
+        m_loupe->setAccessibleName(m_text);
+        QAccessibleEvent focus(m_loupe, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+        return;
+    }
     if (m_loupe->accessibleName() != m_text)
         m_loupe->setAccessibleName(m_text);
 }

@@ -11,7 +11,8 @@ class QWidget;
 // The loupe's accessible name, so that a screen reader says what the pointer
 // rests on: once the hot spot has stayed on one colour for kRestMs (a pointer
 // motion or an arrow key starts the wait again), the name becomes the code as
-// the loupe writes it and the nearest CSS name, "#3366CC, royalblue".
+// the loupe writes it and the nearest CSS name, "#3366CC, royalblue". At the
+// first rest of a pick the loupe takes the reader's focus.
 class LoupeName final : public QObject {
     Q_OBJECT
 public:
@@ -35,4 +36,6 @@ private:
     QWidget* m_loupe;
     QTimer m_rest;
     QString m_text;
+    // Whether the screen reader was told that the loupe has the focus, in this pick.
+    bool m_focusTold = false;
 };

@@ -2,7 +2,8 @@
 # While a colour is picked, a screen reader hears what the pointer rests on:
 # the loupe, a tool tip on the accessibility bus, takes the name "CODE, NAME"
 # (the code as the code field writes it, the nearest CSS name) once the
-# pointer or an arrow key has stopped, in the user's language. The desktop is
+# pointer or an arrow key has stopped, in the user's language, and holds the
+# reader's focus from its first rest to the pick's end. The desktop is
 # striped in two colours, one a CSS colour's own, one only near one.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
@@ -40,6 +41,8 @@ CodeStyle=$style
     # wait for it by name).
     named "$near"
     atspi_expect_tree_line 'tool tip' "$near"
+    # The reader speaks the name changes of its focus: the loupe takes it.
+    atspi_expect_last_focus 'tool tip' "$near"
     # The pointer onto the other stripe, resting there.
     atspi_mark
     xdotool mousemove --sync "$exact_x" "$row"
@@ -62,5 +65,27 @@ done <<'ROWS'
 |0|#3366cc, royalblue|#ff7f50, coral
 ja|1|#3366CC、royalblue|#FF7F50、coral
 ROWS
+
+# From the window, Ctrl+P on a focused trackbar: the loupe takes the reader's
+# focus at its first rest, and Escape gives it back to the trackbar, where
+# the reader hears the keys again.
+e2e_write_settings $'[Huemix]\nCodeStyle=1\n'
+QT_ACCESSIBILITY=1 e2e_start_app
+win=$(e2e_wait_window '^Huemix$')
+atspi_wait_tree
+e2e_activate "$win"
+atspi_mark
+e2e_key "$win" Tab Tab
+atspi_expect_last_focus slider Blue
+xdotool mousemove 0 0 mousemove --sync "$exact_x" "$row"
+atspi_mark
+e2e_key "$win" ctrl+p
+atspi_expect_last_focus 'tool tip' '#FF7F50, coral'
+atspi_mark
+xdotool key Escape
+e2e_wait_loupe_gone
+atspi_expect_last_focus slider Blue
+e2e_close_request "$win"
+e2e_wait_exit 0
 
 e2e_log "passed"
