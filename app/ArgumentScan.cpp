@@ -137,6 +137,30 @@ int takeQtOption(const QtOption& option, const Word& word, const QByteArrayList&
     return 2;
 }
 
+// One of the pick's options (PickArguments.h), as a Qt option takes its
+// value: the next argument, or joined as NAME=VALUE.
+int takePickOption(PickOptionKind kind, const Word& word, const QByteArrayList& arguments, int at, ArgumentScan& scan)
+{
+    if (kind == PickOptionKind::Flag) {
+        if (word.joined) {
+            scan.error = commandLineText(kUnexpectedValue).arg(shownArgument(word.typed));
+            return 0;
+        }
+        setPickOption(scan.pick, word.name, word.typed, QByteArray());
+        return 1;
+    }
+    if (word.joined) {
+        setPickOption(scan.pick, word.name, word.typed, arguments[at].sliced(word.typed.size() + 1));
+        return 1;
+    }
+    if (at + 1 >= arguments.size()) {
+        scan.error = commandLineText(kMissingValue).arg(shownArgument(word.typed));
+        return 0;
+    }
+    setPickOption(scan.pick, word.name, word.typed, arguments[at + 1]);
+    return 2;
+}
+
 // One option word; returns how many arguments it took, 0 when it ends the reading.
 int takeOption(const QByteArrayList& arguments, int at, ArgumentScan& scan)
 {
@@ -148,6 +172,8 @@ int takeOption(const QByteArrayList& arguments, int at, ArgumentScan& scan)
             scan.ask = own->ask;
         return 0;
     }
+    if (const PickOptionKind kind = pickOptionKind(word.name); kind != PickOptionKind::None)
+        return takePickOption(kind, word, arguments, at, scan);
     if (const QtOption* option = qtOption(word.name))
         return takeQtOption(*option, word, arguments, at, scan);
     scan.error = commandLineText(kUnknownOption).arg(shownArgument(arguments[at]));

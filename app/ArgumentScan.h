@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/PickArguments.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QByteArrayView>
@@ -19,6 +21,7 @@ struct ArgumentScan {
     // The values given to Qt for the platform and the display, if any.
     QByteArray platform;
     QByteArray display;
+    PickArguments pick;
 };
 
 // Reads arguments[1] on; arguments[0] is the program's name. The first

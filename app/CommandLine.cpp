@@ -20,6 +20,7 @@ constexpr int kUsageError = 2;
 // %1: the program's name; the manual keeps the project's.
 const char kHelp[] =
     QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [OPTION]... [--] [COLOUR] [FILE]\n"
+                                     "  or:  %1 --pick [--template N | --format TEMPLATE] [--no-copy]\n"
                                      "Mix an RGB colour and copy it as text, in a window of its own.\n"
                                      "\n"
                                      "Options:\n"
@@ -27,6 +28,12 @@ const char kHelp[] =
                                      "  -v, --version  Show the version and exit.\n"
                                      "  --             End the options: a COLOUR or FILE that starts with '-'\n"
                                      "                 comes after it.\n"
+                                     "  --pick         Pick a colour from the screen, without the window: print the\n"
+                                     "                 selected template's text, copy it, add it to the history.\n"
+                                     "  --template N   With --pick: use template N (1-5) instead.\n"
+                                     "  --format TEMPLATE\n"
+                                     "                 With --pick: use this template instead.\n"
+                                     "  --no-copy      With --pick: leave the clipboard alone.\n"
                                      "Qt's own options, such as -platform NAME, -display NAME or -style NAME,\n"
                                      "are passed on to Qt.\n"
                                      "\n"
@@ -37,11 +44,11 @@ const char kHelp[] =
                                      "A single argument is the FILE when a file of that name exists, else the COLOUR.\n"
                                      "\n"
                                      "Exit status:\n"
-                                     "  0  the window was closed, or the help or the version was shown;\n"
-                                     "  1  no display could be opened for the window;\n"
+                                     "  0  the window was closed, a colour was picked, or the help or version shown;\n"
+                                     "  1  no display could be opened, or the pick was cancelled or is not possible;\n"
                                      "  2  the command line cannot be read: one line on standard error says why.\n"
                                      "\n"
-                                     "The help and the version need no display; the window needs one.\n"
+                                     "The help and the version need no display; the window and --pick need one.\n"
                                      "The whole manual: man huemix\n");
 const char kTooMany[] = QT_TRANSLATE_NOOP(
     "CommandLine", "Too many arguments: at most a COLOUR and a FILE (quote a colour that has blanks).");
@@ -123,6 +130,15 @@ CommandLine readCommandLine(const QByteArrayList& arguments)
     CommandLine line;
     line.qtArguments = scan.qtArguments;
     line.noDisplay = noDisplayLine(scan);
+    if (scan.pick.pick || !scan.pick.companion.isEmpty()) {
+        const PickReading pick =
+            readPickArguments(scan.pick, !positional.isEmpty(), storedCopyFormats(),
+                              settings::GetProfileInt(settings::kSectionMain, settings::kStringSelect));
+        if (!pick.error.isEmpty())
+            return usageError(pick.error);
+        line.pick = pick.request;
+        return line;
+    }
     // A single argument is the FILE when a file of that name exists.
     const bool single = positional.size() == 1;
     if (positional.size() == 2 || (single && argumentNamesFile(positional.front())))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PickArguments.h"
 #include "mixer/Color.h"
 
 #include <QByteArray>
@@ -22,6 +23,8 @@ struct CommandLine {
     std::optional<int> exitStatus;
     QString text;
     StartRequest start;
+    // `huemix --pick`: one pick from the screen instead of the window.
+    std::optional<PickRequest> pick;
     // Where Qt's own options and their values stand among the arguments:
     // what the application object is given besides the program's name.
     QList<int> qtArguments;

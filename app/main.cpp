@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/PickRun.h"
 #include "desktop/ApplicationName.h"
 #include "desktop/DisplayOpen.h"
 #include "desktop/ProcessEnd.h"
@@ -54,6 +55,11 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(HUEMIX_VERSION));
     huemix::installTranslations();
     applyDialogLook(*app);
+    if (line.pick) {
+        const int status = runPick(*line.pick);
+        endProcessOnWayland(status);
+        return status;
+    }
     static CMixerApp theApp;
     theApp.m_start = line.start;
     const int status = theApp.InitInstance() ? app->exec() : 0;

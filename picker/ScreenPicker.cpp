@@ -158,6 +158,8 @@ void ScreenPicker::readArea()
     m_color = color;
     m_texts = texts;
     repaint();
+    if (!texts.code.isEmpty())
+        m_name.follow(toColorRef(color), texts.code);
 }
 
 void ScreenPicker::settled()
@@ -194,6 +196,7 @@ void ScreenPicker::finish()
 {
     m_picking = false;
     m_settle.stop();
+    m_name.stop();
     m_grabRetry.stop();
     releaseMouse();
     releaseKeyboard();

@@ -2,6 +2,7 @@
 
 #include "mixer/CodeStyle.h"
 #include "mixer/Color.h"
+#include "picker/LoupeName.h"
 #include "picker/PickerLoupe.h"
 
 #include <QImage>
@@ -84,4 +85,6 @@ private:
     int m_grabTries = 0;
     bool m_mouseHeld = false;
     bool m_keyboardHeld = false;
+    // What a screen reader hears once the hot spot rests.
+    LoupeName m_name{this};
 };

@@ -480,61 +480,6 @@ Die Palette wird nicht geladen.</translation>
         <translation>Option &apos;%1&apos; braucht einen Wert.</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [--] [COLOUR] [FILE]
-Mix an RGB colour and copy it as text, in a window of its own.
-
-Options:
-  -h, --help     Show this help and exit.
-  -v, --version  Show the version and exit.
-  --             End the options: a COLOUR or FILE that starts with &apos;-&apos;
-                 comes after it.
-Qt&apos;s own options, such as -platform NAME, -display NAME or -style NAME,
-are passed on to Qt.
-
-Arguments:
-  COLOUR         Start with this colour: #3399ff, rgb(51,153,255), red, or
-                 any text one of the templates makes.
-  FILE           Load this palette file, as Load does.
-A single argument is the FILE when a file of that name exists, else the COLOUR.
-
-Exit status:
-  0  the window was closed, or the help or the version was shown;
-  1  no display could be opened for the window;
-  2  the command line cannot be read: one line on standard error says why.
-
-The help and the version need no display; the window needs one.
-The whole manual: man huemix
-</source>
-        <translation>Aufruf: %1 [OPTION]... [--] [FARBE] [DATEI]
-Mischt eine RGB-Farbe in einem eigenen Fenster und kopiert sie als Text.
-
-Optionen:
-  -h, --help     Diese Hilfe zeigen und beenden.
-  -v, --version  Die Version zeigen und beenden.
-  --             Ende der Optionen: eine FARBE oder DATEI, die mit &apos;-&apos; beginnt,
-                 steht danach.
-Qts eigene Optionen wie -platform NAME, -display NAME oder -style NAME
-werden an Qt weitergegeben.
-
-Argumente:
-  FARBE          Mit dieser Farbe starten: #3399ff, rgb(51,153,255), red oder
-                 jeder Text, den eine der Vorlagen erzeugt.
-  DATEI          Diese Palettendatei laden, wie es „Import“ tut.
-Ein einzelnes Argument ist die DATEI, wenn es eine Datei dieses Namens gibt,
-sonst die FARBE.
-
-Rückgabewert:
-  0  das Fenster wurde geschlossen, oder die Hilfe oder die Version wurde
-     gezeigt;
-  1  für das Fenster ließ sich keine Anzeige öffnen;
-  2  die Befehlszeile ist nicht lesbar: eine Zeile auf der Standardfehlerausgabe
-     sagt, warum.
-
-Hilfe und Version brauchen keine Anzeige; das Fenster braucht eine.
-Das ganze Handbuch: man huemix
-</translation>
-    </message>
-    <message>
         <source>No such file, and not a colour: &quot;%1&quot;.</source>
         <translation>Keine solche Datei und keine Farbe: „%1“.</translation>
     </message>
@@ -569,6 +514,93 @@ Das ganze Handbuch: man huemix
     <message>
         <source>Template %2 reads &quot;%1&quot; in more than one way.</source>
         <translation>Vorlage %2 liest „%1“ auf mehr als eine Weise.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] [COLOUR] [FILE]
+  or:  %1 --pick [--template N | --format TEMPLATE] [--no-copy]
+Mix an RGB colour and copy it as text, in a window of its own.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+  --             End the options: a COLOUR or FILE that starts with &apos;-&apos;
+                 comes after it.
+  --pick         Pick a colour from the screen, without the window: print the
+                 selected template&apos;s text, copy it, add it to the history.
+  --template N   With --pick: use template N (1-5) instead.
+  --format TEMPLATE
+                 With --pick: use this template instead.
+  --no-copy      With --pick: leave the clipboard alone.
+Qt&apos;s own options, such as -platform NAME, -display NAME or -style NAME,
+are passed on to Qt.
+
+Arguments:
+  COLOUR         Start with this colour: #3399ff, rgb(51,153,255), red, or
+                 any text one of the templates makes.
+  FILE           Load this palette file, as Load does.
+A single argument is the FILE when a file of that name exists, else the COLOUR.
+
+Exit status:
+  0  the window was closed, a colour was picked, or the help or version shown;
+  1  no display could be opened, or the pick was cancelled or is not possible;
+  2  the command line cannot be read: one line on standard error says why.
+
+The help and the version need no display; the window and --pick need one.
+The whole manual: man huemix
+</source>
+        <translation>Aufruf: %1 [OPTION]... [--] [FARBE] [DATEI]
+  oder:  %1 --pick [--template N | --format VORLAGE] [--no-copy]
+Mischt eine RGB-Farbe in einem eigenen Fenster und kopiert sie als Text.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+  --             Ende der Optionen: eine FARBE oder DATEI, die mit &apos;-&apos; beginnt,
+                 steht danach.
+  --pick         Eine Farbe vom Bildschirm aufnehmen, ohne das Fenster: den
+                 Text der gewählten Vorlage ausgeben und kopieren, die Farbe
+                 in den Verlauf.
+  --template N   Mit --pick: stattdessen Vorlage N (1-5) verwenden.
+  --format VORLAGE
+                 Mit --pick: stattdessen diese Vorlage verwenden.
+  --no-copy      Mit --pick: die Zwischenablage nicht anfassen.
+Qts eigene Optionen wie -platform NAME, -display NAME oder -style NAME
+werden an Qt weitergegeben.
+
+Argumente:
+  FARBE          Mit dieser Farbe starten: #3399ff, rgb(51,153,255), red oder
+                 jeder Text, den eine der Vorlagen erzeugt.
+  DATEI          Diese Palettendatei laden, wie es „Import“ tut.
+Ein einzelnes Argument ist die DATEI, wenn es eine Datei dieses Namens gibt,
+sonst die FARBE.
+
+Rückgabewert:
+  0  das Fenster wurde geschlossen, eine Farbe aufgenommen, oder die Hilfe oder
+     die Version wurde gezeigt;
+  1  es ließ sich keine Anzeige öffnen, oder die Aufnahme wurde abgebrochen oder
+     ist nicht möglich;
+  2  die Befehlszeile ist nicht lesbar: eine Zeile auf der Standardfehlerausgabe
+     sagt, warum.
+
+Hilfe und Version brauchen keine Anzeige; das Fenster und --pick brauchen eine.
+Das ganze Handbuch: man huemix
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes with &apos;--pick&apos;.</source>
+        <translation>&apos;%1&apos; gehört zu &apos;--pick&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;--pick&apos; takes no COLOUR or FILE.</source>
+        <translation>&apos;--pick&apos; nimmt weder FARBE noch DATEI.</translation>
+    </message>
+    <message>
+        <source>&apos;--template&apos; and &apos;--format&apos; exclude each other.</source>
+        <translation>&apos;--template&apos; und &apos;--format&apos; schließen einander aus.</translation>
+    </message>
+    <message>
+        <source>&apos;--template&apos; takes a number from 1 to 5, not &quot;%1&quot;.</source>
+        <translation>&apos;--template&apos; nimmt eine Zahl von 1 bis 5, nicht „%1“.</translation>
     </message>
 </context>
 <context>
@@ -674,6 +706,13 @@ Das ganze Handbuch: man huemix
     <message>
         <source>No colours yet</source>
         <translation>Noch keine Farben</translation>
+    </message>
+</context>
+<context>
+    <name>LoupeName</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -480,61 +480,6 @@ Se cancela la carga de la paleta.</translation>
         <translation>La opción &apos;%1&apos; necesita un valor.</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [--] [COLOUR] [FILE]
-Mix an RGB colour and copy it as text, in a window of its own.
-
-Options:
-  -h, --help     Show this help and exit.
-  -v, --version  Show the version and exit.
-  --             End the options: a COLOUR or FILE that starts with &apos;-&apos;
-                 comes after it.
-Qt&apos;s own options, such as -platform NAME, -display NAME or -style NAME,
-are passed on to Qt.
-
-Arguments:
-  COLOUR         Start with this colour: #3399ff, rgb(51,153,255), red, or
-                 any text one of the templates makes.
-  FILE           Load this palette file, as Load does.
-A single argument is the FILE when a file of that name exists, else the COLOUR.
-
-Exit status:
-  0  the window was closed, or the help or the version was shown;
-  1  no display could be opened for the window;
-  2  the command line cannot be read: one line on standard error says why.
-
-The help and the version need no display; the window needs one.
-The whole manual: man huemix
-</source>
-        <translation>Uso: %1 [OPCIÓN]... [--] [COLOR] [ARCHIVO]
-Mezcla un color RGB y lo copia como texto, en una ventana propia.
-
-Opciones:
-  -h, --help     Muestra esta ayuda y termina.
-  -v, --version  Muestra la versión y termina.
-  --             Termina las opciones: un COLOR o ARCHIVO que empieza por &apos;-&apos;
-                 va después.
-Las opciones propias de Qt, como -platform NOMBRE, -display NOMBRE o -style
-NOMBRE,
-se pasan a Qt.
-
-Argumentos:
-  COLOR          Empieza con este color: #3399ff, rgb(51,153,255), red, o
-                 cualquier texto que produzca una de las plantillas.
-  ARCHIVO        Carga este archivo de paleta, como hace «Cargar».
-Un único argumento es el ARCHIVO si existe un archivo con ese nombre; si no, el
-COLOR.
-
-Estado de salida:
-  0  se cerró la ventana, o se mostró la ayuda o la versión;
-  1  no se pudo abrir ninguna pantalla para la ventana;
-  2  no se puede leer la línea de órdenes: una línea en la salida de error dice
-     por qué.
-
-La ayuda y la versión no necesitan pantalla; la ventana sí.
-El manual completo: man huemix
-</translation>
-    </message>
-    <message>
         <source>No such file, and not a colour: &quot;%1&quot;.</source>
         <translation>No existe tal archivo, y no es un color: «%1».</translation>
     </message>
@@ -569,6 +514,92 @@ El manual completo: man huemix
     <message>
         <source>Template %2 reads &quot;%1&quot; in more than one way.</source>
         <translation>La plantilla %2 lee «%1» de más de una manera.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] [COLOUR] [FILE]
+  or:  %1 --pick [--template N | --format TEMPLATE] [--no-copy]
+Mix an RGB colour and copy it as text, in a window of its own.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+  --             End the options: a COLOUR or FILE that starts with &apos;-&apos;
+                 comes after it.
+  --pick         Pick a colour from the screen, without the window: print the
+                 selected template&apos;s text, copy it, add it to the history.
+  --template N   With --pick: use template N (1-5) instead.
+  --format TEMPLATE
+                 With --pick: use this template instead.
+  --no-copy      With --pick: leave the clipboard alone.
+Qt&apos;s own options, such as -platform NAME, -display NAME or -style NAME,
+are passed on to Qt.
+
+Arguments:
+  COLOUR         Start with this colour: #3399ff, rgb(51,153,255), red, or
+                 any text one of the templates makes.
+  FILE           Load this palette file, as Load does.
+A single argument is the FILE when a file of that name exists, else the COLOUR.
+
+Exit status:
+  0  the window was closed, a colour was picked, or the help or version shown;
+  1  no display could be opened, or the pick was cancelled or is not possible;
+  2  the command line cannot be read: one line on standard error says why.
+
+The help and the version need no display; the window and --pick need one.
+The whole manual: man huemix
+</source>
+        <translation>Uso: %1 [OPCIÓN]... [--] [COLOR] [ARCHIVO]
+  o:  %1 --pick [--template N | --format PLANTILLA] [--no-copy]
+Mezcla un color RGB y lo copia como texto, en una ventana propia.
+
+Opciones:
+  -h, --help     Muestra esta ayuda y termina.
+  -v, --version  Muestra la versión y termina.
+  --             Termina las opciones: un COLOR o ARCHIVO que empieza por &apos;-&apos;
+                 va después.
+  --pick         Toma un color de la pantalla, sin la ventana: muestra el texto
+                 de la plantilla elegida, lo copia y añade el color al
+                 historial.
+  --template N   Con --pick: usa en su lugar la plantilla N (1-5).
+  --format PLANTILLA
+                 Con --pick: usa en su lugar esta plantilla.
+  --no-copy      Con --pick: no toca el portapapeles.
+Las opciones propias de Qt, como -platform NOMBRE, -display NOMBRE o -style
+NOMBRE,
+se pasan a Qt.
+
+Argumentos:
+  COLOR          Empieza con este color: #3399ff, rgb(51,153,255), red, o
+                 cualquier texto que produzca una de las plantillas.
+  ARCHIVO        Carga este archivo de paleta, como hace «Cargar».
+Un único argumento es el ARCHIVO si existe un archivo con ese nombre; si no, el
+COLOR.
+
+Estado de salida:
+  0  se cerró la ventana, se tomó un color, o se mostró la ayuda o la versión;
+  1  no se pudo abrir ninguna pantalla, o la toma se canceló o no es posible;
+  2  no se puede leer la línea de órdenes: una línea en la salida de error dice
+     por qué.
+
+La ayuda y la versión no necesitan pantalla; la ventana y --pick sí.
+El manual completo: man huemix
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes with &apos;--pick&apos;.</source>
+        <translation>&apos;%1&apos; va con &apos;--pick&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;--pick&apos; takes no COLOUR or FILE.</source>
+        <translation>&apos;--pick&apos; no admite COLOR ni ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>&apos;--template&apos; and &apos;--format&apos; exclude each other.</source>
+        <translation>&apos;--template&apos; y &apos;--format&apos; se excluyen entre sí.</translation>
+    </message>
+    <message>
+        <source>&apos;--template&apos; takes a number from 1 to 5, not &quot;%1&quot;.</source>
+        <translation>&apos;--template&apos; admite un número del 1 al 5, no «%1».</translation>
     </message>
 </context>
 <context>
@@ -674,6 +705,13 @@ El manual completo: man huemix
     <message>
         <source>No colours yet</source>
         <translation>Aún no hay colores</translation>
+    </message>
+</context>
+<context>
+    <name>LoupeName</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -480,62 +480,6 @@ Le chargement de la palette est annulé.</translation>
         <translation>L&apos;option &apos;%1&apos; demande une valeur.</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [--] [COLOUR] [FILE]
-Mix an RGB colour and copy it as text, in a window of its own.
-
-Options:
-  -h, --help     Show this help and exit.
-  -v, --version  Show the version and exit.
-  --             End the options: a COLOUR or FILE that starts with &apos;-&apos;
-                 comes after it.
-Qt&apos;s own options, such as -platform NAME, -display NAME or -style NAME,
-are passed on to Qt.
-
-Arguments:
-  COLOUR         Start with this colour: #3399ff, rgb(51,153,255), red, or
-                 any text one of the templates makes.
-  FILE           Load this palette file, as Load does.
-A single argument is the FILE when a file of that name exists, else the COLOUR.
-
-Exit status:
-  0  the window was closed, or the help or the version was shown;
-  1  no display could be opened for the window;
-  2  the command line cannot be read: one line on standard error says why.
-
-The help and the version need no display; the window needs one.
-The whole manual: man huemix
-</source>
-        <translation>Utilisation : %1 [OPTION]... [--] [COULEUR] [FICHIER]
-Mélange une couleur RVB et la copie sous forme de texte, dans une fenêtre à
-elle.
-
-Options :
-  -h, --help     Affiche cette aide et quitte.
-  -v, --version  Affiche la version et quitte.
-  --             Termine les options : une COULEUR ou un FICHIER qui commence
-                 par &apos;-&apos;
-                 vient après.
-Les options propres à Qt, comme -platform NOM, -display NOM ou -style NOM,
-sont transmises à Qt.
-
-Arguments :
-  COULEUR        Démarre avec cette couleur : #3399ff, rgb(51,153,255), red, ou
-                 tout texte que produit l&apos;un des modèles.
-  FICHIER        Charge ce fichier de palette, comme le fait « Ouvrir ».
-Un seul argument est le FICHIER quand un fichier de ce nom existe, sinon la
-COULEUR.
-
-Code de retour :
-  0  la fenêtre a été fermée, ou l&apos;aide ou la version a été affichée ;
-  1  aucun affichage n&apos;a pu être ouvert pour la fenêtre ;
-  2  la ligne de commande est illisible : une ligne sur la sortie d&apos;erreur dit
-     pourquoi.
-
-L&apos;aide et la version n&apos;ont pas besoin d&apos;affichage ; la fenêtre, si.
-Le manuel complet : man huemix
-</translation>
-    </message>
-    <message>
         <source>No such file, and not a colour: &quot;%1&quot;.</source>
         <translation>Aucun fichier de ce nom, et pas une couleur : « %1 ».</translation>
     </message>
@@ -570,6 +514,94 @@ Le manuel complet : man huemix
     <message>
         <source>Template %2 reads &quot;%1&quot; in more than one way.</source>
         <translation>Le modèle %2 lit « %1 » de plus d’une façon.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] [COLOUR] [FILE]
+  or:  %1 --pick [--template N | --format TEMPLATE] [--no-copy]
+Mix an RGB colour and copy it as text, in a window of its own.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+  --             End the options: a COLOUR or FILE that starts with &apos;-&apos;
+                 comes after it.
+  --pick         Pick a colour from the screen, without the window: print the
+                 selected template&apos;s text, copy it, add it to the history.
+  --template N   With --pick: use template N (1-5) instead.
+  --format TEMPLATE
+                 With --pick: use this template instead.
+  --no-copy      With --pick: leave the clipboard alone.
+Qt&apos;s own options, such as -platform NAME, -display NAME or -style NAME,
+are passed on to Qt.
+
+Arguments:
+  COLOUR         Start with this colour: #3399ff, rgb(51,153,255), red, or
+                 any text one of the templates makes.
+  FILE           Load this palette file, as Load does.
+A single argument is the FILE when a file of that name exists, else the COLOUR.
+
+Exit status:
+  0  the window was closed, a colour was picked, or the help or version shown;
+  1  no display could be opened, or the pick was cancelled or is not possible;
+  2  the command line cannot be read: one line on standard error says why.
+
+The help and the version need no display; the window and --pick need one.
+The whole manual: man huemix
+</source>
+        <translation>Utilisation : %1 [OPTION]... [--] [COULEUR] [FICHIER]
+  ou :  %1 --pick [--template N | --format MODÈLE] [--no-copy]
+Mélange une couleur RVB et la copie sous forme de texte, dans une fenêtre à
+elle.
+
+Options :
+  -h, --help     Affiche cette aide et quitte.
+  -v, --version  Affiche la version et quitte.
+  --             Termine les options : une COULEUR ou un FICHIER qui commence
+                 par &apos;-&apos;
+                 vient après.
+  --pick         Prélève une couleur à l&apos;écran, sans la fenêtre : affiche le
+                 texte du modèle choisi, le copie, l&apos;ajoute à l&apos;historique.
+  --template N   Avec --pick : utilise plutôt le modèle N (1-5).
+  --format MODÈLE
+                 Avec --pick : utilise plutôt ce modèle.
+  --no-copy      Avec --pick : laisse le presse-papiers tel quel.
+Les options propres à Qt, comme -platform NOM, -display NOM ou -style NOM,
+sont transmises à Qt.
+
+Arguments :
+  COULEUR        Démarre avec cette couleur : #3399ff, rgb(51,153,255), red, ou
+                 tout texte que produit l&apos;un des modèles.
+  FICHIER        Charge ce fichier de palette, comme le fait « Ouvrir ».
+Un seul argument est le FICHIER quand un fichier de ce nom existe, sinon la
+COULEUR.
+
+Code de retour :
+  0  la fenêtre a été fermée, une couleur prélevée, ou l&apos;aide ou la version
+     affichée ;
+  1  aucun affichage n&apos;a pu être ouvert, ou le prélèvement a été annulé ou est
+     impossible ;
+  2  la ligne de commande est illisible : une ligne sur la sortie d&apos;erreur dit
+     pourquoi.
+
+L&apos;aide et la version n&apos;ont pas besoin d&apos;affichage ; la fenêtre et --pick, si.
+Le manuel complet : man huemix
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes with &apos;--pick&apos;.</source>
+        <translation>&apos;%1&apos; va avec &apos;--pick&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;--pick&apos; takes no COLOUR or FILE.</source>
+        <translation>&apos;--pick&apos; ne prend ni COULEUR ni FICHIER.</translation>
+    </message>
+    <message>
+        <source>&apos;--template&apos; and &apos;--format&apos; exclude each other.</source>
+        <translation>&apos;--template&apos; et &apos;--format&apos; s&apos;excluent l&apos;un l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>&apos;--template&apos; takes a number from 1 to 5, not &quot;%1&quot;.</source>
+        <translation>&apos;--template&apos; prend un nombre de 1 à 5, pas « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -675,6 +707,13 @@ Le manuel complet : man huemix
     <message>
         <source>No colours yet</source>
         <translation>Aucune couleur pour l’instant</translation>
+    </message>
+</context>
+<context>
+    <name>LoupeName</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -479,58 +479,6 @@
         <translation>オプション &apos;%1&apos; には値が必要です。</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [--] [COLOUR] [FILE]
-Mix an RGB colour and copy it as text, in a window of its own.
-
-Options:
-  -h, --help     Show this help and exit.
-  -v, --version  Show the version and exit.
-  --             End the options: a COLOUR or FILE that starts with &apos;-&apos;
-                 comes after it.
-Qt&apos;s own options, such as -platform NAME, -display NAME or -style NAME,
-are passed on to Qt.
-
-Arguments:
-  COLOUR         Start with this colour: #3399ff, rgb(51,153,255), red, or
-                 any text one of the templates makes.
-  FILE           Load this palette file, as Load does.
-A single argument is the FILE when a file of that name exists, else the COLOUR.
-
-Exit status:
-  0  the window was closed, or the help or the version was shown;
-  1  no display could be opened for the window;
-  2  the command line cannot be read: one line on standard error says why.
-
-The help and the version need no display; the window needs one.
-The whole manual: man huemix
-</source>
-        <translation>使い方: %1 [オプション]... [--] [色] [ファイル]
-RGB の色を専用のウィンドウで混ぜ合わせて、テキストとしてコピーします。
-
-オプション:
-  -h, --help     このヘルプを表示して終了します。
-  -v, --version  バージョンを表示して終了します。
-  --             オプションの終わり: &apos;-&apos; で始まる色やファイルは
-                 この後に書きます。
-Qt 自身のオプション (-platform 名前、-display 名前、-style 名前 など) は
-Qt に渡されます。
-
-引数:
-  色             この色で起動します: #3399ff、rgb(51,153,255)、red、または
-                 テンプレートが作るテキスト。
-  ファイル       このパレットファイルを Load ボタンと同じように読み込みます。
-引数が一つのときは、その名前のファイルがあればファイル、なければ色です。
-
-終了ステータス:
-  0  ウィンドウが閉じられた、またはヘルプかバージョンを表示した
-  1  ウィンドウのためのディスプレイを開けなかった
-  2  コマンドラインを読めない (理由は標準エラーの一行に出ます)
-
-ヘルプとバージョンにはディスプレイは不要ですが、ウィンドウには必要です。
-マニュアル全体: man huemix
-</translation>
-    </message>
-    <message>
         <source>No such file, and not a colour: &quot;%1&quot;.</source>
         <translation>そのファイルはなく、色でもありません:「%1」。</translation>
     </message>
@@ -565,6 +513,88 @@ Qt に渡されます。
     <message>
         <source>Template %2 reads &quot;%1&quot; in more than one way.</source>
         <translation>テンプレート %2 は「%1」を複数の色に読めます。</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] [COLOUR] [FILE]
+  or:  %1 --pick [--template N | --format TEMPLATE] [--no-copy]
+Mix an RGB colour and copy it as text, in a window of its own.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+  --             End the options: a COLOUR or FILE that starts with &apos;-&apos;
+                 comes after it.
+  --pick         Pick a colour from the screen, without the window: print the
+                 selected template&apos;s text, copy it, add it to the history.
+  --template N   With --pick: use template N (1-5) instead.
+  --format TEMPLATE
+                 With --pick: use this template instead.
+  --no-copy      With --pick: leave the clipboard alone.
+Qt&apos;s own options, such as -platform NAME, -display NAME or -style NAME,
+are passed on to Qt.
+
+Arguments:
+  COLOUR         Start with this colour: #3399ff, rgb(51,153,255), red, or
+                 any text one of the templates makes.
+  FILE           Load this palette file, as Load does.
+A single argument is the FILE when a file of that name exists, else the COLOUR.
+
+Exit status:
+  0  the window was closed, a colour was picked, or the help or version shown;
+  1  no display could be opened, or the pick was cancelled or is not possible;
+  2  the command line cannot be read: one line on standard error says why.
+
+The help and the version need no display; the window and --pick need one.
+The whole manual: man huemix
+</source>
+        <translation>使い方: %1 [オプション]... [--] [色] [ファイル]
+  または: %1 --pick [--template N | --format テンプレート] [--no-copy]
+RGB の色を専用のウィンドウで混ぜ合わせて、テキストとしてコピーします。
+
+オプション:
+  -h, --help     このヘルプを表示して終了します。
+  -v, --version  バージョンを表示して終了します。
+  --             オプションの終わり: &apos;-&apos; で始まる色やファイルは
+                 この後に書きます。
+  --pick         ウィンドウを開かずに画面から色を取得し、選択中の
+                 テンプレートのテキストを出力してコピーし、履歴に加えます。
+  --template N   --pick と共に: 代わりにテンプレート N (1-5) を使います。
+  --format テンプレート
+                 --pick と共に: 代わりにこのテンプレートを使います。
+  --no-copy      --pick と共に: クリップボードには触れません。
+Qt 自身のオプション (-platform 名前、-display 名前、-style 名前 など) は
+Qt に渡されます。
+
+引数:
+  色             この色で起動します: #3399ff、rgb(51,153,255)、red、または
+                 テンプレートが作るテキスト。
+  ファイル       このパレットファイルを Load ボタンと同じように読み込みます。
+引数が一つのときは、その名前のファイルがあればファイル、なければ色です。
+
+終了ステータス:
+  0  ウィンドウが閉じられた、色を取得した、またはヘルプかバージョンを表示した
+  1  ディスプレイを開けなかった、または色の取得が取り消されたかできなかった
+  2  コマンドラインを読めない (理由は標準エラーの一行に出ます)
+
+ヘルプとバージョンにはディスプレイは不要です。ウィンドウと --pick には必要です。
+マニュアル全体: man huemix
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes with &apos;--pick&apos;.</source>
+        <translation>&apos;%1&apos; は &apos;--pick&apos; と共に使います。</translation>
+    </message>
+    <message>
+        <source>&apos;--pick&apos; takes no COLOUR or FILE.</source>
+        <translation>&apos;--pick&apos; には色もファイルも指定できません。</translation>
+    </message>
+    <message>
+        <source>&apos;--template&apos; and &apos;--format&apos; exclude each other.</source>
+        <translation>&apos;--template&apos; と &apos;--format&apos; は同時に使えません。</translation>
+    </message>
+    <message>
+        <source>&apos;--template&apos; takes a number from 1 to 5, not &quot;%1&quot;.</source>
+        <translation>&apos;--template&apos; には 1 から 5 の数を指定します (「%1」ではなく)。</translation>
     </message>
 </context>
 <context>
@@ -670,6 +700,13 @@ Qt に渡されます。
     <message>
         <source>No colours yet</source>
         <translation>まだ色はありません</translation>
+    </message>
+</context>
+<context>
+    <name>LoupeName</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>

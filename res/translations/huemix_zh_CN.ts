@@ -479,58 +479,6 @@
         <translation>选项“%1”需要一个值。</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [--] [COLOUR] [FILE]
-Mix an RGB colour and copy it as text, in a window of its own.
-
-Options:
-  -h, --help     Show this help and exit.
-  -v, --version  Show the version and exit.
-  --             End the options: a COLOUR or FILE that starts with &apos;-&apos;
-                 comes after it.
-Qt&apos;s own options, such as -platform NAME, -display NAME or -style NAME,
-are passed on to Qt.
-
-Arguments:
-  COLOUR         Start with this colour: #3399ff, rgb(51,153,255), red, or
-                 any text one of the templates makes.
-  FILE           Load this palette file, as Load does.
-A single argument is the FILE when a file of that name exists, else the COLOUR.
-
-Exit status:
-  0  the window was closed, or the help or the version was shown;
-  1  no display could be opened for the window;
-  2  the command line cannot be read: one line on standard error says why.
-
-The help and the version need no display; the window needs one.
-The whole manual: man huemix
-</source>
-        <translation>用法：%1 [选项]... [--] [颜色] [文件]
-在独立窗口中混合一种 RGB 颜色并以文本形式复制。
-
-选项：
-  -h, --help     显示此帮助并退出。
-  -v, --version  显示版本并退出。
-  --             结束选项：以“-”开头的颜色或文件
-                 写在它之后。
-Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
-会传给 Qt。
-
-参数：
-  颜色           以此颜色启动：#3399ff、rgb(51,153,255)、red，或
-                 任一模板生成的文本。
-  文件           载入此调色板文件，与“载入”按钮相同。
-只有一个参数时，若存在该名称的文件则为文件，否则为颜色。
-
-退出状态：
-  0  窗口已关闭，或已显示帮助或版本；
-  1  无法为窗口打开显示；
-  2  无法读取命令行：标准错误输出中的一行说明原因。
-
-帮助和版本不需要显示；窗口需要。
-完整手册：man huemix
-</translation>
-    </message>
-    <message>
         <source>No such file, and not a colour: &quot;%1&quot;.</source>
         <translation>没有该文件，也不是颜色：“%1”。</translation>
     </message>
@@ -565,6 +513,88 @@ Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
     <message>
         <source>Template %2 reads &quot;%1&quot; in more than one way.</source>
         <translation>模板 %2 可以把“%1”读成不止一种颜色。</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [--] [COLOUR] [FILE]
+  or:  %1 --pick [--template N | --format TEMPLATE] [--no-copy]
+Mix an RGB colour and copy it as text, in a window of its own.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+  --             End the options: a COLOUR or FILE that starts with &apos;-&apos;
+                 comes after it.
+  --pick         Pick a colour from the screen, without the window: print the
+                 selected template&apos;s text, copy it, add it to the history.
+  --template N   With --pick: use template N (1-5) instead.
+  --format TEMPLATE
+                 With --pick: use this template instead.
+  --no-copy      With --pick: leave the clipboard alone.
+Qt&apos;s own options, such as -platform NAME, -display NAME or -style NAME,
+are passed on to Qt.
+
+Arguments:
+  COLOUR         Start with this colour: #3399ff, rgb(51,153,255), red, or
+                 any text one of the templates makes.
+  FILE           Load this palette file, as Load does.
+A single argument is the FILE when a file of that name exists, else the COLOUR.
+
+Exit status:
+  0  the window was closed, a colour was picked, or the help or version shown;
+  1  no display could be opened, or the pick was cancelled or is not possible;
+  2  the command line cannot be read: one line on standard error says why.
+
+The help and the version need no display; the window and --pick need one.
+The whole manual: man huemix
+</source>
+        <translation>用法：%1 [选项]... [--] [颜色] [文件]
+  或：  %1 --pick [--template N | --format 模板] [--no-copy]
+在独立窗口中混合一种 RGB 颜色并以文本形式复制。
+
+选项：
+  -h, --help     显示此帮助并退出。
+  -v, --version  显示版本并退出。
+  --             结束选项：以“-”开头的颜色或文件
+                 写在它之后。
+  --pick         不打开窗口，从屏幕取色：输出所选模板的文本，复制它，
+                 并把颜色加入历史记录。
+  --template N   与 --pick 一起：改用模板 N（1-5）。
+  --format 模板
+                 与 --pick 一起：改用此模板。
+  --no-copy      与 --pick 一起：不改动剪贴板。
+Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
+会传给 Qt。
+
+参数：
+  颜色           以此颜色启动：#3399ff、rgb(51,153,255)、red，或
+                 任一模板生成的文本。
+  文件           载入此调色板文件，与“载入”按钮相同。
+只有一个参数时，若存在该名称的文件则为文件，否则为颜色。
+
+退出状态：
+  0  窗口已关闭、已取色，或已显示帮助或版本；
+  1  无法打开显示，或取色被取消或无法进行；
+  2  无法读取命令行：标准错误输出中的一行说明原因。
+
+帮助和版本不需要显示；窗口和 --pick 需要。
+完整手册：man huemix
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes with &apos;--pick&apos;.</source>
+        <translation>&apos;%1&apos; 须与 &apos;--pick&apos; 一起使用。</translation>
+    </message>
+    <message>
+        <source>&apos;--pick&apos; takes no COLOUR or FILE.</source>
+        <translation>&apos;--pick&apos; 不接受颜色或文件。</translation>
+    </message>
+    <message>
+        <source>&apos;--template&apos; and &apos;--format&apos; exclude each other.</source>
+        <translation>&apos;--template&apos; 与 &apos;--format&apos; 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>&apos;--template&apos; takes a number from 1 to 5, not &quot;%1&quot;.</source>
+        <translation>&apos;--template&apos; 须为 1 到 5 的数字，而不是“%1”。</translation>
     </message>
 </context>
 <context>
@@ -670,6 +700,13 @@ Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
     <message>
         <source>No colours yet</source>
         <translation>还没有颜色</translation>
+    </message>
+</context>
+<context>
+    <name>LoupeName</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,11 @@ huemix_add_wayland_test(e2e_wayland_copy_and_options wayland-copy-and-options.sh
 huemix_add_wayland_test(e2e_wayland_panel wayland-panel.sh)
 huemix_add_wayland_test(e2e_wayland_help wayland-help.sh)
 huemix_add_wayland_test(e2e_wayland_pick_color wayland-pick-color.sh)
+# `huemix --pick`: "refuses" while the only Wayland picker is the portal's
+# PickColor, which sway's portals lack; "picks" where the program reads the
+# screen itself.
+huemix_add_wayland_test(e2e_wayland_pick_command wayland-pick-command.sh)
+set_property(TEST e2e_wayland_pick_command APPEND PROPERTY ENVIRONMENT HUEMIX_WAYLAND_PICK=refuses)
 
 # Scripts that need a pointer get rfb_pointer too (wayland-lib.sh, wl_start_pointer).
 add_executable(rfb_pointer rfb_pointer.cpp)

@@ -43,6 +43,12 @@ check "desktop entry" desktop-file-validate "$res/huemix.desktop"
 expect "desktop entry without a hint" "$(desktop-file-validate "$res/huemix.desktop" 2>&1)" ""
 check "menu categories" grep -qx "Categories=Graphics;" "$res/huemix.desktop"
 check "menu entry takes a file" grep -qx "Exec=huemix %f" "$res/huemix.desktop"
+# The menu entry's action for a pick from the screen, as a desktop offers it
+# beside the entry: listed, and running `huemix --pick`.
+pick_action() { sed -n '/^\[Desktop Action pick\]$/,/^\[/p' "$res/huemix.desktop"; }
+check "menu entry lists its action" grep -qx "Actions=pick;" "$res/huemix.desktop"
+expect "the action's command" "$(pick_action | sed -n 's/^Exec=//p')" "huemix --pick"
+expect "the action's name" "$(pick_action | sed -n 's/^Name=//p')" "Pick a colour"
 check "metainfo" appstreamcli validate --no-net "$made/huemix.metainfo.xml"
 check "MIME types" xmllint --noout "$res/huemix.mime.xml"
 check "man page" groff -man -ww -z "$made/huemix.1"
@@ -67,6 +73,7 @@ for lang in de es fr ja zh_CN; do
     for key in Name GenericName Comment Keywords; do
         check "menu entry's $key[$lang]" grep -q "^$key\[$lang\]=." "$res/huemix.desktop"
     done
+    expect "the action's name in $lang" "$(pick_action | grep -c "^Name\[$lang\]=.")" 1
     for element in name summary; do
         check "metainfo's $element in $lang" \
             xmllint --xpath "//component/$element[@xml:lang='$lang']/text()" "$made/huemix.metainfo.xml"

@@ -121,6 +121,29 @@ void TestCommandLine::endsBeforeAnyWindow_data()
     addRun("-platform --help", {"-platform", "--help"}, 2, nothing, ownAsValue);
     addRun("a Qt option without its value", {"-display"}, 2, nothing,
            "huemix: Option '-display' needs a value." + kTry);
+    // A pick from the screen: the options that go with it, and what it cannot take.
+    const QString noPick = QStringLiteral(" goes with '--pick'.") + kTry;
+    addRun("--no-copy without --pick", {"--no-copy"}, 2, nothing, "huemix: '--no-copy'" + noPick);
+    addRun("--template without --pick", {"-template", "2", "red"}, 2, nothing, "huemix: '-template'" + noPick);
+    addRun("--format without --pick", {"--format=%r", "--no-copy"}, 2, nothing, "huemix: '--format'" + noPick);
+    addRun("--pick with a colour", {"--pick", "red"}, 2, nothing, "huemix: '--pick' takes no COLOUR or FILE." + kTry);
+    addRun("--pick with a file, after --", {"--pick", "--", "-a.pa"}, 2, nothing,
+           "huemix: '--pick' takes no COLOUR or FILE." + kTry);
+    addRun("--template and --format", {"--pick", "--template", "1", "--format", "x"}, 2, nothing,
+           "huemix: '--template' and '--format' exclude each other." + kTry);
+    for (const char* number : {"0", "6", "+1", "01", "", "two"})
+        addRun(qPrintable(QStringLiteral("--template %1").arg(QLatin1String(number))),
+               {"--pick", QStringLiteral("--template=") + QLatin1String(number)}, 2, nothing,
+               QStringLiteral("huemix: '--template' takes a number from 1 to 5, not \"%1\".").arg(QLatin1String(number))
+                   + kTry);
+    addRun("--format without its value", {"--pick", "--format"}, 2, nothing,
+           "huemix: Option '--format' needs a value." + kTry);
+    addRun("--pick with a value", {"--pick=1"}, 2, nothing, "huemix: Unexpected value after '--pick'." + kTry);
+    addRun("--no-copy with a value", {"--pick", "--no-copy=yes"}, 2, nothing,
+           "huemix: Unexpected value after '--no-copy'." + kTry);
+    addRun("--help after --pick", {"--pick", "--template", "3", "--help"}, 0, kHelp, "");
+    addRun("--pick, no display", {"--pick", "--template", "3", "--no-copy"}, Where::NoDisplay, QByteArray(), 1, nothing,
+           "huemix: cannot open a display (DISPLAY and WAYLAND_DISPLAY are not set)." + kTry);
     // Arguments.
     addRun("no colour, no such file", {"#3399fg"}, 2, nothing,
            "huemix: No such file, and not a colour: \"#3399fg\"." + kTry);

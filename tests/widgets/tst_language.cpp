@@ -61,18 +61,28 @@ bool isJapanese() { return kExpected == QLatin1String("ja"); }
 bool isChinese() { return kExpected == QLatin1String("zh_CN"); }
 bool isEnglish() { return kExpected == QLatin1String("en"); }
 
-const QString kHelpC = QStringLiteral(
-    "Usage: huemix [OPTION]... [--] [COLOUR] [FILE]\nMix an RGB colour and copy it as text, in a window of its own.\n\n"
-    "Options:\n  -h, --help     Show this help and exit.\n  -v, --version  Show the version and exit.\n"
-    "  --             End the options: a COLOUR or FILE that starts with '-'\n                 comes after it.\n"
-    "Qt's own options, such as -platform NAME, -display NAME or -style NAME,\nare passed on to Qt.\n\n"
-    "Arguments:\n  COLOUR         Start with this colour: #3399ff, rgb(51,153,255), red, or\n"
-    "                 any text one of the templates makes.\n  FILE           Load this palette file, as Load does.\n"
-    "A single argument is the FILE when a file of that name exists, else the COLOUR.\n\n"
-    "Exit status:\n  0  the window was closed, or the help or the version was shown;\n"
-    "  1  no display could be opened for the window;\n"
-    "  2  the command line cannot be read: one line on standard error says why.\n\n"
-    "The help and the version need no display; the window needs one.\nThe whole manual: man huemix\n");
+const QString kHelpC =
+    QStringLiteral("Usage: huemix [OPTION]... [--] [COLOUR] [FILE]\n"
+                   "  or:  huemix --pick [--template N | --format TEMPLATE] [--no-copy]\n"
+                   "Mix an RGB colour and copy it as text, in a window of its own.\n\nOptions:\n"
+                   "  -h, --help     Show this help and exit.\n  -v, --version  Show the version and exit.\n"
+                   "  --             End the options: a COLOUR or FILE that starts with '-'\n"
+                   "                 comes after it.\n"
+                   "  --pick         Pick a colour from the screen, without the window: print the\n"
+                   "                 selected template's text, copy it, add it to the history.\n"
+                   "  --template N   With --pick: use template N (1-5) instead.\n  --format TEMPLATE\n"
+                   "                 With --pick: use this template instead.\n"
+                   "  --no-copy      With --pick: leave the clipboard alone.\n"
+                   "Qt's own options, such as -platform NAME, -display NAME or -style NAME,\nare passed on to Qt.\n\n"
+                   "Arguments:\n  COLOUR         Start with this colour: #3399ff, rgb(51,153,255), red, or\n"
+                   "                 any text one of the templates makes.\n"
+                   "  FILE           Load this palette file, as Load does.\n"
+                   "A single argument is the FILE when a file of that name exists, else the COLOUR.\n\nExit status:\n"
+                   "  0  the window was closed, a colour was picked, or the help or version shown;\n"
+                   "  1  no display could be opened, or the pick was cancelled or is not possible;\n"
+                   "  2  the command line cannot be read: one line on standard error says why.\n\n"
+                   "The help and the version need no display; the window and --pick need one.\n"
+                   "The whole manual: man huemix\n");
 
 // Copy as shows the colour, white at first, in forms of no language.
 const QStringList kCopyAsOfWhite = {QStringLiteral("#ffffff"),
@@ -576,8 +586,8 @@ void TestLanguage::helpTextIsTheLanguages()
         QVERIFY(!hasCjk(text));
 }
 
-// --help within a terminal's 80 columns, a wide character taking two; no
-// blank after a full stop that is itself wide.
+// --help within a terminal's 80 columns, a wide character taking two; in the
+// help and on standard error no blank after a full stop that is itself wide.
 void TestLanguage::commandLineReadsInATerminal()
 {
     const QString help = programOutput({QStringLiteral("--help")}, false).texts.join(QString());
@@ -593,6 +603,7 @@ void TestLanguage::commandLineReadsInATerminal()
             columns += wide(c.unicode()) ? 2 : 1;
         QVERIFY2(columns <= 80, qPrintable(line));
     }
+    QVERIFY2(!help.contains(QStringLiteral("\u3002 ")), qPrintable(help));
     QVERIFY2(!error.contains(QStringLiteral("\u3002 ")), qPrintable(error));
 }
 
