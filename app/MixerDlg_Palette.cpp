@@ -120,7 +120,11 @@ void CMixerDlg::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
 }
 
-void CMixerDlg::StorePaletteEntry(int index) { m_state.setPaletteEntry(index, CurrentColor()); }
+void CMixerDlg::StorePaletteEntry(int index)
+{
+    m_state.setPaletteEntry(index, CurrentColor());
+    TellStore(index);
+}
 
 void CMixerDlg::RecallPaletteEntry(int index) { SelectColor(m_state.palette()[index]); }
 

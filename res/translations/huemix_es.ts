@@ -276,6 +276,22 @@ Se cancela la carga de la paleta.</translation>
         <source>Load palette…</source>
         <translation>Abrir una paleta…</translation>
     </message>
+    <message>
+        <source>Current colour %1, %2</source>
+        <translation>Color actual %1, %2</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 copiado</translation>
+    </message>
+    <message>
+        <source>Templates shown</source>
+        <translation>Plantillas mostradas</translation>
+    </message>
+    <message>
+        <source>Templates hidden</source>
+        <translation>Plantillas ocultas</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

@@ -276,6 +276,22 @@
         <source>Load palette…</source>
         <translation>载入调色板…</translation>
     </message>
+    <message>
+        <source>Current colour %1, %2</source>
+        <translation>当前颜色 %1，%2</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>已复制 %1</translation>
+    </message>
+    <message>
+        <source>Templates shown</source>
+        <translation>已显示模板</translation>
+    </message>
+    <message>
+        <source>Templates hidden</source>
+        <translation>已隐藏模板</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
