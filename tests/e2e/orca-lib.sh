@@ -12,8 +12,10 @@
 #   orca_mark; e2e_key "$win" Tab
 #   orca_expect_speech 'Red slider 51'
 
+ORCA_LAUNCH=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/orca_launch.py
 ORCA_LOG=""
 ORCA_SCRIPT_PID=""
+ORCA_PID_FILE=""
 ORCA_MARK=0
 
 orca_setup()
@@ -36,21 +38,27 @@ orca_setup()
     ORCA_LOG="$E2E_DIR/orca.log"
     : >"$ORCA_LOG"
     # On a pseudo-terminal, where Orca writes its debug output line by line.
-    script -q -f -c "exec orca --debug-file=/dev/stdout" "$ORCA_LOG" </dev/null >/dev/null 2>&1 &
+    # The shell that script starts becomes Orca, and says its pid first.
+    # Started beside any other Orca of this user (orca_launch.py).
+    ORCA_PID_FILE="$E2E_DIR/orca.pid"
+    script -q -f -c "echo \$\$ >'$ORCA_PID_FILE'; exec /usr/bin/python3 '$ORCA_LAUNCH' --debug-file=/dev/stdout" \
+        "$ORCA_LOG" \
+        </dev/null >/dev/null 2>&1 &
     ORCA_SCRIPT_PID=$!
     e2e_poll "$E2E_TIMEOUT" orca_said 'Screen reader on.' \
         || e2e_fail "Orca did not start; its output:
 $(tail -n 40 "$ORCA_LOG")"
 }
 
-# Orca itself (the child of script), speech-dispatcher (started by Orca,
+# Orca itself (script's child), speech-dispatcher (started by Orca,
 # known by its pid file), then the bus and the program.
 orca_cleanup()
 {
     local status=$? pid pids=()
     # The script ends whatever fails here.
     set +e
-    [ -n "$ORCA_SCRIPT_PID" ] && pids+=($(pgrep -P "$ORCA_SCRIPT_PID" 2>/dev/null || true) "$ORCA_SCRIPT_PID")
+    [ -s "$ORCA_PID_FILE" ] && pids+=("$(cat "$ORCA_PID_FILE")")
+    [ -n "$ORCA_SCRIPT_PID" ] && pids+=("$ORCA_SCRIPT_PID")
     local speechd_pid="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
     [ -s "$speechd_pid" ] && pids+=("$(cat "$speechd_pid")")
     for pid in "${pids[@]}"; do
