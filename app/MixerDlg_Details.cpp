@@ -99,6 +99,7 @@ void CMixerDlg::ShowHistoryColor(huemix::Color color)
 {
     SetTrackbars(color);
     UpdateColor();
+    TellColor();
 }
 
 // At the close: the window's place, in the close's one write of the

@@ -2,9 +2,10 @@
 # What a blind user hears from Orca, Debian's screen reader, step by step:
 # Tab through the main dialog; a trackbar step, and "where am I" on it (the
 # colour's code and name); a recall and a store on the palette, each spoken
-# at once; Copy with the text it copied; the panel button with the panel's
-# new state; Ctrl+I and F6 into the details window, its name, ratio, Lc and
-# marks by Tab, the background group and the level with its value; F6 back.
+# at once; Copy with the text it copied; a paste with the colour it made;
+# the panel button with the panel's new state; Ctrl+I and F6 into the
+# details window, its name, ratio, Lc and marks by Tab, the background group
+# and the level with its value; F6 back.
 # The words are Orca's own, read from its debug output (tests/e2e/orca-lib.sh).
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
@@ -79,7 +80,14 @@ e2e_key "$win" alt+c
 e2e_expect_clipboard '#ff99ff'
 orca_expect_speech 'notification Copied #ff99ff.'
 
-# 6. The panel button says what it did.
+# 6. A paste (Ctrl+V) of a colour says the colour it made current.
+xclip -selection clipboard <<<'rgb(0 0 255)'
+orca_mark
+e2e_key "$win" ctrl+v
+e2e_expect_preview "$win" 0000ff
+orca_expect_speech 'notification Current colour #0000FF, = blue.'
+
+# 7. The panel button says what it did.
 e2e_key "$win" Tab Tab
 orca_mark
 e2e_key "$win" space
@@ -89,7 +97,7 @@ orca_mark
 e2e_key "$win" space
 orca_expect_speech 'notification Templates hidden.'
 
-# 7. Ctrl+I shows the details window beside the dialog; F6 goes into it and
+# 8. Ctrl+I shows the details window beside the dialog; F6 goes into it and
 #    Orca reads the window, then its first stop: the colour's nearest name.
 e2e_key "$win" ctrl+i
 details=$(e2e_wait_window '^Colour details$')
@@ -97,27 +105,27 @@ orca_mark
 e2e_key "$win" F6
 e2e_poll "$E2E_TIMEOUT" e2e_is_active "$details" || e2e_fail "F6 did not activate the details window"
 orca_expect_speech_start 'Colour details dialog'
-orca_expect_speech '≈ violet label.'
+orca_expect_speech '= blue label.'
 
-# 8. Tab on through the window (the keys go to it, not to the dialog): the
+# 9. Tab on through the window (the keys go to it, not to the dialog): the
 #    background group by its label, the ratio, Lc and the marks, the level
 #    with its value.
 orca_mark
 orca_press_until 20 Tab 'Background: panel.'
 orca_expect_speech 'Background: panel.' 'White check box checked.'
 orca_mark
-orca_press_until 5 Tab 'WCAG 2 contrast ratio: 1.86:1 label.'
+orca_press_until 5 Tab 'WCAG 2 contrast ratio: 8.59:1 label.'
 orca_mark
 orca_press Tab
-orca_expect_speech 'APCA: Lc 35.0 label.'
+orca_expect_speech 'APCA: Lc 85.8 label.'
 orca_mark
 orca_press Tab
-orca_expect_speech 'AA normal text: fail label.'
+orca_expect_speech 'AA normal text: pass label.'
 orca_mark
 orca_press_until 5 Tab 'Level: combo box.'
 orca_expect_speech 'Level: combo box.' 'AA normal text.'
 
-# 9. F6 gives the main dialog the keyboard again, where it was.
+# 10. F6 gives the main dialog the keyboard again, where it was.
 orca_mark
 orca_press F6
 e2e_poll "$E2E_TIMEOUT" e2e_is_active "$win" || e2e_fail "F6 did not go back to the main dialog"
