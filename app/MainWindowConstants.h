@@ -31,6 +31,8 @@ inline constexpr char kPasteColor[] = "Ctrl+V";
 // The context menu at the focused control; the Menu key does the same.
 inline constexpr char kContextMenu[] = "Shift+F10";
 inline constexpr char kColorDetails[] = "Ctrl+I";
+// To the details window and back, the usual key between a program's windows.
+inline constexpr char kOtherWindow[] = "F6";
 // Save and Load, which have buttons but no mnemonic of their own.
 inline constexpr char kSavePalette[] = "Ctrl+S";
 inline constexpr char kLoadPalette[] = "Ctrl+O";

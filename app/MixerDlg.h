@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+class Announcer;
 class CDetailsDlg;
 class ColorPicker;
 class PaletteWidget;
@@ -262,6 +263,14 @@ private:
     void PlacePreviewAndPalette();
     void AnnounceColor();
     void AnnouncePalette();
+    // What readers hear at once: the colour made current, the cell stored
+    // into, the text copied, the panel's new state.
+    QString ColorDescription() const;
+    void TellColor();
+    void TellStore(int index);
+    void TellCopied(const QString& text);
+    void TellPanel(bool expanded);
+    Announcer* m_pAnnouncer = nullptr;
 
     PreviewWidget* m_pPreview = nullptr;
     PaletteWidget* m_pPalette = nullptr;

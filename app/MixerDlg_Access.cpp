@@ -1,7 +1,10 @@
 #include "app/MixerDlg.h"
 
 #include "app/CopyFormatTable.h"
+#include "dialogkit/Announcer.h"
+#include "dialogkit/ControlAccessible.h"
 #include "dialogkit/DialogTemplate.h"
+#include "judge/NearestName.h"
 #include "palette/CellName.h"
 #include "res/Resource.h"
 #include "widgets/PaletteWidget.h"
@@ -9,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QRadioButton>
+#include <QSlider>
 
 namespace {
 
@@ -46,6 +50,12 @@ const char kTemplateName[] = QT_TRANSLATE_NOOP("CMixerDlg", "Template %1");
 const char kTemplateChoiceName[] = QT_TRANSLATE_NOOP("CMixerDlg", "Use template %1");
 const char kPreviewName[] = QT_TRANSLATE_NOOP("CMixerDlg", "Preview");
 const char kPaletteName[] = QT_TRANSLATE_NOOP("CMixerDlg", "Palette");
+// %1: the colour's code; %2: its nearest CSS name, as "≈ violet".
+const char kColorDescription[] = QT_TRANSLATE_NOOP("CMixerDlg", "Current colour %1, %2");
+// %1: the text put on the clipboard.
+const char kCopied[] = QT_TRANSLATE_NOOP("CMixerDlg", "Copied %1");
+const char kPanelShown[] = QT_TRANSLATE_NOOP("CMixerDlg", "Templates shown");
+const char kPanelHidden[] = QT_TRANSLATE_NOOP("CMixerDlg", "Templates hidden");
 
 QString translated(const char* text) { return QCoreApplication::translate(kContext, text); }
 
@@ -53,6 +63,7 @@ QString translated(const char* text) { return QCoreApplication::translate(kConte
 
 void CMixerDlg::BuildAccessibility()
 {
+    m_pAnnouncer = new Announcer(this);
     NameControls();
     PlacePreviewAndPalette();
 }
@@ -105,8 +116,44 @@ QStringList CMixerDlg::PaletteCellNames() const
 }
 
 // The preview is described by the code as the code field shows it; a change
-// reaches screen readers as a changed description.
-void CMixerDlg::AnnounceColor() { m_pPreview->setAccessibleDescription(m_strCode); }
+// reaches screen readers as a changed description. The trackbars and the
+// cells are described by the colour with its name, read with them and by
+// "where am I", but not told at each step.
+void CMixerDlg::AnnounceColor()
+{
+    m_pPreview->setAccessibleDescription(m_strCode);
+    const QString described = ColorDescription();
+    for (CSliderCtrl* trackbar : {&m_sliderRed, &m_sliderGreen, &m_sliderBlue}) {
+        if (trackbar->slider())
+            setQuietDescription(trackbar->slider(), described);
+    }
+    m_pPalette->setColorDescription(described);
+}
+
+QString CMixerDlg::ColorDescription() const
+{
+    return translated(kColorDescription)
+        .arg(m_strCode, huemix::formatNearestName(huemix::nearestCssName(CurrentColor())));
+}
+
+// As news whatever has the focus: Orca 43 ignores a list item's new name,
+// and Qt 6.4 sends a changed description without its text, which Orca
+// cannot speak. Before the window shows, there is nothing to tell.
+void CMixerDlg::TellColor()
+{
+    if (isVisible())
+        m_pAnnouncer->announce(ColorDescription());
+}
+
+void CMixerDlg::TellStore(int index)
+{
+    if (isVisible())
+        m_pAnnouncer->announce(PaletteCellName(index));
+}
+
+void CMixerDlg::TellCopied(const QString& text) { m_pAnnouncer->announce(translated(kCopied).arg(text)); }
+
+void CMixerDlg::TellPanel(bool expanded) { m_pAnnouncer->announce(translated(expanded ? kPanelShown : kPanelHidden)); }
 
 void CMixerDlg::AnnouncePalette()
 {

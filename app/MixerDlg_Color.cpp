@@ -63,6 +63,7 @@ void CMixerDlg::SelectColor(COLORREF color)
     SetTrackbars(color);
     UpdateColor();
     RecordHistory(color);
+    TellColor();
 }
 
 void CMixerDlg::SetPageSizes()

@@ -29,12 +29,15 @@ const char kTemplateCut[] =
 // text has no length limit.
 void CMixerDlg::OnCopy()
 {
-    ClipboardWrite(this, [this] {
-        UpdateData(true);
-        QString buffer = ShownCopyFormat();
-        ExpandCopyString(buffer);
-        return buffer;
-    });
+    QString copied;
+    if (ClipboardWrite(this, [this, &copied] {
+            UpdateData(true);
+            QString buffer = ShownCopyFormat();
+            ExpandCopyString(buffer);
+            copied = buffer;
+            return buffer;
+        }))
+        TellCopied(copied);
 }
 
 void CMixerDlg::OnCopyStr()
@@ -42,6 +45,7 @@ void CMixerDlg::OnCopyStr()
     const bool expand = m_nExWindow != 1;
     ShowPanel(expand);
     m_nExWindow = expand ? 1 : 0;
+    TellPanel(expand);
 }
 
 // Shows or hides the copy-string panel by the window's height alone; the

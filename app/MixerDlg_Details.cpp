@@ -35,6 +35,18 @@ void CMixerDlg::ConnectDetailsShortcut()
     auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys::kColorDetails)), this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, &CMixerDlg::OnColorDetails);
+    auto* other = new QShortcut(QKeySequence(QString::fromLatin1(keys::kOtherWindow)), this);
+    other->setContext(Qt::WindowShortcut);
+    // Qt keeps a window's shortcuts working while a tool window of it is
+    // active: this one serves both ways.
+    connect(other, &QShortcut::activated, this, [this] {
+        if (!m_pDetails || !m_pDetails->isVisible())
+            return;
+        if (m_pDetails->isActiveWindow())
+            activateWindow();
+        else
+            m_pDetails->TakeFocus();
+    });
 }
 
 // Built at the first opening, so that start-up pays nothing for it; closed,
@@ -88,6 +100,7 @@ void CMixerDlg::ShowHistoryColor(huemix::Color color)
 {
     SetTrackbars(color);
     UpdateColor();
+    TellColor();
 }
 
 // At the close: the window's place, in the close's one write of the

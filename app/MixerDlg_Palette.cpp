@@ -130,6 +130,7 @@ void CMixerDlg::StorePaletteEntry(int index)
     if (!m_state.colorName().isEmpty())
         stored.names[index] = m_state.colorName();
     ChangePalette(huemix::PaletteUndo::Step::Store, stored);
+    TellStore(index);
 }
 
 void CMixerDlg::RecallPaletteEntry(int index)

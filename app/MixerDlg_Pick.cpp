@@ -46,7 +46,12 @@ void CMixerDlg::OnPickColor()
 void CMixerDlg::OnPickedForCopy(huemix::Color color, int templateIndex)
 {
     SelectColor(color);
-    ClipboardWrite(this, [this, templateIndex, color] { return ShownTemplateText(templateIndex, color); });
+    QString copied;
+    if (ClipboardWrite(this, [this, templateIndex, color, &copied] {
+            copied = ShownTemplateText(templateIndex, color);
+            return copied;
+        }))
+        TellCopied(copied);
 }
 
 // A template as its edit shows it, typed text included, expanded for the colour.

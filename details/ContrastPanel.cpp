@@ -108,25 +108,44 @@ ContrastPanel::ContrastPanel(QWidget* parent) : QWidget(parent)
     chooseWhiteOrBlack(kWhiteColor);
 }
 
+// "Background:" names the three choices together, as a group that screen
+// readers announce on the way in, not the first of them.
 void ContrastPanel::buildBackgroundRow(QVBoxLayout* column)
 {
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(tr(kBackground), this);
-    m_white = choiceButton("DetailsWhite", tr(kWhite), this);
-    m_black = choiceButton("DetailsBlack", tr(kBlack), this);
+    auto* choices = new QWidget(this);
+    choices->setObjectName(QStringLiteral("DetailsBackground"));
+    markAsGroup(choices);
+    auto* inside = new QHBoxLayout(choices);
+    inside->setContentsMargins(0, 0, 0, 0);
+    m_white = choiceButton("DetailsWhite", tr(kWhite), choices);
+    m_black = choiceButton("DetailsBlack", tr(kBlack), choices);
     m_cells = new SwatchStrip(QStringLiteral("DetailsBackgroundCells"), tr(kCells), huemix::kPaletteColumns, 2,
-                              SwatchStrip::kCellSwatch, this);
+                              SwatchStrip::kCellSwatch, choices);
     m_cells->setSelectionMode(QAbstractItemView::SingleSelection);
-    label->setBuddy(m_white);
+    label->setBuddy(choices);
+    inside->addWidget(m_white);
+    inside->addWidget(m_black);
+    inside->addWidget(m_cells);
     row->addWidget(label);
-    row->addWidget(m_white);
-    row->addWidget(m_black);
-    row->addWidget(m_cells);
+    row->addWidget(choices);
     row->addStretch();
     column->addLayout(row);
-    connect(m_white, &QPushButton::clicked, this, [this] { chooseWhiteOrBlack(kWhiteColor); });
-    connect(m_black, &QPushButton::clicked, this, [this] { chooseWhiteOrBlack(kBlackColor); });
+    // Toggled, not clicked: a screen reader's Toggle changes the check alone.
+    connect(m_white, &QPushButton::toggled, this, [this](bool on) { takeChoice(kWhiteColor, on); });
+    connect(m_black, &QPushButton::toggled, this, [this](bool on) { takeChoice(kBlackColor, on); });
     connect(m_cells, &QListWidget::itemSelectionChanged, this, &ContrastPanel::chooseCell);
+}
+
+// A check is the background chosen: checking one chooses it, and the chosen
+// one cannot be unchecked but by choosing another.
+void ContrastPanel::takeChoice(huemix::Color background, bool checked)
+{
+    if (checked && background != m_background)
+        chooseWhiteOrBlack(background);
+    else if (!checked && background == m_background && m_cells->selectedItems().isEmpty())
+        (background == kWhiteColor ? m_white : m_black)->setChecked(true);
 }
 
 void ContrastPanel::buildJudgement(QVBoxLayout* column)
@@ -134,16 +153,17 @@ void ContrastPanel::buildJudgement(QVBoxLayout* column)
     auto* grid = new QGridLayout;
     auto* ratioLabel = new QLabel(tr(kRatio), this);
     m_ratio = valueLabel(QStringLiteral("DetailsRatio"), {QStringLiteral("21.00:1")}, this);
-    m_ratio->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    readableByKeys(m_ratio);
     auto* lightnessLabel = new QLabel(tr(kLightness), this);
     m_lightness = valueLabel(QStringLiteral("DetailsLightness"), {QStringLiteral("Lc -108.0")}, this);
-    m_lightness->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    readableByKeys(m_lightness);
     m_lightness->setAccessibleDescription(tr(kLightnessName));
     grid->addLayout(besideItsLabel(ratioLabel, m_ratio), 0, 0, 1, 2);
     grid->addLayout(besideItsLabel(lightnessLabel, m_lightness), 0, 2, 1, 2);
     for (std::size_t i = 0; i < m_marks.size(); ++i) {
         const LevelRow& row = kLevels[i];
         m_marks[i] = valueLabel(QString::fromLatin1(row.objectName), {markText(row, true), markText(row, false)}, this);
+        readableByKeys(m_marks[i]);
         grid->addWidget(m_marks[i], 1 + int(i) / 2, 2 * (int(i) % 2), 1, 2);
     }
     grid->setColumnStretch(4, 1);
@@ -182,7 +202,11 @@ void ContrastPanel::buildFix(QVBoxLayout* column)
     row->addWidget(m_apply);
     row->addStretch();
     column->addLayout(row);
-    connect(m_level, &QComboBox::currentIndexChanged, this, &ContrastPanel::refreshFix);
+    describeLevel();
+    connect(m_level, &QComboBox::currentIndexChanged, this, [this] {
+        describeLevel();
+        refreshFix();
+    });
     connect(m_apply, &QPushButton::clicked, this, [this] {
         if (m_fix)
             emit colorApplied(*m_fix);
@@ -251,6 +275,11 @@ void ContrastPanel::refreshMarks(double ratio)
     // Read with the ratio, which is a tab stop.
     m_ratio->setAccessibleDescription(all.join(QLatin1String(", ")));
 }
+
+// Orca 43 reads a closed box's value from a text or a selected item of its
+// list, and Qt 6.4 offers neither (its name is the value, which the label's
+// name replaces): "Level: combo box". Its description is read after it.
+void ContrastPanel::describeLevel() { m_level->setAccessibleDescription(m_level->currentText()); }
 
 // The nearest colour that passes the chosen level, offered with its code as
 // the code field writes it and its ratio.

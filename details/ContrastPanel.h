@@ -40,10 +40,12 @@ private:
     void buildSamples(QVBoxLayout* column);
     void buildFix(QVBoxLayout* column);
     void chooseWhiteOrBlack(huemix::Color background);
+    void takeChoice(huemix::Color background, bool checked);
     void chooseCell();
     void refresh();
     void refreshMarks(double ratio);
     void refreshFix();
+    void describeLevel();
     void showFix(std::optional<huemix::Color> fix, const QString& text);
 
     huemix::Color m_color{255, 255, 255};

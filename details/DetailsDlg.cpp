@@ -175,6 +175,12 @@ void CDetailsDlg::showEvent(QShowEvent* event)
     refreshStale();
 }
 
+void CDetailsDlg::TakeFocus()
+{
+    raise();
+    activateWindow();
+}
+
 void CDetailsDlg::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

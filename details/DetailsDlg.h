@@ -39,6 +39,8 @@ public:
     // given (its frame's top left) when the whole window fits on a screen
     // there, else beside its owner; then where it was.
     void Open(std::optional<QPoint> place);
+    // Raised and activated, the keyboard in it: the owner's F6.
+    void TakeFocus();
 
 signals:
     // Nearest passing: a colour to make current, as a recall does.

@@ -1,11 +1,21 @@
 #include "details/Labels.h"
 
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QLabel>
 
 #include <algorithm>
 
 namespace {
+
+constexpr char kGroupProperty[] = "accessibleGroup";
+
+QAccessibleInterface* groupFactory(const QString&, QObject* object)
+{
+    if (object && object->isWidgetType() && object->property(kGroupProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    return nullptr;
+}
 
 // As wide as the widest text at the widget's font, whatever text it shows.
 void fixWidthFor(QWidget* widget, const QStringList& widest)
@@ -45,4 +55,20 @@ QVBoxLayout* panelColumn(QWidget* panel, const QString& objectName, const QStrin
     auto* column = new QVBoxLayout(panel);
     column->addWidget(headingLabel(title, panel));
     return column;
+}
+
+void readableByKeys(QLabel* label)
+{
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
+}
+
+void markAsGroup(QWidget* holder)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(groupFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    holder->setProperty(kGroupProperty, true);
 }

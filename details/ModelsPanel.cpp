@@ -72,10 +72,12 @@ void ModelsPanel::buildHeader(QVBoxLayout* column)
     auto* names = new QVBoxLayout;
     m_name = valueLabel(QStringLiteral("DetailsName"), kWidestNames, this);
     m_name->setAccessibleDescription(tr(kCssName));
+    readableByKeys(m_name);
     names->addWidget(m_name);
     if (huemix::installedTranslation() == QLatin1String(huemix::translation::kJapanese)) {
         m_japaneseName = valueLabel(QStringLiteral("DetailsJapaneseName"), kWidestNames, this);
         m_japaneseName->setAccessibleDescription(tr(kJapaneseName));
+        readableByKeys(m_japaneseName);
         names->addWidget(m_japaneseName);
     }
     // As wide as the nearest names; a longer name is cut with an ellipsis.

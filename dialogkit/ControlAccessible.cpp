@@ -14,6 +14,7 @@
 namespace {
 
 constexpr const char* kGuardedProperty = "guardedAccessible";
+constexpr const char* kQuietDescriptionProperty = "quietAccessibleDescription";
 
 // Offsets and lengths as wide integers: a client may send any int.
 qsizetype clampedTo(qsizetype offset, qsizetype size) { return std::clamp<qsizetype>(offset, 0, size); }
@@ -250,6 +251,9 @@ public:
     {
         if (t == QAccessible::Value)
             return QString::number(slider()->value());
+        const QVariant quiet = slider()->property(kQuietDescriptionProperty);
+        if (t == QAccessible::Description && quiet.isValid())
+            return quiet.toString();
         return QAccessibleWidget::text(t);
     }
 
@@ -300,4 +304,9 @@ void guardControlAccessibility(QWidget* control)
     }();
     Q_UNUSED(installed);
     control->setProperty(kGuardedProperty, true);
+}
+
+void setQuietDescription(QWidget* control, const QString& description)
+{
+    control->setProperty(kQuietDescriptionProperty, description);
 }

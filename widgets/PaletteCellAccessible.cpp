@@ -49,7 +49,15 @@ int PaletteCellAccessible::indexOfChild(const QAccessibleInterface*) const { ret
 
 QAccessible::Role PaletteCellAccessible::role() const { return QAccessible::ListItem; }
 
-QString PaletteCellAccessible::text(QAccessible::Text t) const { return t == QAccessible::Name ? name() : QString(); }
+// The description is the palette's, the same for every cell.
+QString PaletteCellAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name)
+        return name();
+    if (t == QAccessible::Description && isValid())
+        return m_palette->colorDescription();
+    return QString();
+}
 
 void PaletteCellAccessible::setText(QAccessible::Text, const QString&) {}
 

@@ -78,6 +78,10 @@ int PaletteWidget::cellAt(QPoint point) const { return huemix::paletteCellAt(poi
 
 int PaletteWidget::currentCell() const { return m_current; }
 
+void PaletteWidget::setColorDescription(const QString& description) { m_colorDescription = description; }
+
+QString PaletteWidget::colorDescription() const { return m_colorDescription; }
+
 void PaletteWidget::runCommand(int index, Command command)
 {
     if (command == Command::Store)

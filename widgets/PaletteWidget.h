@@ -34,6 +34,11 @@ public:
     // The cell a point of the widget falls on, or -1.
     int cellAt(QPoint point) const;
     int currentCell() const;
+    // What screen readers read after a cell's name (the current colour),
+    // asked for when they read it, never told as a change: it changes at
+    // every step of a trackbar.
+    void setColorDescription(const QString& description);
+    QString colorDescription() const;
 
     // What Enter and Space do, and screen readers' commands.
     void runCommand(int index, Command command);
@@ -66,6 +71,7 @@ private:
     Colors m_colors{};
     QStringList m_names;
     QStringList m_toolTips;
+    QString m_colorDescription;
     int m_current = 0;
     // Nothing shows until the cells are first set, as nothing was drawn.
     bool m_shown = false;

@@ -390,6 +390,22 @@ Die Palette wird nicht geladen.</translation>
             <numerusform>Die Palette hat vierzig Felder: %n Farben der Datei wurden ausgelassen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Current colour %1, %2</source>
+        <translation>Aktuelle Farbe %1, %2</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 kopiert</translation>
+    </message>
+    <message>
+        <source>Templates shown</source>
+        <translation>Vorlagen eingeblendet</translation>
+    </message>
+    <message>
+        <source>Templates hidden</source>
+        <translation>Vorlagen ausgeblendet</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

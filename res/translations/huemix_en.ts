@@ -390,6 +390,22 @@ The palette is not loaded.</translation>
             <numerusform>The palette has forty cells: %n of the file&apos;s colours were left out.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Current colour %1, %2</source>
+        <translation>Current colour %1, %2</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>Copied %1</translation>
+    </message>
+    <message>
+        <source>Templates shown</source>
+        <translation>Templates shown</translation>
+    </message>
+    <message>
+        <source>Templates hidden</source>
+        <translation>Templates hidden</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

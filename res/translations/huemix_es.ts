@@ -390,6 +390,22 @@ Se cancela la carga de la paleta.</translation>
             <numerusform>La paleta tiene cuarenta celdas: se han omitido %n colores del archivo.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Current colour %1, %2</source>
+        <translation>Color actual %1, %2</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 copiado</translation>
+    </message>
+    <message>
+        <source>Templates shown</source>
+        <translation>Plantillas mostradas</translation>
+    </message>
+    <message>
+        <source>Templates hidden</source>
+        <translation>Plantillas ocultas</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

@@ -390,6 +390,22 @@ Le chargement de la palette est annulé.</translation>
             <numerusform>La palette a quarante cases : %n couleurs du fichier ont été laissées de côté.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Current colour %1, %2</source>
+        <translation>Couleur actuelle %1, %2</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 copié</translation>
+    </message>
+    <message>
+        <source>Templates shown</source>
+        <translation>Modèles affichés</translation>
+    </message>
+    <message>
+        <source>Templates hidden</source>
+        <translation>Modèles masqués</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

@@ -389,6 +389,22 @@
             <numerusform>パレットは 40 セルです: ファイルの色のうち %n 色を読み込みませんでした.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Current colour %1, %2</source>
+        <translation>現在の色 %1、%2</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 をコピーしました</translation>
+    </message>
+    <message>
+        <source>Templates shown</source>
+        <translation>テンプレートを表示しました</translation>
+    </message>
+    <message>
+        <source>Templates hidden</source>
+        <translation>テンプレートを隠しました</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

@@ -389,6 +389,22 @@
             <numerusform>调色板有四十个格子：文件中有 %n 种颜色未被读入。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Current colour %1, %2</source>
+        <translation>当前颜色 %1，%2</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>已复制 %1</translation>
+    </message>
+    <message>
+        <source>Templates shown</source>
+        <translation>已显示模板</translation>
+    </message>
+    <message>
+        <source>Templates hidden</source>
+        <translation>已隐藏模板</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>

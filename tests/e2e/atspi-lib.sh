@@ -70,6 +70,9 @@ atspi_start_recorder()
 atspi_cleanup()
 {
     local status=$? pid
+    # Under errexit the "(exit ...)" below would end the script before the
+    # X server and the window manager are stopped.
+    set +e
     for pid in "$ATSPI_RECORDER_PID" "$E2E_APP_PID" "$ATSPI_LAUNCHER_PID" "$ATSPI_BUS_PID"; do
         [ -n "$pid" ] || continue
         kill "$pid" 2>/dev/null || true

@@ -61,12 +61,13 @@ atspi_expect_event object:property-change:accessible-description image Preview '
 atspi_expect_event object:property-change:accessible-value slider Red 48
 atspi_expect_tree_line text 'Colour code'
 
-# 4. Store puts the current colour into the cell: its pixels, its new name,
-#    and the name change the reader hears.
+# 4. Store puts the current colour into the cell: its pixels, its new name
+#    (described, as every cell, by the current colour), and the name change
+#    the reader hears.
 atspi_mark
 atspi_act "Cell 40, $(ramp_code 39)" Store
 e2e_expect_cell "$win" 39 3030ff
-atspi_expect_tree_line 'list item' 'Cell 40, #3030FF' '' 'Store|Recall'
+atspi_expect_tree_line 'list item' 'Cell 40, #3030FF' 'Current colour #3030FF, ≈ blue' 'Store|Recall'
 atspi_expect_event object:property-change:accessible-name 'list item' 'Cell 40, #3030FF'
 
 # 5. The focus as the reader follows it: Tab from the Blue trackbar to the

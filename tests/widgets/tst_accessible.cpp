@@ -6,10 +6,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+
+#include <functional>
 
 // What screen readers are given, through Qt's own accessibility interfaces on
 // the offscreen platform: the names, the palette's cells, their places and
@@ -31,6 +34,10 @@ private slots:
     void cellActionsDoWhatTheySay();
     void cellActionsWaitWhileADialogIsOpen();
     void focusedCellFollowsTheKeyboard();
+    void colourDescribesTrackbarsAndCells_data();
+    void colourDescribesTrackbarsAndCells();
+    void newsIsSpokenAsANotification_data();
+    void newsIsSpokenAsANotification();
 };
 
 namespace {
@@ -257,3 +264,77 @@ void TestAccessible::focusedCellFollowsTheKeyboard()
 
 QTEST_MAIN(TestAccessible)
 #include "tst_accessible.moc"
+
+void TestAccessible::colourDescribesTrackbarsAndCells_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("capitals") << QByteArray() << "Current colour #563412, ≈ maroon"
+                              << "Current colour #0000FF, = blue";
+    QTest::newRow("small letters") << QByteArray("CodeStyle=0\n") << "Current colour #563412, ≈ maroon"
+                                   << "Current colour #0000ff, = blue";
+}
+
+// What Orca reads with a trackbar or a cell, and with "where am I": the
+// colour with its nearest name, the same for every cell; it follows a recall.
+void TestAccessible::colourDescribesTrackbarsAndCells()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    MixerFixture fx(settingsWith(options));
+    fx.open();
+    const auto described = [&fx] {
+        QStringList texts;
+        for (const char* trackbar : {"IDC_SLIDER_RED", "IDC_SLIDER_GREEN", "IDC_SLIDER_BLUE"})
+            texts << accessibleOf(fx, trackbar)->text(QAccessible::Description);
+        for (const int index : {0, 39})
+            texts << cell(fx, index)->text(QAccessible::Description);
+        return texts;
+    };
+    QCOMPARE(described(), QStringList(5, before));
+    cell(fx, 2)->actionInterface()->doAction(QStringLiteral("Recall"));
+    QCOMPARE(described(), QStringList(5, after));
+}
+
+void TestAccessible::newsIsSpokenAsANotification_data()
+{
+    using Act = std::function<void(MixerFixture&)>;
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<QString>("news");
+    QTest::newRow("store") << Act([](MixerFixture& fx) { cell(fx, 0)->actionInterface()->doAction("Store"); })
+                           << "Cell 1, #563412";
+    QTest::newRow("recall") << Act([](MixerFixture& fx) { cell(fx, 2)->actionInterface()->doAction("Recall"); })
+                            << "Current colour #0000FF, = blue";
+    QTest::newRow("paste") << Act([](MixerFixture& fx) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("rgb(255 153 255)"));
+        fx.dlg().OnPasteColor();
+    }) << "Current colour #FF99FF, ≈ violet";
+    QTest::newRow("Copy") << Act([](MixerFixture& fx) { fx.dlg().OnCopy(); }) << "Copied #563412";
+    QTest::newRow("panel closed") << Act([](MixerFixture& fx) { fx.dlg().OnCopyStr(); }) << "Templates hidden";
+    QTest::newRow("panel closed and opened") << Act([](MixerFixture& fx) {
+        fx.dlg().OnCopyStr();
+        fx.dlg().OnCopyStr();
+    }) << "Templates shown";
+}
+
+// What no control's own event carries is told by a notification that shows
+// (Orca 43 speaks it wherever the focus is: tests/e2e/screen-reader-orca.sh
+// hears it); its name is the news. It stands nowhere among the controls.
+void TestAccessible::newsIsSpokenAsANotification()
+{
+    using Act = std::function<void(MixerFixture&)>;
+    QFETCH(Act, act);
+    QFETCH(QString, news);
+    MixerFixture fx(kSettings);
+    fx.open();
+    act(fx);
+    const QList<QWidget*> notifications = fx.dlg().findChildren<QWidget*>(QStringLiteral("Announcer"));
+    QCOMPARE(notifications.size(), 1);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(notifications.first());
+    QCOMPARE(face->role(), QAccessible::Notification);
+    QCOMPARE(face->text(QAccessible::Name), news);
+    QVERIFY(notifications.first()->isWindow());
+    QVERIFY(!notifications.first()->isVisible());
+}

@@ -61,6 +61,12 @@ private slots:
     void everythingIsReachableByTabAndNamed();
     void focusMarkStandsOut_data();
     void focusMarkStandsOut();
+    void factsAreTabStops_data();
+    void factsAreTabStops();
+    void backgroundNamesTheGroupAndTheLevelIsDescribed();
+    void whiteAndBlackAnswerAReadersActions_data();
+    void whiteAndBlackAnswerAReadersActions();
+    void f6GoesToTheOtherWindowAndBack();
 };
 
 namespace {
@@ -794,3 +800,104 @@ void TestDetails::focusMarkStandsOut()
 
 QTEST_MAIN(TestDetails)
 #include "tst_details.moc"
+
+void TestDetails::factsAreTabStops_data()
+{
+    QTest::addColumn<QByteArray>("fact");
+    for (const char* fact : {"DetailsName", "DetailsRatio", "DetailsLightness", "DetailsAaNormal", "DetailsAaLarge",
+                             "DetailsAaaNormal", "DetailsAaaLarge"})
+        QTest::newRow(fact) << QByteArray(fact);
+}
+
+// A screen reader reads what the focus reaches: the colour's name, the
+// ratio, Lc and each mark, not only what it reads as the window opens.
+void TestDetails::factsAreTabStops()
+{
+    QFETCH(QByteArray, fact);
+    MixerFixture fx(settingsWith());
+    fx.open();
+    QDialog& details = openDetails(fx);
+    QLabel& label = in<QLabel>(details, fact.constData());
+    QVERIFY(label.focusPolicy() & Qt::TabFocus);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), label.text());
+}
+
+// "Background:" is the name of the group of White, Black and the cells, not
+// of White; the level box is described by the level it shows.
+void TestDetails::backgroundNamesTheGroupAndTheLevelIsDescribed()
+{
+    MixerFixture fx(settingsWith());
+    fx.open();
+    QDialog& details = openDetails(fx);
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(&in<QWidget>(details, "DetailsBackground"));
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Background:"));
+    QAccessibleInterface* white = QAccessible::queryAccessibleInterface(&in<QPushButton>(details, "DetailsWhite"));
+    QCOMPARE(white->text(QAccessible::Name), QStringLiteral("White"));
+    QVERIFY(white->relations(QAccessible::Label).isEmpty());
+    QCOMPARE(white->parent(), group);
+
+    auto& level = in<QComboBox>(details, "DetailsLevel");
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&level);
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("AA normal text"));
+    level.setCurrentIndex(2);
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("AAA normal text"));
+}
+
+void TestDetails::whiteAndBlackAnswerAReadersActions_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("black");
+    QTest::addColumn<QString>("ratio");
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString press = QAccessibleActionInterface::pressAction();
+    QTest::newRow("Toggle on Black") << QByteArray("DetailsBlack") << toggle << true << "7.14:1";
+    QTest::newRow("Press on Black") << QByteArray("DetailsBlack") << press << true << "7.14:1";
+    // The chosen background stays chosen: it is no switch that turns off.
+    QTest::newRow("Toggle on White, chosen") << QByteArray("DetailsWhite") << toggle << false << "2.94:1";
+    QTest::newRow("Press on White, chosen") << QByteArray("DetailsWhite") << press << false << "2.94:1";
+}
+
+// A screen reader's Toggle chooses as a click does, and the checks say which
+// background is chosen: never both.
+void TestDetails::whiteAndBlackAnswerAReadersActions()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, action);
+    QFETCH(bool, black);
+    QFETCH(QString, ratio);
+    MixerFixture fx(settingsWith());
+    fx.open();
+    QDialog& details = openDetails(fx);
+    QAccessible::queryAccessibleInterface(&in<QPushButton>(details, button.constData()))
+        ->actionInterface()
+        ->doAction(action);
+    // Press clicks as the mouse does, a moment later.
+    QTRY_COMPARE(textIn(details, "DetailsRatio"), ratio);
+    QTest::qWait(200);
+    QCOMPARE(textIn(details, "DetailsRatio"), ratio);
+    QCOMPARE(in<QPushButton>(details, "DetailsBlack").isChecked(), black);
+    QCOMPARE(in<QPushButton>(details, "DetailsWhite").isChecked(), !black);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&in<QPushButton>(details, "DetailsBlack"))->state().checked, black);
+}
+
+// F6 from the main dialog to the details window and back, wherever the
+// focus is in either.
+void TestDetails::f6GoesToTheOtherWindowAndBack()
+{
+    MixerFixture fx(settingsWith());
+    fx.open();
+    QDialog& details = openDetails(fx);
+    QTRY_COMPARE(QApplication::activeWindow(), &fx.dlg());
+    QTest::keyClick(fx.dlg().windowHandle(), Qt::Key_F6);
+    QTRY_COMPARE(QApplication::activeWindow(), &details);
+    QTest::keyClick(details.windowHandle(), Qt::Key_F6);
+    QTRY_COMPARE(QApplication::activeWindow(), &fx.dlg());
+    // Hidden, the window is not gone to.
+    details.hide();
+    QTest::keyClick(fx.dlg().windowHandle(), Qt::Key_F6);
+    QTest::qWait(100);
+    QCOMPARE(QApplication::activeWindow(), &fx.dlg());
+    QVERIFY(!details.isVisible());
+}
