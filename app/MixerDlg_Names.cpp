@@ -51,6 +51,7 @@ void CMixerDlg::SelectNamedColor(const huemix::NamedColor& color)
     SetTrackbars(color.color);
     m_state.setNamedColor({color.color.rgb(), color.name});
     RecordHistory(color.color);
+    TellColor();
 }
 
 QString CMixerDlg::CurrentColorName() const
