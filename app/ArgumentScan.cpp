@@ -137,10 +137,27 @@ int takeQtOption(const QtOption& option, const Word& word, const QByteArrayList&
     return 2;
 }
 
+// --edit TEXT or --edit=TEXT; returns how many arguments it took, 0 on a fault.
+int takeEdit(const Word& word, const QByteArrayList& arguments, int at, ArgumentScan& scan)
+{
+    if (word.joined) {
+        scan.edit = arguments[at].sliced(arguments[at].indexOf('=') + 1);
+        return 1;
+    }
+    if (at + 1 >= arguments.size()) {
+        scan.error = commandLineText(kMissingValue).arg(shownArgument(word.typed));
+        return 0;
+    }
+    scan.edit = arguments[at + 1];
+    return 2;
+}
+
 // One option word; returns how many arguments it took, 0 when it ends the reading.
 int takeOption(const QByteArrayList& arguments, int at, ArgumentScan& scan)
 {
     const Word word = wordOf(arguments[at]);
+    if (word.name == "edit")
+        return takeEdit(word, arguments, at, scan);
     if (const OwnOption* own = ownOption(word.name)) {
         if (word.joined)
             scan.error = commandLineText(kUnexpectedValue).arg(shownArgument(word.typed));

@@ -48,5 +48,7 @@ void WriteProfileString(const char* section, const StringKey& key, const QString
 // The application's settings file, read afresh from the next start on.
 huemix::ProfileStore& AppProfile();
 void ReopenAppProfile();
+// From now on the settings are written to memory only, never to the file.
+void KeepAppProfileInMemory();
 
 } // namespace settings

@@ -456,6 +456,27 @@ Das ganze Handbuch: man huemix
         <source>Template %2 reads &quot;%1&quot; in more than one way.</source>
         <translation>Vorlage %2 liest „%1“ auf mehr als eine Weise.</translation>
     </message>
+    <message>
+        <source>--edit takes the colour: no COLOUR or FILE beside it.</source>
+        <translation>--edit nimmt die Farbe: keine FARBE und keine DATEI daneben.</translation>
+    </message>
+    <message>
+        <source>
+Editing a colour for another program:
+  --edit TEXT    Start with the colour of TEXT, any form COLOUR takes. Exit or
+                 Enter prints the colour in TEXT&apos;s own notation and exits 0;
+                 Escape or closing the window prints nothing and exits 1.
+                 The settings stay as they were, except the history.
+</source>
+        <translation>
+Eine Farbe für ein anderes Programm bearbeiten:
+  --edit TEXT    Mit der Farbe von TEXT starten, in jeder Form einer FARBE.
+                 Exit oder Eingabe gibt die Farbe in der Schreibweise von TEXT
+                 aus und endet mit 0; Escape oder das Schließen des Fensters
+                 gibt nichts aus und endet mit 1. Die Einstellungen bleiben,
+                 wie sie waren, bis auf den Verlauf.
+</translation>
+    </message>
 </context>
 <context>
     <name>ContrastPanel</name>

@@ -456,6 +456,27 @@ El manual completo: man huemix
         <source>Template %2 reads &quot;%1&quot; in more than one way.</source>
         <translation>La plantilla %2 lee «%1» de más de una manera.</translation>
     </message>
+    <message>
+        <source>--edit takes the colour: no COLOUR or FILE beside it.</source>
+        <translation>--edit toma el color: ningún COLOR ni ARCHIVO a su lado.</translation>
+    </message>
+    <message>
+        <source>
+Editing a colour for another program:
+  --edit TEXT    Start with the colour of TEXT, any form COLOUR takes. Exit or
+                 Enter prints the colour in TEXT&apos;s own notation and exits 0;
+                 Escape or closing the window prints nothing and exits 1.
+                 The settings stay as they were, except the history.
+</source>
+        <translation>
+Editar un color para otro programa:
+  --edit TEXTO   Empezar con el color de TEXTO, en cualquier forma de COLOR.
+                 Exit o Intro escribe el color en la notación de TEXTO y
+                 termina con 0; Escape o cerrar la ventana no escribe nada y
+                 termina con 1. La configuración queda como estaba, salvo el
+                 historial.
+</translation>
+    </message>
 </context>
 <context>
     <name>ContrastPanel</name>

@@ -457,6 +457,27 @@ Le manuel complet : man huemix
         <source>Template %2 reads &quot;%1&quot; in more than one way.</source>
         <translation>Le modèle %2 lit « %1 » de plus d’une façon.</translation>
     </message>
+    <message>
+        <source>--edit takes the colour: no COLOUR or FILE beside it.</source>
+        <translation>--edit prend la couleur : ni COULEUR ni FICHIER à côté.</translation>
+    </message>
+    <message>
+        <source>
+Editing a colour for another program:
+  --edit TEXT    Start with the colour of TEXT, any form COLOUR takes. Exit or
+                 Enter prints the colour in TEXT&apos;s own notation and exits 0;
+                 Escape or closing the window prints nothing and exits 1.
+                 The settings stay as they were, except the history.
+</source>
+        <translation>
+Modifier une couleur pour un autre programme :
+  --edit TEXTE   Démarrer avec la couleur de TEXTE, sous toute forme de
+                 COULEUR. Exit ou Entrée écrit la couleur dans la notation de
+                 TEXTE et termine avec 0 ; Échap ou la fermeture de la fenêtre
+                 n&apos;écrit rien et termine avec 1. Les réglages restent tels
+                 quels, sauf l&apos;historique.
+</translation>
+    </message>
 </context>
 <context>
     <name>ContrastPanel</name>

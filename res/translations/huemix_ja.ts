@@ -453,6 +453,27 @@ Qt に渡されます。
         <source>Template %2 reads &quot;%1&quot; in more than one way.</source>
         <translation>テンプレート %2 は「%1」を複数の色に読めます。</translation>
     </message>
+    <message>
+        <source>--edit takes the colour: no COLOUR or FILE beside it.</source>
+        <translation>--edit が色を受け取ります: 色やファイルを並べて指定することはできません。</translation>
+    </message>
+    <message>
+        <source>
+Editing a colour for another program:
+  --edit TEXT    Start with the colour of TEXT, any form COLOUR takes. Exit or
+                 Enter prints the colour in TEXT&apos;s own notation and exits 0;
+                 Escape or closing the window prints nothing and exits 1.
+                 The settings stay as they were, except the history.
+</source>
+        <translation>
+別のプログラムのために色を編集する:
+  --edit テキスト
+                 テキストの色 (色と同じ形式) で起動します。Exit か Enter
+                 で色をテキストと同じ書き方で出力して 0 で終了します。
+                 Escape かウィンドウを閉じると何も出力せずに 1 で終了します。
+                 設定は履歴を除いて変わりません。
+</translation>
+    </message>
 </context>
 <context>
     <name>ContrastPanel</name>

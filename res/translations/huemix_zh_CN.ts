@@ -453,6 +453,25 @@ Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
         <source>Template %2 reads &quot;%1&quot; in more than one way.</source>
         <translation>模板 %2 可以把“%1”读成不止一种颜色。</translation>
     </message>
+    <message>
+        <source>--edit takes the colour: no COLOUR or FILE beside it.</source>
+        <translation>--edit 接收颜色：不能同时给出颜色或文件。</translation>
+    </message>
+    <message>
+        <source>
+Editing a colour for another program:
+  --edit TEXT    Start with the colour of TEXT, any form COLOUR takes. Exit or
+                 Enter prints the colour in TEXT&apos;s own notation and exits 0;
+                 Escape or closing the window prints nothing and exits 1.
+                 The settings stay as they were, except the history.
+</source>
+        <translation>
+为其他程序编辑颜色：
+  --edit 文本    以文本的颜色启动（颜色可用的任何形式）。Exit 或 Enter
+                 以文本自身的写法输出颜色并以 0 退出；Escape 或关闭窗口
+                 不输出任何内容并以 1 退出。设置保持不变，历史记录除外。
+</translation>
+    </message>
 </context>
 <context>
     <name>ContrastPanel</name>

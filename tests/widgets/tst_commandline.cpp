@@ -40,6 +40,9 @@ const QString kHelp = QStringLiteral("Usage: huemix \\[OPTION\\]\\.\\.\\. \\[--\
                                      "  0 [^\n]+\n"
                                      "  1 [^\n]+\n"
                                      "  2 [^\n]+\n\n"
+                                     "Editing a colour for another program:\n"
+                                     "  --edit TEXT +[^\n]+\n"
+                                     "(.+\n)*\n"
                                      "(.+\n)*"
                                      "[^\n]*man huemix\n");
 const QString kVersion = QStringLiteral("huemix 1\\.21\n");

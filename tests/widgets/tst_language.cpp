@@ -71,6 +71,11 @@ const QString kHelpC = QStringLiteral(
     "Exit status:\n  0  the window was closed, or the help or the version was shown;\n"
     "  1  no display could be opened for the window;\n"
     "  2  the command line cannot be read: one line on standard error says why.\n\n"
+    "Editing a colour for another program:\n"
+    "  --edit TEXT    Start with the colour of TEXT, any form COLOUR takes. Exit or\n"
+    "                 Enter prints the colour in TEXT's own notation and exits 0;\n"
+    "                 Escape or closing the window prints nothing and exits 1.\n"
+    "                 The settings stay as they were, except the history.\n\n"
     "The help and the version need no display; the window needs one.\nThe whole manual: man huemix\n");
 
 // Copy as shows the colour, white at first, in forms of no language.
