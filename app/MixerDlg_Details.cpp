@@ -45,6 +45,11 @@ void CMixerDlg::OnColorDetails()
         m_pDetails = new CDetailsDlg(this);
         connect(m_pDetails, &CDetailsDlg::colorApplied, this, &CMixerDlg::SelectColor);
         connect(m_pDetails, &CDetailsDlg::historyChosen, this, &CMixerDlg::ShowHistoryColor);
+        // As a move of the trackbars: no history.
+        connect(m_pDetails, &CDetailsDlg::colorAdjusted, this, [this](huemix::Color color) {
+            SetTrackbars(color);
+            UpdateColor();
+        });
         m_pDetails->ShowHistory(History().colors());
         FollowDetails();
     }

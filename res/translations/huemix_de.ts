@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AdjustPage</name>
+    <message>
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>Buntheit</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>OKLCH lightness</source>
+        <translation>OKLCH-Helligkeit</translation>
+    </message>
+    <message>
+        <source>OKLCH chroma</source>
+        <translation>OKLCH-Buntheit</translation>
+    </message>
+    <message>
+        <source>OKLCH hue</source>
+        <translation>OKLCH-Farbton</translation>
+    </message>
+    <message>
+        <source>HSL hue</source>
+        <translation>HSL-Farbton</translation>
+    </message>
+    <message>
+        <source>HSL saturation</source>
+        <translation>HSL-Sättigung</translation>
+    </message>
+    <message>
+        <source>HSL lightness</source>
+        <translation>HSL-Helligkeit</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1, Wert</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Huemix</source>
@@ -40,6 +95,18 @@
     <message>
         <source>Colour details</source>
         <translation>Farbdetails</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
     </message>
 </context>
 <context>

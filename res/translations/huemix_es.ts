@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AdjustPage</name>
+    <message>
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Luminosidad</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>Croma</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>OKLCH lightness</source>
+        <translation>Luminosidad OKLCH</translation>
+    </message>
+    <message>
+        <source>OKLCH chroma</source>
+        <translation>Croma OKLCH</translation>
+    </message>
+    <message>
+        <source>OKLCH hue</source>
+        <translation>Tono OKLCH</translation>
+    </message>
+    <message>
+        <source>HSL hue</source>
+        <translation>Tono HSL</translation>
+    </message>
+    <message>
+        <source>HSL saturation</source>
+        <translation>Saturación HSL</translation>
+    </message>
+    <message>
+        <source>HSL lightness</source>
+        <translation>Luminosidad HSL</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1, valor</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Huemix</source>
@@ -40,6 +95,18 @@
     <message>
         <source>Colour details</source>
         <translation>Detalles del color</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AdjustPage</name>
+    <message>
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>Chroma</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>OKLCH lightness</source>
+        <translation>Luminosité OKLCH</translation>
+    </message>
+    <message>
+        <source>OKLCH chroma</source>
+        <translation>Chroma OKLCH</translation>
+    </message>
+    <message>
+        <source>OKLCH hue</source>
+        <translation>Teinte OKLCH</translation>
+    </message>
+    <message>
+        <source>HSL hue</source>
+        <translation>Teinte HSL</translation>
+    </message>
+    <message>
+        <source>HSL saturation</source>
+        <translation>Saturation HSL</translation>
+    </message>
+    <message>
+        <source>HSL lightness</source>
+        <translation>Luminosité HSL</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1, valeur</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Huemix</source>
@@ -40,6 +95,18 @@
     <message>
         <source>Colour details</source>
         <translation>Détails de la couleur</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AdjustPage</name>
+    <message>
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>明度</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>色度</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>OKLCH lightness</source>
+        <translation>OKLCH 明度</translation>
+    </message>
+    <message>
+        <source>OKLCH chroma</source>
+        <translation>OKLCH 色度</translation>
+    </message>
+    <message>
+        <source>OKLCH hue</source>
+        <translation>OKLCH 色相</translation>
+    </message>
+    <message>
+        <source>HSL hue</source>
+        <translation>HSL 色相</translation>
+    </message>
+    <message>
+        <source>HSL saturation</source>
+        <translation>HSL 饱和度</translation>
+    </message>
+    <message>
+        <source>HSL lightness</source>
+        <translation>HSL 明度</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 的值</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Huemix</source>
@@ -40,6 +95,18 @@
     <message>
         <source>Colour details</source>
         <translation>颜色详情</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>页面</translation>
     </message>
 </context>
 <context>
