@@ -32,6 +32,8 @@ const char* const kOklchObjects[] = {"AdjustOklchL", "AdjustOklchC", "AdjustOklc
 const char* const kHslObjects[] = {"AdjustHslH", "AdjustHslS", "AdjustHslL"};
 
 constexpr int kTrackWidth = 320;
+// A frame of a 60 Hz screen.
+constexpr int kFrameMs = 16;
 
 QString fieldText(const TrackChannel& channel, double value)
 {
@@ -49,6 +51,10 @@ AdjustPage::AdjustPage(QWidget* parent) : QWidget(parent)
     column->addStretch();
     buildModel(grid, 0, m_oklch, kOklch, kOklchNames, kOklchLabels);
     buildModel(grid, 4, m_hsl, kHsl, kHslNames, kHslLabels);
+    m_frame.setSingleShot(true);
+    m_frame.setInterval(kFrameMs);
+    m_frame.setTimerType(Qt::PreciseTimer);
+    connect(&m_frame, &QTimer::timeout, this, &AdjustPage::onFrame);
     grid->setColumnStretch(3, 1);
     for (std::size_t i = 0; i < 3; ++i) {
         m_oklch.tracks[i]->setObjectName(QLatin1String(kOklchObjects[i]));
@@ -69,6 +75,9 @@ void AdjustPage::buildModel(QGridLayout* grid, int row, Model& model, const char
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("000.000")) + 6);
         field->setAccessibleName(tr(kValueName).arg(tr(names[i])));
         field->setFocusPolicy(Qt::NoFocus);
+        // Fills its own background: a new value repaints the field alone.
+        field->setBackgroundRole(QPalette::Window);
+        field->setAutoFillBackground(true);
         auto* track = new ModelTrack(model.model, i, this);
         track->setAccessibleName(tr(names[i]));
         track->setFixedWidth(kTrackWidth);
@@ -90,28 +99,59 @@ void AdjustPage::showColor(huemix::Color color)
     m_color = color;
     takeColor(m_oklch, color);
     takeColor(m_hsl, color);
+    // The window shows a change from elsewhere once a frame already.
+    showTracks();
 }
 
-// The values and trackbars of a colour made elsewhere.
+// The values and fields of a colour made elsewhere.
 void AdjustPage::takeColor(Model& model, huemix::Color color)
 {
     model.values = trackValuesOf(model.model, color);
     model.exact = model.values;
-    showValues(model);
+    showFields(model);
 }
 
-void AdjustPage::showValues(Model& model)
+void AdjustPage::showFields(Model& model)
 {
     const std::array<TrackChannel, 3>& channels = trackChannels(model.model);
-    for (std::size_t i = 0; i < 3; ++i) {
-        ModelTrack* track = model.tracks[i];
-        {
-            const QSignalBlocker quiet(track);
-            track->setValue(trackPositionOf(channels[i], model.values[i]));
-        }
-        track->setValues(model.values);
+    for (std::size_t i = 0; i < 3; ++i)
         model.fields[i]->setText(fieldText(channels[i], model.values[i]));
+}
+
+// While a drag goes on, the trackbars follow at most once a frame, as the
+// window follows the main dialog's trackbars; the fields at once.
+void AdjustPage::showMove()
+{
+    if (m_frame.isActive()) {
+        m_tracksStale = true;
+        return;
     }
+    showTracks();
+    m_frame.start();
+}
+
+void AdjustPage::showTracks()
+{
+    m_tracksStale = false;
+    for (Model* model : {&m_oklch, &m_hsl}) {
+        const std::array<TrackChannel, 3>& channels = trackChannels(model->model);
+        for (std::size_t i = 0; i < 3; ++i) {
+            ModelTrack* track = model->tracks[i];
+            {
+                const QSignalBlocker quiet(track);
+                track->setValue(trackPositionOf(channels[i], model->values[i]));
+            }
+            track->setValues(model->values);
+        }
+    }
+}
+
+void AdjustPage::onFrame()
+{
+    if (!m_tracksStale)
+        return;
+    showTracks();
+    m_frame.start();
 }
 
 void AdjustPage::moved(Model& model, int channel, int position)
@@ -120,11 +160,14 @@ void AdjustPage::moved(Model& model, int channel, int position)
     const TrackChannel& range = trackChannels(model.model)[at];
     model.values[at] =
         position == trackPositionOf(range, model.exact[at]) ? model.exact[at] : trackValueAt(range, position);
-    showValues(model);
+    showFields(model);
     const huemix::Color color = trackColorOf(model.model, model.values);
-    if (color == m_color)
-        return;
-    m_color = color;
-    takeColor(&model == &m_oklch ? m_hsl : m_oklch, color);
-    emit colorAdjusted(color);
+    const bool changed = color != m_color;
+    if (changed) {
+        m_color = color;
+        takeColor(&model == &m_oklch ? m_hsl : m_oklch, color);
+    }
+    showMove();
+    if (changed)
+        emit colorAdjusted(color);
 }

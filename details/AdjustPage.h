@@ -3,6 +3,7 @@
 #include "details/TrackModels.h"
 #include "mixer/Color.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -43,10 +44,17 @@ private:
                     const char* const (&labels)[3]);
     void moved(Model& model, int channel, int position);
     void takeColor(Model& model, huemix::Color color);
-    void showValues(Model& model);
+    void showFields(Model& model);
+    void showMove();
+    void showTracks();
+    void onFrame();
 
     Model m_oklch{TrackModel::Oklch};
     Model m_hsl{TrackModel::Hsl};
     huemix::Color m_color;
     bool m_shown = false;
+    // A drag moves faster than a screen shows frames: the trackbars show a
+    // change at once, then at most one more a frame.
+    QTimer m_frame;
+    bool m_tracksStale = false;
 };

@@ -8,13 +8,31 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
 constexpr int kTrackHeight = 10;
 constexpr int kHeight = 20;
 
-int channel8Bit(double value) { return huemix::srgbChannelTo8Bit(std::clamp(value, 0.0, 1.0)); }
+// Linear light to 8-bit sRGB by a table: a power function for each pixel of
+// every track would cost more than all the rest of a move.
+constexpr int kLinearSteps = 4096;
+
+int channel8Bit(double linear)
+{
+    static const std::array<std::uint8_t, kLinearSteps + 1> table = [] {
+        std::array<std::uint8_t, kLinearSteps + 1> levels{};
+        for (int i = 0; i <= kLinearSteps; ++i)
+            levels[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(huemix::srgbChannelTo8Bit(huemix::linearToSrgb(double(i) / kLinearSteps)));
+        return levels;
+    }();
+    const double clamped = std::clamp(linear, 0.0, 1.0);
+    return table[static_cast<std::size_t>(std::lround(clamped * kLinearSteps))];
+}
 
 } // namespace
 
@@ -53,20 +71,14 @@ QRect ModelTrack::trackRect() const
                  kTrackHeight);
 }
 
-double ModelTrack::valueAt(int x) const
-{
-    const QRect track = trackRect();
-    const TrackChannel& range = trackChannels(m_model)[static_cast<std::size_t>(m_channel)];
-    const double along =
-        track.width() > 1 ? double(std::clamp(x - track.left(), 0, track.width() - 1)) / (track.width() - 1) : 0;
-    return range.min + (range.max - range.min) * along;
-}
+double ModelTrack::valueAt(int x) const { return valueAlong(trackRect(), x); }
 
-bool ModelTrack::outsideAt(int x) const
+double ModelTrack::valueAlong(const QRect& track, int x) const
 {
-    huemix::ColorTriple values = m_values;
-    values[static_cast<std::size_t>(m_channel)] = valueAt(x);
-    return !huemix::inSrgbGamut(trackSrgbOf(m_model, values));
+    const TrackChannel& range = trackChannels(m_model)[static_cast<std::size_t>(m_channel)];
+    const int last = track.width() - 1;
+    const double along = last > 0 ? double(std::clamp(x - track.left(), 0, last)) / last : 0;
+    return range.min + (range.max - range.min) * along;
 }
 
 void ModelTrack::resizeEvent(QResizeEvent* event)
@@ -84,11 +96,28 @@ void ModelTrack::paintStrip()
     m_outside.assign(static_cast<std::size_t>(track.width()), false);
     auto* row = reinterpret_cast<QRgb*>(m_strip.scanLine(0));
     huemix::ColorTriple values = m_values;
+    // Along lightness or chroma the hue's sine and cosine stay.
+    constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+    double cosine = std::cos(values[2] * kRadiansPerDegree);
+    double sine = std::sin(values[2] * kRadiansPerDegree);
     for (int x = 0; x < track.width(); ++x) {
-        values[static_cast<std::size_t>(m_channel)] = valueAt(track.left() + x);
-        const huemix::ColorTriple srgb = trackSrgbOf(m_model, values);
-        m_outside[static_cast<std::size_t>(x)] = !huemix::inSrgbGamut(srgb);
-        row[x] = qRgb(channel8Bit(srgb[0]), channel8Bit(srgb[1]), channel8Bit(srgb[2]));
+        values[static_cast<std::size_t>(m_channel)] = valueAlong(track, track.left() + x);
+        if (m_model == TrackModel::Hsl) {
+            const huemix::ColorTriple srgb = huemix::hslToSrgb(values);
+            row[x] = qRgb(huemix::srgbChannelTo8Bit(srgb[0]), huemix::srgbChannelTo8Bit(srgb[1]),
+                          huemix::srgbChannelTo8Bit(srgb[2]));
+            continue;
+        }
+        if (m_channel == 2) {
+            cosine = std::cos(values[2] * kRadiansPerDegree);
+            sine = std::sin(values[2] * kRadiansPerDegree);
+        }
+        const huemix::ColorTriple linear =
+            huemix::xyzD65ToLinearSrgb(huemix::oklabToXyzD65({values[0], values[1] * cosine, values[1] * sine}));
+        // The transfer function keeps 0 and 1 where they are: the gamut's
+        // edge is the same in linear light. HSL lies wholly inside.
+        m_outside[static_cast<std::size_t>(x)] = !huemix::inSrgbGamut(linear);
+        row[x] = qRgb(channel8Bit(linear[0]), channel8Bit(linear[1]), channel8Bit(linear[2]));
     }
     m_stale = false;
 }

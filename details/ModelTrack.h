@@ -21,10 +21,9 @@ public:
     void setValues(const huemix::ColorTriple& values);
 
     // Where the track's colours lie, and the channel's value at a point of it
-    // (the point's column); whether that value lies outside sRGB.
+    // (the point's column).
     QRect trackRect() const;
     double valueAt(int x) const;
-    bool outsideAt(int x) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +31,7 @@ protected:
 
 private:
     void paintStrip();
+    double valueAlong(const QRect& track, int x) const;
 
     TrackModel m_model;
     int m_channel;

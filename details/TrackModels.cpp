@@ -35,15 +35,19 @@ const std::array<TrackChannel, 3>& trackChannels(TrackModel model)
     return model == TrackModel::Oklch ? kOklch : kHsl;
 }
 
+// Hue in [0, 360): red's is 0, never 360 less a rounding error.
 huemix::ColorTriple trackValuesOf(TrackModel model, huemix::Color color)
 {
-    return huemix::convertColor(huemix::ColorSpace::Srgb, spaceOf(model),
-                                {color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0});
-}
-
-huemix::ColorTriple trackSrgbOf(TrackModel model, const huemix::ColorTriple& values)
-{
-    return huemix::convertColor(spaceOf(model), huemix::ColorSpace::Srgb, values);
+    huemix::ColorTriple values = huemix::convertColor(
+        huemix::ColorSpace::Srgb, spaceOf(model), {color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0});
+    double& hue = values[model == TrackModel::Oklch ? 2 : 0];
+    constexpr double kRounding = 1e-6;
+    hue = std::fmod(hue, 360.0);
+    if (hue < 0)
+        hue += 360;
+    if (hue > 360 - kRounding)
+        hue = 0;
+    return values;
 }
 
 huemix::Color trackColorOf(TrackModel model, const huemix::ColorTriple& values)

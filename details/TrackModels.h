@@ -25,10 +25,6 @@ const std::array<TrackChannel, 3>& trackChannels(TrackModel model);
 // The model's values of an 8-bit colour, in the units of ColorSpaces.h.
 huemix::ColorTriple trackValuesOf(TrackModel model, huemix::Color color);
 
-// The values in sRGB (0-1), as they are: outside the gamut when they lie
-// outside it.
-huemix::ColorTriple trackSrgbOf(TrackModel model, const huemix::ColorTriple& values);
-
 // The values as a colour: gamut-mapped as CSS Color 4 maps them, then to 8 bits.
 huemix::Color trackColorOf(TrackModel model, const huemix::ColorTriple& values);
 
