@@ -60,6 +60,7 @@ void CMixerDlg::FollowDetails()
 {
     if (!m_pDetails)
         return;
+    m_pDetails->SetPageSize(m_state.options().m_nPageSize);
     m_pDetails->ShowCells(m_state.palette());
     m_pDetails->ShowColor(CurrentColor(), huemix::codeStyleOf(m_state.options().m_nCodeStyle));
 }

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr char kOklch[] = QT_TRANSLATE_NOOP("AdjustPage", "OKLCH");
@@ -101,6 +104,16 @@ void AdjustPage::showColor(huemix::Color color)
     takeColor(m_hsl, color);
     // The window shows a change from elsewhere once a frame already.
     showTracks();
+}
+
+void AdjustPage::setPageSize(int levels)
+{
+    for (Model* model : {&m_oklch, &m_hsl}) {
+        const std::array<TrackChannel, 3>& channels = trackChannels(model->model);
+        for (std::size_t i = 0; i < 3; ++i)
+            model->tracks[i]->setPageStep(
+                std::max(1, static_cast<int>(std::lround(channels[i].steps * levels / 255.0))));
+    }
 }
 
 // The values and fields of a colour made elsewhere.

@@ -24,6 +24,9 @@ public:
 
     // A colour from elsewhere; the colour this page made itself changes nothing.
     void showColor(huemix::Color color);
+    // Page Up and Page Down: the share of each trackbar that so many of
+    // 255 levels are of the main dialog's.
+    void setPageSize(int levels);
 
 signals:
     // A trackbar made a new colour.

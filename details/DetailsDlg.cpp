@@ -132,6 +132,8 @@ void CDetailsDlg::ShowHistory(const QList<huemix::Color>& colors)
         refreshHistory();
 }
 
+void CDetailsDlg::SetPageSize(int levels) { m_adjust->setPageSize(levels); }
+
 void CDetailsDlg::Open(std::optional<QPoint> place)
 {
     if (isVisible()) {

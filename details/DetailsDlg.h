@@ -34,6 +34,9 @@ public:
     void ShowColor(huemix::Color color, huemix::CodeStyle codeStyle);
     void ShowCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells);
     void ShowHistory(const QList<huemix::Color>& colors);
+    // Page Up and Page Down on the Adjust page, as on the main trackbars:
+    // the same share of each trackbar as that many of 255 levels.
+    void SetPageSize(int levels);
 
     // Shows the window without activating it: the first time at the place
     // given (its frame's top left) when the whole window fits on a screen

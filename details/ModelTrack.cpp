@@ -42,7 +42,6 @@ ModelTrack::ModelTrack(TrackModel model, int channel, QWidget* parent)
     guardControlAccessibility(this);
     const TrackChannel& range = trackChannels(model)[static_cast<std::size_t>(channel)];
     setRange(0, range.steps);
-    setPageStep(range.pageStep);
     setFixedHeight(kHeight);
     // Paints every pixel of itself: a move repaints the track alone.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -12,15 +12,15 @@ namespace {
 // a degree, lightness and saturation in tenths of a percent, chroma in
 // thousandths.
 const std::array<TrackChannel, 3> kOklch = {{
-    {0, 1, 1000, 40, 1, 100},
-    {0, 0.37, 370, 15, 3, 1},
-    {0, 360, 3600, 150, 1, 1},
+    {0, 1, 1000, 1, 100},
+    {0, 0.37, 370, 3, 1},
+    {0, 360, 3600, 1, 1},
 }};
 
 const std::array<TrackChannel, 3> kHsl = {{
-    {0, 360, 3600, 150, 1, 1},
-    {0, 100, 1000, 40, 1, 1},
-    {0, 100, 1000, 40, 1, 1},
+    {0, 360, 3600, 1, 1},
+    {0, 100, 1000, 1, 1},
+    {0, 100, 1000, 1, 1},
 }};
 
 huemix::ColorSpace spaceOf(TrackModel model)

@@ -13,7 +13,6 @@ struct TrackChannel {
     double min;
     double max;
     int steps;    // trackbar positions past the first: one step is (max - min) / steps
-    int pageStep; // Page Up and Page Down, in steps
     int decimals; // of the value field
     double shown; // the value field's number for a value of 1
 };

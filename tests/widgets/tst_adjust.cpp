@@ -33,6 +33,8 @@ private slots:
     void theMainDialogFollowsAsForATrackbar();
     void keysAsOnTheMainTrackbars_data();
     void keysAsOnTheMainTrackbars();
+    void pageStepFollowsTheOption_data();
+    void pageStepFollowsTheOption();
     void hatchedPartMatchesTheGamut_data();
     void hatchedPartMatchesTheGamut();
     void namedForScreenReaders();
@@ -265,7 +267,7 @@ void TestAdjust::theMainDialogFollowsAsForATrackbar()
     paste(fx, 0x3399ff);
     press(track(details, "AdjustHslL"), Qt::Key_PageDown, 3);
     const huemix::Color shown = fx.trackbarColor();
-    QCOMPARE(code(shown), code(trackColorOf(TrackModel::Hsl, {210, 100, 48})));
+    QCOMPARE(code(shown), code(trackColorOf(TrackModel::Hsl, {210, 100, 48.3})));
     QCOMPARE(fx.textOf("IDC_EDIT_RED"), QString::number(shown.red()));
     QCOMPARE(fx.textOf("IDC_EDIT_CODE").toLower(), code(shown));
     QCOMPARE(fx.previewFill() & 0xffffff, onScreen(shown));
@@ -311,6 +313,38 @@ void TestAdjust::keysAsOnTheMainTrackbars()
         QCOMPARE(moved.value(), start - moved.pageStep());
     else
         QCOMPARE(moved.value(), start + expected);
+}
+
+void TestAdjust::pageStepFollowsTheOption_data()
+{
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<QString>("track");
+    QTest::addColumn<int>("pageStep");
+    QTest::newRow("the default, lightness") << 10 << "AdjustOklchL" << 39;
+    QTest::newRow("the default, chroma") << 10 << "AdjustOklchC" << 15;
+    QTest::newRow("the default, hue") << 10 << "AdjustHslH" << 141;
+    QTest::newRow("a fifth, lightness") << 51 << "AdjustOklchL" << 200;
+    QTest::newRow("a fifth, saturation") << 51 << "AdjustHslS" << 200;
+    QTest::newRow("a level, chroma") << 1 << "AdjustOklchC" << 1;
+    QTest::newRow("the whole, hue") << 255 << "AdjustOklchH" << 3600;
+}
+
+// Page Up and Page Down move each trackbar by the share of it that the
+// option's step is of the main trackbars' 255 levels.
+void TestAdjust::pageStepFollowsTheOption()
+{
+    QFETCH(int, levels);
+    QFETCH(QString, track);
+    QFETCH(int, pageStep);
+    MixerFixture fx("[Huemix]\nPageSize=" + QByteArray::number(levels) + "\n");
+    fx.open();
+    QDialog& details = openAdjust(fx);
+    paste(fx, 0x3366aa);
+    ModelTrack& moved = ::track(details, track.toLatin1().constData());
+    QCOMPARE(moved.pageStep(), pageStep);
+    const int start = moved.value();
+    press(moved, Qt::Key_PageUp);
+    QCOMPARE(moved.value(), std::min(start + pageStep, moved.maximum()));
 }
 
 void TestAdjust::hatchedPartMatchesTheGamut_data()
