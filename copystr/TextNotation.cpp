@@ -243,30 +243,46 @@ QString formatted(double value, const Slot& slot, int decimals)
 }
 
 // The text's numbers rewritten for the colour, each with its decimals.
+// The number each channel's slot writes, in the slot's own unit.
+std::array<double, 3> slotNumbers(const std::vector<Slot>& channels, const Model& model, const ColorTriple& values)
+{
+    std::array<double, 3> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const int channel = static_cast<int>(i);
+        switch (channels[i].unit) {
+        case Unit::Percent:
+            numbers[i] = values[i] / model.percentOf[i] * 100;
+            break;
+        case Unit::Number:
+        case Unit::None:
+            numbers[i] = channel == model.hue ? values[i] : values[i] * model.numberScale[i];
+            break;
+        default:
+            numbers[i] = fromDegrees(values[i], channels[i].unit);
+            break;
+        }
+    }
+    return numbers;
+}
+
+// How far a number is from what its decimals show, in units of its last
+// decimal: 0 when they show it exactly, up to 0.5.
+double roundingLeft(double number, int decimals)
+{
+    const double scaled = number * std::pow(10.0, decimals);
+    return std::abs(scaled - std::round(scaled));
+}
+
 QString rewritten(QStringView core, const std::vector<Slot>& channels, const Model& model, const ColorTriple& values,
                   const std::array<int, 3>& decimals)
 {
     QString out = core.toString();
     const bool powerless = model.hue >= 0 && hueIsPowerless(model, values);
+    const std::array<double, 3> numbers = slotNumbers(channels, model, values);
     for (std::size_t i = channels.size(); i-- > 0;) {
-        const Slot& slot = channels[i];
-        const int channel = static_cast<int>(i);
-        if (channel == model.hue && powerless)
+        if (static_cast<int>(i) == model.hue && powerless)
             continue;
-        double value = values[i];
-        switch (slot.unit) {
-        case Unit::Percent:
-            value = value / model.percentOf[i] * 100;
-            break;
-        case Unit::Number:
-        case Unit::None:
-            value = channel == model.hue ? value : value * model.numberScale[i];
-            break;
-        default:
-            value = fromDegrees(value, slot.unit);
-            break;
-        }
-        out.replace(slot.from, slot.length, formatted(value, slot, decimals[i]));
+        out.replace(channels[i].from, channels[i].length, formatted(numbers[i], channels[i], decimals[i]));
     }
     return out;
 }
@@ -420,13 +436,15 @@ private:
     }
 
     // The numbers rewritten for the colour: a decimal more, one at a time, to
-    // the number that brings the text nearest, until it reads back as the colour.
+    // the number that brings the text nearest (of those alike, the one its
+    // decimals show least exactly), until it reads back as the colour.
     std::optional<QString> withNumbers(QStringView core, const std::vector<Slot>& channels, const Model& model,
                                        const QString& before, const QString& after) const
     {
         if (channels.size() != 3)
             return std::nullopt;
         const ColorTriple values = valuesIn(model.space, m_color);
+        const std::array<double, 3> numbers = slotNumbers(channels, model, values);
         std::array<int, 3> decimals{channels[0].decimals, channels[1].decimals, channels[2].decimals};
         QString text = before + rewritten(core, channels, model, values, decimals) + after;
         int far = distance(text);
@@ -441,8 +459,10 @@ private:
                 ++more[i];
                 const QString candidate = before + rewritten(core, channels, model, values, more) + after;
                 const int candidateFar = distance(candidate);
-                // A tie goes to the number with fewer decimals.
-                if (!best || candidateFar < bestFar || (candidateFar == bestFar && decimals[i] < decimals[*best])) {
+                // A tie goes to the number its decimals show least exactly.
+                if (!best || candidateFar < bestFar
+                    || (candidateFar == bestFar
+                        && roundingLeft(numbers[i], decimals[i]) > roundingLeft(numbers[*best], decimals[*best]))) {
                     best = i;
                     bestText = candidate;
                     bestFar = candidateFar;

@@ -34,12 +34,14 @@ edit()
     fi
 }
 
-settings=$'[Huemix]\nColorSave=1\nCopyFormat5=H%{hsl.h} S%{hsl.s} L%{hsl.l}\n\n[Color]\nRGB=255\n'
+settings=$'[Huemix]\nColorSave=1\nCopyFormat3=H%{hsl.h} S%{hsl.s} L%{hsl.l}\n\n[Color]\nRGB=255\n'
 e2e_write_settings "$settings"
 cp "$(e2e_settings_file)" "$E2E_DIR/settings-before"
 
-# Unedited, each form comes back as it was written; edited by red + 1, in
-# the same notation.
+# Unedited, each form comes back as it was written: every form of Copy as,
+# every CSS function with an alpha and without, the default templates and
+# one of the user's (whose coarse hue keeps its text for red + 1); edited by
+# red + 1 (#3499ff), in the same notation.
 while IFS='|' read -r text unedited edited; do
     edit "$text" Return 0 "$unedited"
     edit "$text" "Right Return" 0 "$edited"
@@ -52,7 +54,27 @@ hsl(210 100% 60%)|hsl(210 100% 60%)|hsl(210.1 100% 60.2%)
 hwb(210 20% 0%)|hwb(210 20% 0%)|hwb(210.1 20.4% 0%)
 oklch(0.6755 0.17646 252.26)|oklch(0.6755 0.17646 252.26)|oklch(0.6757 0.17621 252.39)
 color: 0.200, 0.600, 1.000;|color: 0.200, 0.600, 1.000;|color: 0.204, 0.600, 1.000;
+#3399ff|#3399ff|#3499ff
+rgb(51 153 255)|rgb(51 153 255)|rgb(52 153 255)
+rgba(51, 153, 255, 0.5)|rgba(51, 153, 255, 0.5)|rgba(52, 153, 255, 0.5)
+hsl(210.0 100.0% 60.0%)|hsl(210.0 100.0% 60.0%)|hsl(210.1 100.0% 60.2%)
+hsl(210 100% 60% / 50%)|hsl(210 100% 60% / 50%)|hsl(210.1 100% 60.2% / 50%)
+hsla(210, 100%, 60%, 0.5)|hsla(210, 100%, 60%, 0.5)|hsla(210.1, 100%, 60.2%, 0.5)
+hwb(210.0 20.0% 0.0%)|hwb(210.0 20.0% 0.0%)|hwb(210.1 20.4% 0.0%)
+hwb(210 20% 0% / 0.5)|hwb(210 20% 0% / 0.5)|hwb(210.1 20.4% 0% / 0.5)
+lab(61.34 -2.18 -60.01)|lab(61.34 -2.18 -60.01)|lab(61.36 -2.07 -59.97)
+lab(61.34 -2.18 -60.01 / 0.5)|lab(61.34 -2.18 -60.01 / 0.5)|lab(61.36 -2.07 -59.97 / 0.5)
+lch(61.34 60.05 267.92)|lch(61.34 60.05 267.92)|lch(61.36 60.00 268.02)
+lch(61.34 60.05 267.92 / 50%)|lch(61.34 60.05 267.92 / 50%)|lch(61.36 60.00 268.02 / 50%)
+oklab(0.6755 -0.05377 -0.16807)|oklab(0.6755 -0.05377 -0.16807)|oklab(0.6757 -0.05331 -0.16795)
+oklab(0.6755 -0.05377 -0.16807 / 0.5)|oklab(0.6755 -0.05377 -0.16807 / 0.5)|oklab(0.6757 -0.05331 -0.16795 / 0.5)
+oklch(0.6755 0.17646 252.26 / 50%)|oklch(0.6755 0.17646 252.26 / 50%)|oklch(0.6757 0.17621 252.39 / 50%)
+color(srgb 0.2 0.6 1)|color(srgb 0.2 0.6 1)|color(srgb 0.204 0.6 1)
+0.200, 0.600, 1.000|0.200, 0.600, 1.000|0.204, 0.600, 1.000
+cmyk(80.0% 40.0% 0.0% 0.0%)|cmyk(80.0% 40.0% 0.0% 0.0%)|cmyk(79.6% 40.0% 0.0% 0.0%)
+<font color=#3399ff>|<font color=#3399ff>|<font color=#3499ff>
 RGB(51, 153, 255)|RGB(51, 153, 255)|RGB(52, 153, 255)
+RGB(0x33, 0x99, 0xff)|RGB(0x33, 0x99, 0xff)|RGB(0x34, 0x99, 0xff)
 H210 S100 L60|H210 S100 L60|H210 S100 L60
 ROWS
 
