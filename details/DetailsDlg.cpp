@@ -73,6 +73,11 @@ CDetailsDlg::CDetailsDlg(QWidget* owner)
     m_pages->addTab(judged, tr(kJudgedPage));
     m_adjust = new AdjustPage(m_pages);
     m_pages->addTab(m_adjust, tr(kAdjustPage));
+    // The pages as large as they ask, no more: the tab widget adds the
+    // frame of a pane that document mode does not draw, and the overview
+    // keeps the place it had alone in the window.
+    const QSize page = judged->sizeHint().expandedTo(m_adjust->sizeHint());
+    m_pages->setFixedSize(page.width(), page.height() + m_pages->tabBar()->sizeHint().height());
     connect(m_pages, &QTabWidget::currentChanged, this, &CDetailsDlg::refreshPage);
     connect(m_adjust, &AdjustPage::colorAdjusted, this, &CDetailsDlg::colorAdjusted);
     // Enter presses the focused button alone, never a default one.
