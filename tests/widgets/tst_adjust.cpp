@@ -38,6 +38,7 @@ private slots:
     void hatchedPartMatchesTheGamut_data();
     void hatchedPartMatchesTheGamut();
     void namedForScreenReaders();
+    void theKeyboardsTrackbarIsMarked();
 };
 
 namespace {
@@ -419,6 +420,33 @@ void TestAdjust::namedForScreenReaders()
         QCOMPARE(valueFace->text(QAccessible::Name), QLatin1String(names[i]) + QLatin1String(" value"));
         QCOMPARE(valueFace->text(QAccessible::Value), value.text());
     }
+}
+
+// The focused trackbar's outline is drawn in the window's text colour; the
+// others' is not.
+void TestAdjust::theKeyboardsTrackbarIsMarked()
+{
+    MixerFixture fx;
+    fx.open();
+    QDialog& details = openAdjust(fx);
+    paste(fx, 0x3399ff);
+    QApplication::setActiveWindow(&details);
+    ModelTrack& chroma = track(details, "AdjustOklchC");
+    ModelTrack& hue = track(details, "AdjustOklchH");
+    chroma.setFocus();
+    QTRY_VERIFY(chroma.hasFocus());
+    const QRgb text = chroma.palette().color(QPalette::WindowText).rgb();
+    const QImage focused = chroma.grab().toImage();
+    const QImage other = hue.grab().toImage();
+    // Dotted: every other pixel of the top row at least.
+    const auto marked = [text](const QImage& image) {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, 0) == text ? 1 : 0;
+        return count;
+    };
+    QVERIFY2(marked(focused) >= focused.width() / 3, qPrintable(QString::number(marked(focused))));
+    QCOMPARE(marked(other), 0);
 }
 
 QTEST_MAIN(TestAdjust)
