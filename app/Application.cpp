@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/MixerDlg.h"
+#include "app/Settings.h"
 #include "desktop/SessionEnd.h"
 #include "dialogkit/MainWindow.h"
 
@@ -34,12 +35,17 @@ void applyStartRequest(CMixerDlg& dlg, const StartRequest& start)
         dlg.OpenPaletteFile(start.paletteFile);
     if (start.color)
         dlg.SelectColor(*start.color);
+    if (start.editText)
+        dlg.StartEdit(*start.editText);
 }
 
 } // namespace
 
 bool CMixerApp::InitInstance()
 {
+    // An edit run leaves the settings file as it found it.
+    if (m_start.editText)
+        settings::KeepAppProfileInMemory();
     CMixerDlg dlg;
     SetMainWnd(&dlg);
     const SessionEnd sessionEnd([&dlg] { requestClose(dlg); });
@@ -49,6 +55,7 @@ bool CMixerApp::InitInstance()
         QMetaObject::invokeMethod(
             &dlg, [&dlg, this] { applyStartRequest(dlg, m_start); }, Qt::QueuedConnection);
     dlg.DoModal();
+    m_exitStatus = dlg.EditStatus();
     SetMainWnd(nullptr);
     // The dialog was the program: there is no message loop to run after it.
     return false;

@@ -11,6 +11,8 @@ public:
 
     // The colour and palette file of the command line.
     StartRequest m_start;
+    // The status the program ends with after the dialog.
+    int m_exitStatus = 0;
 };
 
 // The look every dialog of the program is drawn in.

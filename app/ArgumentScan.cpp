@@ -137,8 +137,23 @@ int takeQtOption(const QtOption& option, const Word& word, const QByteArrayList&
     return 2;
 }
 
-// One of the pick's options (PickArguments.h), as a Qt option takes its
-// value: the next argument, or joined as NAME=VALUE.
+// An option's value, as a Qt option takes its value: the next argument, or
+// joined as NAME=VALUE. Returns how many arguments it took, 0 on a fault.
+int takeValue(const Word& word, const QByteArrayList& arguments, int at, ArgumentScan& scan, QByteArray& value)
+{
+    if (word.joined) {
+        value = arguments[at].sliced(word.typed.size() + 1);
+        return 1;
+    }
+    if (at + 1 >= arguments.size()) {
+        scan.error = commandLineText(kMissingValue).arg(shownArgument(word.typed));
+        return 0;
+    }
+    value = arguments[at + 1];
+    return 2;
+}
+
+// One of the pick's options (PickArguments.h).
 int takePickOption(PickOptionKind kind, const Word& word, const QByteArrayList& arguments, int at, ArgumentScan& scan)
 {
     if (kind == PickOptionKind::Flag) {
@@ -149,22 +164,29 @@ int takePickOption(PickOptionKind kind, const Word& word, const QByteArrayList& 
         setPickOption(scan.pick, word.name, word.typed, QByteArray());
         return 1;
     }
-    if (word.joined) {
-        setPickOption(scan.pick, word.name, word.typed, arguments[at].sliced(word.typed.size() + 1));
-        return 1;
-    }
-    if (at + 1 >= arguments.size()) {
-        scan.error = commandLineText(kMissingValue).arg(shownArgument(word.typed));
-        return 0;
-    }
-    setPickOption(scan.pick, word.name, word.typed, arguments[at + 1]);
-    return 2;
+    QByteArray value;
+    const int taken = takeValue(word, arguments, at, scan, value);
+    if (taken > 0)
+        setPickOption(scan.pick, word.name, word.typed, value);
+    return taken;
+}
+
+// --edit TEXT or --edit=TEXT.
+int takeEdit(const Word& word, const QByteArrayList& arguments, int at, ArgumentScan& scan)
+{
+    QByteArray value;
+    const int taken = takeValue(word, arguments, at, scan, value);
+    if (taken > 0)
+        scan.edit = value;
+    return taken;
 }
 
 // One option word; returns how many arguments it took, 0 when it ends the reading.
 int takeOption(const QByteArrayList& arguments, int at, ArgumentScan& scan)
 {
     const Word word = wordOf(arguments[at]);
+    if (word.name == "edit")
+        return takeEdit(word, arguments, at, scan);
     if (const OwnOption* own = ownOption(word.name)) {
         if (word.joined)
             scan.error = commandLineText(kUnexpectedValue).arg(shownArgument(word.typed));

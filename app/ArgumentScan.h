@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The words of a command line sorted out before any application object
 // exists. Qt's own options (-platform NAME, -display NAME, -style NAME, ...)
 // are recognised and left to Qt; the program's own are read as long options
@@ -22,6 +24,8 @@ struct ArgumentScan {
     QByteArray platform;
     QByteArray display;
     PickArguments pick;
+    // --edit TEXT: the text whose colour is edited, as given.
+    std::optional<QByteArray> edit;
 };
 
 // Reads arguments[1] on; arguments[0] is the program's name. The first

@@ -50,6 +50,14 @@ const char kHelp[] =
                                      "\n"
                                      "The help and the version need no display; the window and --pick need one.\n"
                                      "The whole manual: man huemix\n");
+const char kEditAlone[] = QT_TRANSLATE_NOOP("CommandLine", "--edit takes the colour: no COLOUR or FILE beside it.");
+const char kHelpEdit[] =
+    QT_TRANSLATE_NOOP("CommandLine", "\n"
+                                     "Editing a colour for another program:\n"
+                                     "  --edit TEXT    Start with the colour of TEXT, any form COLOUR takes. Exit or\n"
+                                     "                 Enter prints the colour in TEXT's own notation and exits 0;\n"
+                                     "                 Escape or closing the window prints nothing and exits 1.\n"
+                                     "                 The settings stay as they were, except the history.\n");
 const char kTooMany[] = QT_TRANSLATE_NOOP(
     "CommandLine", "Too many arguments: at most a COLOUR and a FILE (quote a colour that has blanks).");
 const char kNoColor[] = QT_TRANSLATE_NOOP("CommandLine", "No colour in \"%1\".");
@@ -67,6 +75,16 @@ const char kTried[] = QT_TRANSLATE_NOOP("CommandLine", "tried %1");
 const char kAmbiguousColor[] = QT_TRANSLATE_NOOP("CommandLine", "Template %2 reads \"%1\" in more than one way.");
 
 QString programName() { return QCoreApplication::applicationName(); }
+
+// --edit's paragraph goes before the last one, which names the manual.
+QString helpText()
+{
+    QString help = commandLineText(kHelp).arg(programName());
+    const qsizetype last = help.lastIndexOf(QLatin1String("\n\n"));
+    if (last >= 0)
+        help.insert(last + 1, commandLineText(kHelpEdit));
+    return help;
+}
 
 // One line on standard error, after the program's name.
 QString errorLine(const QString& text)
@@ -120,28 +138,34 @@ CommandLine readCommandLine(const QByteArrayList& arguments)
     if (!scan.error.isEmpty())
         return usageError(scan.error);
     if (scan.ask == ArgumentScan::Ask::Help)
-        return finish(0, commandLineText(kHelp).arg(programName()));
+        return finish(0, helpText());
     if (scan.ask == ArgumentScan::Ask::Version)
         return finish(0, programName() + QStringLiteral(" " HUEMIX_VERSION "\n"));
 
     QByteArrayList positional = scan.positional;
     if (positional.size() > 2)
         return usageError(commandLineText(kTooMany));
+    if (scan.edit && !positional.isEmpty())
+        return usageError(commandLineText(kEditAlone));
     CommandLine line;
     line.qtArguments = scan.qtArguments;
     line.noDisplay = noDisplayLine(scan);
     if (scan.pick.pick || !scan.pick.companion.isEmpty()) {
         const PickReading pick =
-            readPickArguments(scan.pick, !positional.isEmpty(), storedCopyFormats(),
+            readPickArguments(scan.pick, !positional.isEmpty() || scan.edit, storedCopyFormats(),
                               settings::GetProfileInt(settings::kSectionMain, settings::kStringSelect));
         if (!pick.error.isEmpty())
             return usageError(pick.error);
         line.pick = pick.request;
         return line;
     }
+    if (scan.edit) {
+        line.start.editText = QString::fromLocal8Bit(*scan.edit);
+        positional.append(*scan.edit);
+    }
     // A single argument is the FILE when a file of that name exists.
     const bool single = positional.size() == 1;
-    if (positional.size() == 2 || (single && argumentNamesFile(positional.front())))
+    if (!scan.edit && (positional.size() == 2 || (single && argumentNamesFile(positional.front()))))
         line.start.paletteFile = pathOfArgument(positional.takeLast());
     if (positional.isEmpty())
         return line;
@@ -156,7 +180,7 @@ CommandLine readCommandLine(const QByteArrayList& arguments)
     if (input.outcome == huemix::ColorInput::Outcome::Ambiguous)
         return usageError(commandLineText(kAmbiguousColor).arg(quoted).arg(input.ambiguousTemplate + 1));
     if (input.outcome != huemix::ColorInput::Outcome::Color)
-        return usageError(commandLineText(single ? kNoSuchFile : kNoColor).arg(quoted));
+        return usageError(commandLineText(single && !scan.edit ? kNoSuchFile : kNoColor).arg(quoted));
     line.start.color = input.color;
     return line;
 }

@@ -14,6 +14,9 @@
 struct StartRequest {
     std::optional<huemix::Color> color;
     QString paletteFile; // none when empty
+    // --edit: the text whose colour is edited, and the templates and choice
+    // it was read with, to write the result in its notation.
+    std::optional<QString> editText;
 };
 
 // The command line as read: what to start with, or a text to print and the

@@ -131,6 +131,12 @@ public:
     bool PanelExpanded() const;
     bool ExitRequested() const;
 
+    // huemix --edit (MixerDlg_Edit.cpp): Exit or Enter prints the colour in
+    // the text's notation, with the templates the text was read with, and
+    // ends with status 0; Escape or the close ends with 1, printing nothing.
+    void StartEdit(const QString& text);
+    int EditStatus() const;
+
 protected:
     // Building and data exchange (MixerDlg.cpp).
     void DoDataExchange(CDataExchange& dx) override;
@@ -232,6 +238,13 @@ private:
     huemix::HistoryFile& History();
     CDetailsDlg* m_pDetails = nullptr;
     std::unique_ptr<huemix::HistoryFile> m_pHistory;
+
+    // huemix --edit (MixerDlg_Edit.cpp): true when the run ends here.
+    bool EndEdit(bool accepted);
+    std::optional<QString> m_editText;
+    std::array<QString, 5> m_editTemplates;
+    int m_editSelect = 0;
+    int m_editStatus = 0;
 
     // The keyboard (MixerDlg_Keyboard.cpp).
     void ConnectMenuKeys();

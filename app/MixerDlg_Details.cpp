@@ -57,6 +57,11 @@ void CMixerDlg::OnColorDetails()
         m_pDetails = new CDetailsDlg(this);
         connect(m_pDetails, &CDetailsDlg::colorApplied, this, &CMixerDlg::SelectColor);
         connect(m_pDetails, &CDetailsDlg::historyChosen, this, &CMixerDlg::ShowHistoryColor);
+        // As a move of the trackbars: no history.
+        connect(m_pDetails, &CDetailsDlg::colorAdjusted, this, [this](huemix::Color color) {
+            SetTrackbars(color);
+            UpdateColor();
+        });
         m_pDetails->ShowHistory(History().colors());
         FollowDetails();
     }
@@ -67,6 +72,7 @@ void CMixerDlg::FollowDetails()
 {
     if (!m_pDetails)
         return;
+    m_pDetails->SetPageSize(m_state.options().m_nPageSize);
     m_pDetails->ShowCells(m_state.palette());
     m_pDetails->ShowColor(CurrentColor(), huemix::codeStyleOf(m_state.options().m_nCodeStyle));
     m_pDetails->ShowColorName(CurrentColorName());

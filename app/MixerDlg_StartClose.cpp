@@ -97,6 +97,8 @@ bool CMixerDlg::CloseAccepted(int targetId) const
 // the window goes are one write of the file: a full disk cannot keep half.
 void CMixerDlg::OnOK()
 {
+    if (EndEdit(true))
+        return;
     if (!CloseAccepted(IDOK))
         return;
     const huemix::ProfileStore::Batch batch(AppProfile());
@@ -106,6 +108,8 @@ void CMixerDlg::OnOK()
 
 void CMixerDlg::OnCancel()
 {
+    if (EndEdit(false))
+        return;
     if (!CloseAccepted(IDCANCEL))
         return;
     const huemix::ProfileStore::Batch batch(AppProfile());

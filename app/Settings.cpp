@@ -11,6 +11,7 @@ namespace settings {
 namespace {
 
 std::unique_ptr<huemix::ProfileStore> g_store;
+bool g_inMemory = false;
 
 } // namespace
 
@@ -27,6 +28,15 @@ void ReopenAppProfile()
 {
     const QString path = huemix::ProfileStore::defaultPath(QCoreApplication::applicationName());
     g_store = std::make_unique<huemix::ProfileStore>(path);
+    if (g_inMemory)
+        g_store->holdInMemory();
+}
+
+void KeepAppProfileInMemory()
+{
+    g_inMemory = true;
+    if (g_store)
+        g_store->holdInMemory();
 }
 
 huemix::PaletteNames ReadPaletteNames()

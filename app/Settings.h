@@ -58,5 +58,7 @@ void WritePaletteNames(const huemix::PaletteNames& names);
 // The application's settings file, read afresh from the next start on.
 huemix::ProfileStore& AppProfile();
 void ReopenAppProfile();
+// From now on the settings are written to memory only, never to the file.
+void KeepAppProfileInMemory();
 
 } // namespace settings

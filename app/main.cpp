@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
     }
     static CMixerApp theApp;
     theApp.m_start = line.start;
-    const int status = theApp.InitInstance() ? app->exec() : 0;
+    const int status = theApp.InitInstance() ? app->exec() : theApp.m_exitStatus;
     endProcessOnWayland(status);
     return status;
 }

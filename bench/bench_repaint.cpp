@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSlider>
+#include <QTabWidget>
 #include <QThread>
 
 #include <algorithm>
@@ -31,6 +32,8 @@ constexpr double kGoalRatio = 20.0;
 // much as with it closed; the first opening takes less than this.
 constexpr double kDetailsGoalRatio = 2.0;
 constexpr double kOpeningGoalMs = 50.0;
+// A step of an Adjust page trackbar costs at most this many times a step of red.
+constexpr double kAdjustGoalRatio = 2.0;
 // Longer than a frame of the window's.
 constexpr int kSpacedMs = 20;
 constexpr int kSpacedEvents = 200;
@@ -163,6 +166,56 @@ void measureDetails(CMixerDlg& dlg, const Action& event)
     }
 }
 
+// The Adjust page's lightness against the main dialog's red, both with the
+// details window open on that page, in alternating rounds: one after the
+// other as a drag sends them, and a frame apart as keys do.
+void measureAdjust(CMixerDlg& dlg, const Action& red)
+{
+    QWidget* details = detailsWindow(dlg);
+    details->show();
+    details->findChild<QTabWidget*>(QStringLiteral("DetailsPages"))->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    auto* lightness = details->findChild<QSlider*>(QStringLiteral("AdjustOklchL"));
+    const Action adjust = [lightness] { lightness->setValue(lightness->value() == 600 ? 601 : 600); };
+    std::vector<Sample> redDrag;
+    std::vector<Sample> adjustDrag;
+    for (int round = 0; round < kRounds; ++round) {
+        sample(kEventsPerRound, red, redDrag);
+        sample(kEventsPerRound, adjust, adjustDrag);
+    }
+    std::vector<Sample> redKeys;
+    std::vector<Sample> adjustKeys;
+    for (int i = 0; i < kSpacedEvents; ++i) {
+        QThread::msleep(kSpacedMs);
+        sample(1, red, redKeys);
+        QThread::msleep(kSpacedMs);
+        sample(1, adjust, adjustKeys);
+    }
+    std::printf("the Adjust page's lightness trackbar against the main dialog's red, the details window open on\n"
+                "the Adjust page:\n");
+    const auto print = [](const char* what, double adjustUs, double redUs) {
+        std::printf("  %s: red %8.1f us, Adjust %8.1f us, ratio %.2f (goal at most %.0f: %s)\n", what, redUs, adjustUs,
+                    adjustUs / redUs, kAdjustGoalRatio, adjustUs / redUs <= kAdjustGoalRatio ? "met" : "missed");
+    };
+    print("drag, median", medianMicroseconds(adjustDrag, &Sample::thread),
+          medianMicroseconds(redDrag, &Sample::thread));
+    print("drag, mean  ", meanMicroseconds(adjustDrag, &Sample::thread), meanMicroseconds(redDrag, &Sample::thread));
+    print("keys, median", medianMicroseconds(adjustKeys, &Sample::thread),
+          medianMicroseconds(redKeys, &Sample::thread));
+    QThread::msleep(kSpacedMs);
+    PaintWatch watch(details);
+    adjust();
+    QCoreApplication::processEvents();
+    std::printf("repainted in the details window by one Adjust step, with the cost of repainting each alone:\n");
+    for (const PaintWatch::Painted& painted : watch.painted()) {
+        QWidget* widget = painted.widget;
+        if (!widget)
+            continue;
+        std::printf("  %-28s x%d  %3dx%-3d %8.1f us\n", qPrintable(painted.name), painted.paints, widget->width(),
+                    widget->height(), medianOf(kWidgetRuns, [widget] { widget->repaint(); }));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -211,5 +264,6 @@ int main(int argc, char* argv[])
     }
 
     measureDetails(dlg, event);
+    measureAdjust(dlg, event);
     return 0;
 }

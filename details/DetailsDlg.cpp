@@ -1,5 +1,6 @@
 #include "details/DetailsDlg.h"
 
+#include "details/AdjustPage.h"
 #include "details/BesidePlace.h"
 #include "details/ContrastPanel.h"
 #include "details/HistoryPanel.h"
@@ -13,12 +14,17 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <algorithm>
 
 namespace {
 
 constexpr char kCaption[] = QT_TRANSLATE_NOOP("CDetailsDlg", "Colour details");
+constexpr char kJudgedPage[] = QT_TRANSLATE_NOOP("CDetailsDlg", "Overview");
+constexpr char kAdjustPage[] = QT_TRANSLATE_NOOP("CDetailsDlg", "Adjust");
+constexpr char kPages[] = QT_TRANSLATE_NOOP("CDetailsDlg", "Pages");
 // A frame of a 60 Hz screen.
 constexpr int kFrameMs = 16;
 
@@ -34,8 +40,18 @@ CDetailsDlg::CDetailsDlg(QWidget* owner)
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The colour and its history on the left, how it reads and how others
     // see it on the right; the tab order follows.
-    auto* columns = new QHBoxLayout(this);
-    columns->setSizeConstraint(QLayout::SetFixedSize);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("DetailsPages"));
+    m_pages->setDocumentMode(true);
+    // The tab bar takes the focus for it.
+    m_pages->setFocusPolicy(Qt::NoFocus);
+    m_pages->tabBar()->setAccessibleName(tr(kPages));
+    outer->addWidget(m_pages);
+    auto* judged = new QWidget(m_pages);
+    auto* columns = new QHBoxLayout(judged);
     // The panels keep margins of their own; none beside them, so that the
     // window fits an 800 x 600 screen with its frame in every language.
     const QMargins margins = columns->contentsMargins();
@@ -54,6 +70,16 @@ CDetailsDlg::CDetailsDlg(QWidget* owner)
     right->addWidget(m_contrast);
     right->addWidget(m_vision);
     right->addStretch();
+    m_pages->addTab(judged, tr(kJudgedPage));
+    m_adjust = new AdjustPage(m_pages);
+    m_pages->addTab(m_adjust, tr(kAdjustPage));
+    // The pages as large as they ask, no more: the tab widget adds the
+    // frame of a pane that document mode does not draw, and the overview
+    // keeps the place it had alone in the window.
+    const QSize page = judged->sizeHint().expandedTo(m_adjust->sizeHint());
+    m_pages->setFixedSize(page.width(), page.height() + m_pages->tabBar()->sizeHint().height());
+    connect(m_pages, &QTabWidget::currentChanged, this, &CDetailsDlg::refreshPage);
+    connect(m_adjust, &AdjustPage::colorAdjusted, this, &CDetailsDlg::colorAdjusted);
     // Enter presses the focused button alone, never a default one.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
@@ -113,6 +139,8 @@ void CDetailsDlg::ShowHistory(const QList<huemix::Color>& colors)
     if (isVisible())
         refreshHistory();
 }
+
+void CDetailsDlg::SetPageSize(int levels) { m_adjust->setPageSize(levels); }
 
 void CDetailsDlg::Open(std::optional<QPoint> place)
 {
@@ -205,6 +233,21 @@ void CDetailsDlg::refreshStale()
 void CDetailsDlg::refreshColor()
 {
     m_colorStale = false;
+    m_judgedStale = m_adjustStale = true;
+    refreshPage();
+}
+
+void CDetailsDlg::refreshPage()
+{
+    if (m_pages->currentWidget() == m_adjust) {
+        if (m_adjustStale)
+            m_adjust->showColor(m_color);
+        m_adjustStale = false;
+        return;
+    }
+    if (!m_judgedStale)
+        return;
+    m_judgedStale = false;
     m_models->showColor(m_color, m_codeStyle);
     m_contrast->showColor(m_color, m_codeStyle);
     m_vision->showColor(m_color, m_codeStyle);

@@ -13,9 +13,11 @@
 #include <array>
 #include <optional>
 
+class AdjustPage;
 class ContrastPanel;
 class HistoryPanel;
 class ModelsPanel;
+class QTabWidget;
 class VisionPanel;
 
 // "Colour details": a tool window of the main dialog that judges the current
@@ -34,6 +36,9 @@ public:
     // The palette's name for the current colour, empty for none.
     void ShowColorName(const QString& name);
     void ShowHistory(const QList<huemix::Color>& colors);
+    // Page Up and Page Down on the Adjust page, as on the main trackbars:
+    // the same share of each trackbar as that many of 255 levels.
+    void SetPageSize(int levels);
 
     // Shows the window without activating it: the first time at the place
     // given (its frame's top left) when the whole window fits on a screen
@@ -47,6 +52,8 @@ signals:
     void colorApplied(huemix::Color color);
     // A colour of the history to make current again.
     void historyChosen(huemix::Color color);
+    // The Adjust page moved the colour, as a trackbar does.
+    void colorAdjusted(huemix::Color color);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,6 +73,13 @@ private:
     ContrastPanel* m_contrast = nullptr;
     VisionPanel* m_vision = nullptr;
     HistoryPanel* m_history = nullptr;
+    // The pages: the colour judged, then Adjust. Only the page shown
+    // follows the colour; the other catches up when it is shown.
+    QTabWidget* m_pages = nullptr;
+    AdjustPage* m_adjust = nullptr;
+    bool m_judgedStale = false;
+    bool m_adjustStale = true;
+    void refreshPage();
 
     huemix::Color m_color{255, 255, 255};
     huemix::CodeStyle m_codeStyle = huemix::CodeStyle::Lower;

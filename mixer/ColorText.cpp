@@ -42,6 +42,8 @@ QStringView unwrapped(QStringView text)
 
 } // namespace
 
+QStringView colorTextCore(QStringView text) { return unwrapped(text); }
+
 std::optional<Color> parseColorText(QStringView text)
 {
     const QStringView rest = unwrapped(text);

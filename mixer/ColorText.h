@@ -15,4 +15,8 @@ namespace huemix {
 // ("background-color: rgb(51 153 255);"). Anything else refuses the text.
 std::optional<Color> parseColorText(QStringView text);
 
+// The part of the text that parseColorText reads as the colour, a view into
+// the text: without the blanks, ";", quotes and property around it.
+QStringView colorTextCore(QStringView text);
+
 } // namespace huemix

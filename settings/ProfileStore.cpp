@@ -153,8 +153,17 @@ bool ProfileStore::write(const QString& section, const QString& key, const QStri
     return true;
 }
 
+void ProfileStore::holdInMemory() { m_inMemory = true; }
+
 bool ProfileStore::commit(const std::vector<PendingWrite>& writes)
 {
+    if (m_inMemory) {
+        document();
+        for (const PendingWrite& pending : writes)
+            m_document->setValue(pending.section, pending.key, pending.value);
+        m_documentMatchesDisk = false;
+        return true;
+    }
     // Start from the file as it is now, so keys another program wrote
     // since we read it are kept.
     const std::optional<QByteArray> bytes = readSettingsFile(m_filePath);

@@ -28,6 +28,8 @@ public:
 
     bool WriteProfileInt(const QString& section, const QString& key, int value);
     bool WriteProfileString(const QString& section, const QString& key, const QString& value);
+    // From now on writes change what reads see and never the file.
+    void holdInMemory();
 
 private:
     struct PendingWrite {
@@ -49,6 +51,7 @@ private:
     mutable QByteArray m_diskBytes;
     mutable bool m_documentMatchesDisk = false;
     int m_batchDepth = 0;
+    bool m_inMemory = false;
     std::vector<PendingWrite> m_pending;
 };
 

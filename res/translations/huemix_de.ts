@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AdjustPage</name>
+    <message>
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>Buntheit</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>OKLCH lightness</source>
+        <translation>OKLCH-Helligkeit</translation>
+    </message>
+    <message>
+        <source>OKLCH chroma</source>
+        <translation>OKLCH-Buntheit</translation>
+    </message>
+    <message>
+        <source>OKLCH hue</source>
+        <translation>OKLCH-Farbton</translation>
+    </message>
+    <message>
+        <source>HSL hue</source>
+        <translation>HSL-Farbton</translation>
+    </message>
+    <message>
+        <source>HSL saturation</source>
+        <translation>HSL-Sättigung</translation>
+    </message>
+    <message>
+        <source>HSL lightness</source>
+        <translation>HSL-Helligkeit</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1, Wert</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Huemix</source>
@@ -59,6 +114,18 @@
     <message>
         <source>Colour details</source>
         <translation>Farbdetails</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
     </message>
 </context>
 <context>
@@ -617,6 +684,27 @@ Das ganze Handbuch: man huemix
     <message>
         <source>&apos;--template&apos; takes a number from 1 to 5, not &quot;%1&quot;.</source>
         <translation>&apos;--template&apos; nimmt eine Zahl von 1 bis 5, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--edit takes the colour: no COLOUR or FILE beside it.</source>
+        <translation>--edit nimmt die Farbe: keine FARBE und keine DATEI daneben.</translation>
+    </message>
+    <message>
+        <source>
+Editing a colour for another program:
+  --edit TEXT    Start with the colour of TEXT, any form COLOUR takes. Exit or
+                 Enter prints the colour in TEXT&apos;s own notation and exits 0;
+                 Escape or closing the window prints nothing and exits 1.
+                 The settings stay as they were, except the history.
+</source>
+        <translation>
+Eine Farbe für ein anderes Programm bearbeiten:
+  --edit TEXT    Mit der Farbe von TEXT starten, in jeder Form einer FARBE.
+                 Exit oder Eingabe gibt die Farbe in der Schreibweise von TEXT
+                 aus und endet mit 0; Escape oder das Schließen des Fensters
+                 gibt nichts aus und endet mit 1. Die Einstellungen bleiben,
+                 wie sie waren, bis auf den Verlauf.
+</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AdjustPage</name>
+    <message>
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Luminosidad</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>Croma</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>OKLCH lightness</source>
+        <translation>Luminosidad OKLCH</translation>
+    </message>
+    <message>
+        <source>OKLCH chroma</source>
+        <translation>Croma OKLCH</translation>
+    </message>
+    <message>
+        <source>OKLCH hue</source>
+        <translation>Tono OKLCH</translation>
+    </message>
+    <message>
+        <source>HSL hue</source>
+        <translation>Tono HSL</translation>
+    </message>
+    <message>
+        <source>HSL saturation</source>
+        <translation>Saturación HSL</translation>
+    </message>
+    <message>
+        <source>HSL lightness</source>
+        <translation>Luminosidad HSL</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1, valor</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Huemix</source>
@@ -59,6 +114,18 @@
     <message>
         <source>Colour details</source>
         <translation>Detalles del color</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
     </message>
 </context>
 <context>
@@ -616,6 +683,27 @@ El manual completo: man huemix
     <message>
         <source>&apos;--template&apos; takes a number from 1 to 5, not &quot;%1&quot;.</source>
         <translation>&apos;--template&apos; admite un número del 1 al 5, no «%1».</translation>
+    </message>
+    <message>
+        <source>--edit takes the colour: no COLOUR or FILE beside it.</source>
+        <translation>--edit toma el color: ningún COLOR ni ARCHIVO a su lado.</translation>
+    </message>
+    <message>
+        <source>
+Editing a colour for another program:
+  --edit TEXT    Start with the colour of TEXT, any form COLOUR takes. Exit or
+                 Enter prints the colour in TEXT&apos;s own notation and exits 0;
+                 Escape or closing the window prints nothing and exits 1.
+                 The settings stay as they were, except the history.
+</source>
+        <translation>
+Editar un color para otro programa:
+  --edit TEXTO   Empezar con el color de TEXTO, en cualquier forma de COLOR.
+                 Exit o Intro escribe el color en la notación de TEXTO y
+                 termina con 0; Escape o cerrar la ventana no escribe nada y
+                 termina con 1. La configuración queda como estaba, salvo el
+                 historial.
+</translation>
     </message>
 </context>
 <context>

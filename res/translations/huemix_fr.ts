@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AdjustPage</name>
+    <message>
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>Chroma</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>OKLCH lightness</source>
+        <translation>Luminosité OKLCH</translation>
+    </message>
+    <message>
+        <source>OKLCH chroma</source>
+        <translation>Chroma OKLCH</translation>
+    </message>
+    <message>
+        <source>OKLCH hue</source>
+        <translation>Teinte OKLCH</translation>
+    </message>
+    <message>
+        <source>HSL hue</source>
+        <translation>Teinte HSL</translation>
+    </message>
+    <message>
+        <source>HSL saturation</source>
+        <translation>Saturation HSL</translation>
+    </message>
+    <message>
+        <source>HSL lightness</source>
+        <translation>Luminosité HSL</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1, valeur</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Huemix</source>
@@ -59,6 +114,18 @@
     <message>
         <source>Colour details</source>
         <translation>Détails de la couleur</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
     </message>
 </context>
 <context>
@@ -618,6 +685,27 @@ Le manuel complet : man huemix
     <message>
         <source>&apos;--template&apos; takes a number from 1 to 5, not &quot;%1&quot;.</source>
         <translation>&apos;--template&apos; prend un nombre de 1 à 5, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>--edit takes the colour: no COLOUR or FILE beside it.</source>
+        <translation>--edit prend la couleur : ni COULEUR ni FICHIER à côté.</translation>
+    </message>
+    <message>
+        <source>
+Editing a colour for another program:
+  --edit TEXT    Start with the colour of TEXT, any form COLOUR takes. Exit or
+                 Enter prints the colour in TEXT&apos;s own notation and exits 0;
+                 Escape or closing the window prints nothing and exits 1.
+                 The settings stay as they were, except the history.
+</source>
+        <translation>
+Modifier une couleur pour un autre programme :
+  --edit TEXTE   Démarrer avec la couleur de TEXTE, sous toute forme de
+                 COULEUR. Exit ou Entrée écrit la couleur dans la notation de
+                 TEXTE et termine avec 0 ; Échap ou la fermeture de la fenêtre
+                 n&apos;écrit rien et termine avec 1. Les réglages restent tels
+                 quels, sauf l&apos;historique.
+</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AdjustPage</name>
+    <message>
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>明度</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>クロマ</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>OKLCH lightness</source>
+        <translation>OKLCH 明度</translation>
+    </message>
+    <message>
+        <source>OKLCH chroma</source>
+        <translation>OKLCH クロマ</translation>
+    </message>
+    <message>
+        <source>OKLCH hue</source>
+        <translation>OKLCH 色相</translation>
+    </message>
+    <message>
+        <source>HSL hue</source>
+        <translation>HSL 色相</translation>
+    </message>
+    <message>
+        <source>HSL saturation</source>
+        <translation>HSL 彩度</translation>
+    </message>
+    <message>
+        <source>HSL lightness</source>
+        <translation>HSL 明度</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 の値</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Huemix</source>
@@ -59,6 +114,18 @@
     <message>
         <source>Colour details</source>
         <translation>色の詳細</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
     </message>
 </context>
 <context>
@@ -611,6 +678,27 @@ Qt に渡されます。
     <message>
         <source>&apos;--template&apos; takes a number from 1 to 5, not &quot;%1&quot;.</source>
         <translation>&apos;--template&apos; には 1 から 5 の数を指定します (「%1」ではなく)。</translation>
+    </message>
+    <message>
+        <source>--edit takes the colour: no COLOUR or FILE beside it.</source>
+        <translation>--edit が色を受け取ります: 色やファイルを並べて指定することはできません。</translation>
+    </message>
+    <message>
+        <source>
+Editing a colour for another program:
+  --edit TEXT    Start with the colour of TEXT, any form COLOUR takes. Exit or
+                 Enter prints the colour in TEXT&apos;s own notation and exits 0;
+                 Escape or closing the window prints nothing and exits 1.
+                 The settings stay as they were, except the history.
+</source>
+        <translation>
+別のプログラムのために色を編集する:
+  --edit テキスト
+                 テキストの色 (色と同じ形式) で起動します。Exit か Enter
+                 で色をテキストと同じ書き方で出力して 0 で終了します。
+                 Escape かウィンドウを閉じると何も出力せずに 1 で終了します。
+                 設定は履歴を除いて変わりません。
+</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AdjustPage</name>
+    <message>
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>明度</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>色度</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>OKLCH lightness</source>
+        <translation>OKLCH 明度</translation>
+    </message>
+    <message>
+        <source>OKLCH chroma</source>
+        <translation>OKLCH 色度</translation>
+    </message>
+    <message>
+        <source>OKLCH hue</source>
+        <translation>OKLCH 色相</translation>
+    </message>
+    <message>
+        <source>HSL hue</source>
+        <translation>HSL 色相</translation>
+    </message>
+    <message>
+        <source>HSL saturation</source>
+        <translation>HSL 饱和度</translation>
+    </message>
+    <message>
+        <source>HSL lightness</source>
+        <translation>HSL 明度</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 的值</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Huemix</source>
@@ -59,6 +114,18 @@
     <message>
         <source>Colour details</source>
         <translation>颜色详情</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>页面</translation>
     </message>
 </context>
 <context>
@@ -611,6 +678,25 @@ Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
     <message>
         <source>&apos;--template&apos; takes a number from 1 to 5, not &quot;%1&quot;.</source>
         <translation>&apos;--template&apos; 须为 1 到 5 的数字，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>--edit takes the colour: no COLOUR or FILE beside it.</source>
+        <translation>--edit 接收颜色：不能同时给出颜色或文件。</translation>
+    </message>
+    <message>
+        <source>
+Editing a colour for another program:
+  --edit TEXT    Start with the colour of TEXT, any form COLOUR takes. Exit or
+                 Enter prints the colour in TEXT&apos;s own notation and exits 0;
+                 Escape or closing the window prints nothing and exits 1.
+                 The settings stay as they were, except the history.
+</source>
+        <translation>
+为其他程序编辑颜色：
+  --edit 文本    以文本的颜色启动（颜色可用的任何形式）。Exit 或 Enter
+                 以文本自身的写法输出颜色并以 0 退出；Escape 或关闭窗口
+                 不输出任何内容并以 1 退出。设置保持不变，历史记录除外。
+</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTabBar>
 
 #include <algorithm>
 
@@ -285,6 +286,9 @@ void addControl(QObject* object, WindowTexts& seen)
             seen.texts << types->itemText(i);
     } else if (auto* view = qobject_cast<QPlainTextEdit*>(object)) {
         seen.texts << view->toPlainText();
+    } else if (auto* tabs = qobject_cast<QTabBar*>(object)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            seen.texts << tabs->tabText(i);
     }
 }
 

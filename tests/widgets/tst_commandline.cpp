@@ -40,6 +40,9 @@ const QString kHelp = QStringLiteral("Usage: huemix \\[OPTION\\]\\.\\.\\. \\[--\
                                      "  0 [^\n]+\n"
                                      "  1 [^\n]+\n"
                                      "  2 [^\n]+\n\n"
+                                     "Editing a colour for another program:\n"
+                                     "  --edit TEXT +[^\n]+\n"
+                                     "(.+\n)*\n"
                                      "(.+\n)*"
                                      "[^\n]*man huemix\n");
 const QString kVersion = QStringLiteral("huemix 1\\.21\n");
@@ -166,6 +169,14 @@ void TestCommandLine::endsBeforeAnyWindow_data()
            "huemix: Template 2 reads \"101112\" in more than one way." + kTry);
     addRun("too many arguments", {"51", "153", "255"}, 2, nothing,
            "huemix: Too many arguments: at most a COLOUR and a FILE (quote a colour that has blanks)." + kTry);
+    // --edit takes its colour as its value, and nothing beside it.
+    addRun("--edit without its value", {"--edit"}, 2, nothing, "huemix: Option '--edit' needs a value." + kTry);
+    addRun("--edit of no colour", {"--edit", "#3399fg"}, 2, nothing, "huemix: No colour in \"#3399fg\"." + kTry);
+    addRun("--edit= of no colour", {"--edit=rgb(1 2)"}, 2, nothing, "huemix: No colour in \"rgb(1 2)\"." + kTry);
+    addRun("--edit and a colour", {"--edit", "#3399ff", "red"}, 2, nothing,
+           "huemix: --edit takes the colour: no COLOUR or FILE beside it." + kTry);
+    addRun("--edit, no display", {"--edit=#3399ff"}, Where::NoDisplay, QByteArray(), 1, nothing,
+           "huemix: cannot open a display (DISPLAY and WAYLAND_DISPLAY are not set)." + kTry);
     // A window with no display to open it on: one line, no core dump.
     addRun("a colour, no display", {"#3399ff"}, Where::NoDisplay, QByteArray(), 1, nothing,
            "huemix: cannot open a display (DISPLAY and WAYLAND_DISPLAY are not set)." + kTry);

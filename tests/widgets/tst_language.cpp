@@ -81,6 +81,11 @@ const QString kHelpC =
                    "  0  the window was closed, a colour was picked, or the help or version shown;\n"
                    "  1  no display could be opened, or the pick was cancelled or is not possible;\n"
                    "  2  the command line cannot be read: one line on standard error says why.\n\n"
+                   "Editing a colour for another program:\n"
+                   "  --edit TEXT    Start with the colour of TEXT, any form COLOUR takes. Exit or\n"
+                   "                 Enter prints the colour in TEXT's own notation and exits 0;\n"
+                   "                 Escape or closing the window prints nothing and exits 1.\n"
+                   "                 The settings stay as they were, except the history.\n\n"
                    "The help and the version need no display; the window and --pick need one.\n"
                    "The whole manual: man huemix\n");
 
@@ -166,6 +171,7 @@ const std::map<QString, QStringList> kTextsInC = {
     {QStringLiteral("loupe"), {QStringLiteral("Pick a colour")}},
     {QStringLiteral("colour details"),
      {QStringLiteral("AA large text: fail"),
+      QStringLiteral("Adjust"),
       QStringLiteral("AA normal text: fail"),
       QStringLiteral("AAA large text: fail"),
       QStringLiteral("AAA normal text: fail"),
@@ -173,6 +179,7 @@ const std::map<QString, QStringList> kTextsInC = {
       QStringLiteral("Achromatopsia"),
       QStringLiteral("Background:"),
       QStringLiteral("Black"),
+      QStringLiteral("Chroma"),
       QStringLiteral("Colour"),
       QStringLiteral("Colour details"),
       QStringLiteral("Colour vision"),
@@ -187,12 +194,20 @@ const std::map<QString, QStringList> kTextsInC = {
       QStringLiteral("Copy"),
       QStringLiteral("Copy"),
       QStringLiteral("Deuteranopia"),
+      QStringLiteral("HSL"),
       QStringLiteral("History"),
+      QStringLiteral("Hue"),
+      QStringLiteral("Hue"),
       QStringLiteral("Level:"),
+      QStringLiteral("Lightness"),
+      QStringLiteral("Lightness"),
       QStringLiteral("No colours yet"),
+      QStringLiteral("OKLCH"),
+      QStringLiteral("Overview"),
       QStringLiteral("Protanopia"),
       QStringLiteral("Sample text at 16 px"),
       QStringLiteral("Sample text at 24 px"),
+      QStringLiteral("Saturation"),
       QStringLiteral("Tritanopia"),
       QStringLiteral("Use #767676 (4.54:1)"),
       QStringLiteral("WCAG 2 contrast ratio:"),
@@ -242,7 +257,9 @@ const QStringList kSameEverywhere = QStringList{QStringLiteral("Huemix"),
                                                 QStringLiteral("3"),
                                                 QStringLiteral("4"),
                                                 QStringLiteral("5"),
-                                                QStringLiteral("APCA:")}
+                                                QStringLiteral("APCA:"),
+                                                QStringLiteral("OKLCH"),
+                                                QStringLiteral("HSL")}
                                     + kCopyAsOfWhite + kTemplateItems;
 // The words a native reader expects where shorter ones once fitted the
 // original's boxes ("Export", "Extras", "Enreg.", "Grabar"): language, then
@@ -259,7 +276,7 @@ const std::map<QString, std::map<QString, QStringList>> kWholeWords = {
 
 // Words that happen to read the same in the language as in the C texts.
 const std::map<QString, QStringList> kSameInLanguage = {
-    {QStringLiteral("fr"), {QStringLiteral("Web : -")}},
+    {QStringLiteral("fr"), {QStringLiteral("Web : -"), QStringLiteral("Chroma"), QStringLiteral("Saturation")}},
     // "Basic" is written alike in Japanese and Chinese.
     {QStringLiteral("zh_CN"), {QStringLiteral("基本")}},
 };
