@@ -694,6 +694,53 @@ Das ganze Handbuch: man huemix
     </message>
 </context>
 <context>
+    <name>PalettePanel</name>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Show APCA Lc</source>
+        <translation>APCA-Lc zeigen</translation>
+    </message>
+    <message>
+        <source>Contrast of each cell as text on each cell</source>
+        <translation>Kontrast jedes Felds als Text auf jedem Feld</translation>
+    </message>
+    <message>
+        <source>Pairs hard to tell apart</source>
+        <translation>Schwer unterscheidbare Paare</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>No pair under ΔE %1 for any colour vision</source>
+        <translation>Kein Paar unter ΔE %1 für irgendein Farbsehen</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4; cell %5 as %6 sets them apart</source>
+        <translation>%1: Felder %2 und %3, ΔE %4; Feld %5 als %6 trennt sie</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4</source>
+        <translation>%1: Felder %2 und %3, ΔE %4</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1

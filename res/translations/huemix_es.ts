@@ -694,6 +694,53 @@ El manual completo: man huemix
     </message>
 </context>
 <context>
+    <name>PalettePanel</name>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>Show APCA Lc</source>
+        <translation>Mostrar Lc de APCA</translation>
+    </message>
+    <message>
+        <source>Contrast of each cell as text on each cell</source>
+        <translation>Contraste de cada celda como texto sobre cada celda</translation>
+    </message>
+    <message>
+        <source>Pairs hard to tell apart</source>
+        <translation>Pares difíciles de distinguir</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>Celda %1</translation>
+    </message>
+    <message>
+        <source>No pair under ΔE %1 for any colour vision</source>
+        <translation>Ningún par por debajo de ΔE %1 para ninguna visión del color</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4; cell %5 as %6 sets them apart</source>
+        <translation>%1: celdas %2 y %3, ΔE %4; la celda %5 como %6 las distingue</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4</source>
+        <translation>%1: celdas %2 y %3, ΔE %4</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopía</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopía</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopía</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1

@@ -695,6 +695,53 @@ Le manuel complet : man huemix
     </message>
 </context>
 <context>
+    <name>PalettePanel</name>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Show APCA Lc</source>
+        <translation>Afficher l’Lc APCA</translation>
+    </message>
+    <message>
+        <source>Contrast of each cell as text on each cell</source>
+        <translation>Contraste de chaque case en texte sur chaque case</translation>
+    </message>
+    <message>
+        <source>Pairs hard to tell apart</source>
+        <translation>Paires difficiles à distinguer</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>Case %1</translation>
+    </message>
+    <message>
+        <source>No pair under ΔE %1 for any colour vision</source>
+        <translation>Aucune paire sous ΔE %1 pour aucune vision des couleurs</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4; cell %5 as %6 sets them apart</source>
+        <translation>%1 : cases %2 et %3, ΔE %4 ; la case %5 en %6 les distingue</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4</source>
+        <translation>%1 : cases %2 et %3, ΔE %4</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deutéranopie</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1

@@ -691,6 +691,53 @@ Qt に渡されます。
     </message>
 </context>
 <context>
+    <name>PalettePanel</name>
+    <message>
+        <source>Palette</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>Show APCA Lc</source>
+        <translation>APCA の Lc を表示</translation>
+    </message>
+    <message>
+        <source>Contrast of each cell as text on each cell</source>
+        <translation>各セルを文字にした各セル上のコントラスト</translation>
+    </message>
+    <message>
+        <source>Pairs hard to tell apart</source>
+        <translation>見分けにくい組</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>セル %1</translation>
+    </message>
+    <message>
+        <source>No pair under ΔE %1 for any colour vision</source>
+        <translation>どの色覚でも ΔE %1 未満の組はありません</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4; cell %5 as %6 sets them apart</source>
+        <translation>%1: セル %2 と %3、ΔE %4。セル %5 を %6 にすると見分けられます</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4</source>
+        <translation>%1: セル %2 と %3、ΔE %4</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>1型2色覚</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>2型2色覚</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>3型2色覚</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1

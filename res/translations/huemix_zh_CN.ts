@@ -691,6 +691,53 @@ Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
     </message>
 </context>
 <context>
+    <name>PalettePanel</name>
+    <message>
+        <source>Palette</source>
+        <translation>调色板</translation>
+    </message>
+    <message>
+        <source>Show APCA Lc</source>
+        <translation>显示 APCA Lc</translation>
+    </message>
+    <message>
+        <source>Contrast of each cell as text on each cell</source>
+        <translation>每个格子作为文字在每个格子上的对比度</translation>
+    </message>
+    <message>
+        <source>Pairs hard to tell apart</source>
+        <translation>难以区分的组合</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>格子 %1</translation>
+    </message>
+    <message>
+        <source>No pair under ΔE %1 for any colour vision</source>
+        <translation>任何色觉下都没有低于 ΔE %1 的组合</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4; cell %5 as %6 sets them apart</source>
+        <translation>%1：格子 %2 和 %3，ΔE %4；将格子 %5 改为 %6 即可区分</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4</source>
+        <translation>%1：格子 %2 和 %3，ΔE %4</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>红色盲</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>绿色盲</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>蓝色盲</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1
