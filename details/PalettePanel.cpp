@@ -8,6 +8,7 @@
 #include "mixer/ColorRef.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -31,17 +32,17 @@ constexpr char kNoPairs[] = QT_TRANSLATE_NOOP("PalettePanel", "No pair under ΔE
 constexpr char kPair[] = QT_TRANSLATE_NOOP("PalettePanel", "%1: cells %2 and %3, ΔE %4; cell %5 as %6 sets them apart");
 constexpr char kPairNoFix[] = QT_TRANSLATE_NOOP("PalettePanel", "%1: cells %2 and %3, ΔE %4");
 
-const char* visionName(huemix::ColorVision vision)
+// The colour strips' own names for the visions.
+constexpr char kVisionContext[] = "VisionPanel";
+
+QString visionName(huemix::ColorVision vision)
 {
-    switch (vision) {
-    case huemix::ColorVision::Protanopia:
-        return QT_TRANSLATE_NOOP("PalettePanel", "Protanopia");
-    case huemix::ColorVision::Deuteranopia:
-        return QT_TRANSLATE_NOOP("PalettePanel", "Deuteranopia");
-    default:
-        break;
-    }
-    return QT_TRANSLATE_NOOP("PalettePanel", "Tritanopia");
+    const char* name = QT_TRANSLATE_NOOP("VisionPanel", "Tritanopia");
+    if (vision == huemix::ColorVision::Protanopia)
+        name = QT_TRANSLATE_NOOP("VisionPanel", "Protanopia");
+    else if (vision == huemix::ColorVision::Deuteranopia)
+        name = QT_TRANSLATE_NOOP("VisionPanel", "Deuteranopia");
+    return QCoreApplication::translate(kVisionContext, name);
 }
 
 QString deltaE(double distance) { return QString::number(distance * 100, 'f', 1); }
@@ -120,7 +121,7 @@ void PalettePanel::refreshPairs()
     m_pairs->clear();
     const std::vector<huemix::ConfusablePair> pairs = huemix::confusablePairs(m_cells);
     for (const huemix::ConfusablePair& pair : pairs) {
-        const QString vision = tr(visionName(pair.vision));
+        const QString vision = visionName(pair.vision);
         const std::optional<huemix::LightnessFix> fix = huemix::lightnessFix(m_cells, pair);
         const QString text =
             fix ? tr(kPair)

@@ -727,18 +727,6 @@ Das ganze Handbuch: man huemix
         <source>%1: cells %2 and %3, ΔE %4</source>
         <translation>%1: Felder %2 und %3, ΔE %4</translation>
     </message>
-    <message>
-        <source>Protanopia</source>
-        <translation>Protanopie</translation>
-    </message>
-    <message>
-        <source>Deuteranopia</source>
-        <translation>Deuteranopie</translation>
-    </message>
-    <message>
-        <source>Tritanopia</source>
-        <translation>Tritanopie</translation>
-    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -724,18 +724,6 @@ The whole manual: man huemix
         <source>%1: cells %2 and %3, ΔE %4</source>
         <translation>%1: cells %2 and %3, ΔE %4</translation>
     </message>
-    <message>
-        <source>Protanopia</source>
-        <translation>Protanopia</translation>
-    </message>
-    <message>
-        <source>Deuteranopia</source>
-        <translation>Deuteranopia</translation>
-    </message>
-    <message>
-        <source>Tritanopia</source>
-        <translation>Tritanopia</translation>
-    </message>
 </context>
 <context>
     <name>QFileDialog</name>

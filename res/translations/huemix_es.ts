@@ -727,18 +727,6 @@ El manual completo: man huemix
         <source>%1: cells %2 and %3, ΔE %4</source>
         <translation>%1: celdas %2 y %3, ΔE %4</translation>
     </message>
-    <message>
-        <source>Protanopia</source>
-        <translation>Protanopía</translation>
-    </message>
-    <message>
-        <source>Deuteranopia</source>
-        <translation>Deuteranopía</translation>
-    </message>
-    <message>
-        <source>Tritanopia</source>
-        <translation>Tritanopía</translation>
-    </message>
 </context>
 <context>
     <name>QFileDialog</name>

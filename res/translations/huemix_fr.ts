@@ -728,18 +728,6 @@ Le manuel complet : man huemix
         <source>%1: cells %2 and %3, ΔE %4</source>
         <translation>%1 : cases %2 et %3, ΔE %4</translation>
     </message>
-    <message>
-        <source>Protanopia</source>
-        <translation>Protanopie</translation>
-    </message>
-    <message>
-        <source>Deuteranopia</source>
-        <translation>Deutéranopie</translation>
-    </message>
-    <message>
-        <source>Tritanopia</source>
-        <translation>Tritanopie</translation>
-    </message>
 </context>
 <context>
     <name>QFileDialog</name>

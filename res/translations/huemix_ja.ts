@@ -724,18 +724,6 @@ Qt に渡されます。
         <source>%1: cells %2 and %3, ΔE %4</source>
         <translation>%1: セル %2 と %3、ΔE %4</translation>
     </message>
-    <message>
-        <source>Protanopia</source>
-        <translation>1型2色覚</translation>
-    </message>
-    <message>
-        <source>Deuteranopia</source>
-        <translation>2型2色覚</translation>
-    </message>
-    <message>
-        <source>Tritanopia</source>
-        <translation>3型2色覚</translation>
-    </message>
 </context>
 <context>
     <name>QFileDialog</name>

@@ -724,18 +724,6 @@ Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
         <source>%1: cells %2 and %3, ΔE %4</source>
         <translation>%1：格子 %2 和 %3，ΔE %4</translation>
     </message>
-    <message>
-        <source>Protanopia</source>
-        <translation>红色盲</translation>
-    </message>
-    <message>
-        <source>Deuteranopia</source>
-        <translation>绿色盲</translation>
-    </message>
-    <message>
-        <source>Tritanopia</source>
-        <translation>蓝色盲</translation>
-    </message>
 </context>
 <context>
     <name>QFileDialog</name>
