@@ -59,8 +59,10 @@ bool bmpWhole(const QByteArray& bytes)
     const quint16 bits = qFromLittleEndian<quint16>(data + 28);
     const quint32 compression = qFromLittleEndian<quint32>(data + 30);
     if (compression == 0 || compression == 3) {
+        // Below 2^31 times 2^16: the stride fits, the rows' product need not.
         const qint64 stride = (width * bits + 31) / 32 * 4;
-        return bytes.size() >= static_cast<qint64>(offset) + stride * height;
+        const qint64 room = bytes.size() - static_cast<qint64>(offset);
+        return room >= 0 && (stride == 0 || height <= room / stride);
     }
     return fileSize == 0 || bytes.size() >= static_cast<qint64>(fileSize);
 }

@@ -98,11 +98,12 @@ QByteArray pngClaiming(quint32 width, quint32 height)
            + pngChunk("IDAT", QByteArray::fromHex("789c030000000001")) + pngChunk("IEND", {});
 }
 
-QByteArray bmpClaiming(qint32 width, qint32 height)
+QByteArray bmpClaiming(qint32 width, qint32 height, quint16 bits = 32)
 {
     QByteArray bytes = encoded(QImage(4, 4, QImage::Format_RGB32), "bmp");
     qToLittleEndian<qint32>(width, bytes.data() + 18);
     qToLittleEndian<qint32>(height, bytes.data() + 22);
+    qToLittleEndian<quint16>(bits, bytes.data() + 28);
     return bytes;
 }
 
@@ -265,6 +266,9 @@ void TestImagePalette::refused_data()
         << pngClaiming(10000, 10001)
         << QStringLiteral("The image has 100.0 megapixels; at most 100.0 megapixels are read.");
     QTest::newRow("BMP claiming 30000 by 30000 in a hundred bytes") << bmpClaiming(30000, 30000) << truncated;
+    // Rows whose bytes multiplied out pass any 64-bit count.
+    QTest::newRow("BMP of the largest rows of the most bits")
+        << bmpClaiming(0x7FFFFFFF, 0x7FFFFFFF, 0xFFFF) << truncated;
 }
 
 void TestImagePalette::refused()
