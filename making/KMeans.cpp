@@ -102,8 +102,10 @@ bool round(const std::vector<WeightedPoint>& points, std::vector<Cluster>& clust
 void settle(const std::vector<WeightedPoint>& points, std::vector<Cluster>& clusters, std::vector<std::size_t>& member,
             int rounds, bool medians)
 {
-    for (int r = 0; r < rounds && round(points, clusters, member, medians); ++r) {
-    }
+    // Weiszfeld's steps go on moving a centre while its points stay.
+    for (int r = 0; r < rounds; ++r)
+        if (!round(points, clusters, member, medians) && !medians)
+            return;
 }
 
 // The error the centres are judged by: the weighted mean of the squared

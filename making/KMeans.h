@@ -26,10 +26,12 @@ enum class KMeansCentre { Mean, Median };
 // Lloyd's k-means of the weighted points, seeded by k-means++ (each next
 // seed drawn with a chance of weight times its squared distance to the seeds
 // so far) from a Mersenne Twister of the given seed, its raw numbers only,
-// so that every standard library draws the same. Ends when no point changes
-// its cluster, or after a bound of rounds. Fewer than k clusters when there
-// are fewer distinct points; none weighs nothing. With medians, rounds of
-// Weiszfeld's step follow.
+// so that every standard library draws the same; rounds until no point
+// changes its cluster (or a bound), then random swaps: a centre moved to a
+// point drawn at random, kept when the error falls. Fewer than k clusters
+// when there are fewer distinct points; none weighs nothing. With medians,
+// the rounds after the first settling move each centre by Weiszfeld's step
+// and the swaps are judged by the mean distance.
 std::vector<Cluster> kMeans(const std::vector<WeightedPoint>& points, int k, unsigned seed,
                             KMeansCentre centre = KMeansCentre::Mean);
 
