@@ -5,6 +5,7 @@
 #include "details/ContrastPanel.h"
 #include "details/HistoryPanel.h"
 #include "details/ModelsPanel.h"
+#include "details/PalettePanel.h"
 #include "details/VisionPanel.h"
 #include "dialogkit/DialogTemplate.h"
 
@@ -24,6 +25,7 @@ namespace {
 constexpr char kCaption[] = QT_TRANSLATE_NOOP("CDetailsDlg", "Colour details");
 constexpr char kJudgedPage[] = QT_TRANSLATE_NOOP("CDetailsDlg", "Overview");
 constexpr char kAdjustPage[] = QT_TRANSLATE_NOOP("CDetailsDlg", "Adjust");
+constexpr char kPalettePage[] = QT_TRANSLATE_NOOP("CDetailsDlg", "Palette");
 constexpr char kPages[] = QT_TRANSLATE_NOOP("CDetailsDlg", "Pages");
 // A frame of a 60 Hz screen.
 constexpr int kFrameMs = 16;
@@ -73,6 +75,9 @@ CDetailsDlg::CDetailsDlg(QWidget* owner)
     m_pages->addTab(judged, tr(kJudgedPage));
     m_adjust = new AdjustPage(m_pages);
     m_pages->addTab(m_adjust, tr(kAdjustPage));
+    // The palette's grid scrolls: it sets no size of the window's.
+    m_palette = new PalettePanel(m_pages);
+    m_pages->addTab(m_palette, tr(kPalettePage));
     // The pages as large as they ask, no more: the tab widget adds the
     // frame of a pane that document mode does not draw, and the overview
     // keeps the place it had alone in the window.
@@ -239,6 +244,12 @@ void CDetailsDlg::refreshColor()
 
 void CDetailsDlg::refreshPage()
 {
+    if (m_pages->currentWidget() == m_palette) {
+        if (m_paletteStale)
+            m_palette->showCells(m_cells, m_codeStyle);
+        m_paletteStale = false;
+        return;
+    }
     if (m_pages->currentWidget() == m_adjust) {
         if (m_adjustStale)
             m_adjust->showColor(m_color);
@@ -258,6 +269,10 @@ void CDetailsDlg::refreshCells()
     m_cellsStale = false;
     m_contrast->showCells(m_cells, m_codeStyle);
     m_vision->showCells(m_cells, m_codeStyle);
+    // The grid's 1,560 pairs wait until their page shows.
+    m_paletteStale = true;
+    if (m_pages->currentWidget() == m_palette)
+        refreshPage();
 }
 
 void CDetailsDlg::refreshHistory()

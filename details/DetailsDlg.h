@@ -17,6 +17,7 @@ class AdjustPage;
 class ContrastPanel;
 class HistoryPanel;
 class ModelsPanel;
+class PalettePanel;
 class QTabWidget;
 class VisionPanel;
 
@@ -77,8 +78,10 @@ private:
     // follows the colour; the other catches up when it is shown.
     QTabWidget* m_pages = nullptr;
     AdjustPage* m_adjust = nullptr;
+    PalettePanel* m_palette = nullptr;
     bool m_judgedStale = false;
     bool m_adjustStale = true;
+    bool m_paletteStale = true;
     void refreshPage();
 
     huemix::Color m_color{255, 255, 255};

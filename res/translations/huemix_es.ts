@@ -127,6 +127,10 @@
         <source>Pages</source>
         <translation>Páginas</translation>
     </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
 </context>
 <context>
     <name>CHelpAboutDlg</name>

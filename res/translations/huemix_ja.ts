@@ -127,6 +127,10 @@
         <source>Pages</source>
         <translation>ページ</translation>
     </message>
+    <message>
+        <source>Palette</source>
+        <translation>パレット</translation>
+    </message>
 </context>
 <context>
     <name>CHelpAboutDlg</name>

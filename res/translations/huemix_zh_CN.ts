@@ -127,6 +127,10 @@
         <source>Pages</source>
         <translation>页面</translation>
     </message>
+    <message>
+        <source>Palette</source>
+        <translation>调色板</translation>
+    </message>
 </context>
 <context>
     <name>CHelpAboutDlg</name>

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <functional>
@@ -37,6 +39,7 @@ private slots:
     void followsTheColorLive_data();
     void followsTheColorLive();
     void followsWhatIsStoredInTheCells();
+    void palettePageFollowsTheCells();
     void everyModelLineReadsBack_data();
     void everyModelLineReadsBack();
     void hexLineFollowsTheCodeStyle();
@@ -297,6 +300,27 @@ void TestDetails::followsWhatIsStoredInTheCells()
     QCOMPARE(cells.item(3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Cell 4, #3399ff"));
     auto& achromatopsia = in<QListWidget>(details, "DetailsAchromatopsia");
     QCOMPARE(achromatopsia.item(3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Cell 4, #969696"));
+}
+
+// The Palette page shows the cells as they are when it opens, and a store
+// while it shows.
+void TestDetails::palettePageFollowsTheCells()
+{
+    MixerFixture fx(settingsWith());
+    fx.open();
+    QDialog& details = openDetails(fx);
+    auto& pages = in<QTabWidget>(details, "DetailsPages");
+    QCOMPARE(pages.tabText(2), QStringLiteral("Palette"));
+    auto& grid = in<QTableWidget>(details, "PaletteGrid");
+    const auto said = [&grid](int row, int column) {
+        return grid.item(row, column)->data(Qt::AccessibleTextRole).toString();
+    };
+    fx.dlg().SelectColor(huemix::Color(0xFF, 0xFF, 0xFF));
+    QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, huemix::paletteCellBox(16).center());
+    pages.setCurrentIndex(2);
+    fx.dlg().SelectColor(huemix::Color(0x76, 0x76, 0x76));
+    QTest::mouseClick(fx.dlg().windowHandle(), Qt::LeftButton, {}, huemix::paletteCellBox(2).center());
+    QCOMPARE(said(2, 16), QStringLiteral("Cell 3 on cell 17, 4.54:1, AA"));
 }
 
 void TestDetails::everyModelLineReadsBack_data()

@@ -204,10 +204,14 @@ const std::map<QString, QStringList> kTextsInC = {
       QStringLiteral("No colours yet"),
       QStringLiteral("OKLCH"),
       QStringLiteral("Overview"),
+      QStringLiteral("Pairs hard to tell apart"),
+      QStringLiteral("Palette"),
+      QStringLiteral("Palette"),
       QStringLiteral("Protanopia"),
       QStringLiteral("Sample text at 16 px"),
       QStringLiteral("Sample text at 24 px"),
       QStringLiteral("Saturation"),
+      QStringLiteral("Show APCA Lc"),
       QStringLiteral("Tritanopia"),
       QStringLiteral("Use #767676 (4.54:1)"),
       QStringLiteral("WCAG 2 contrast ratio:"),
@@ -276,7 +280,9 @@ const std::map<QString, std::map<QString, QStringList>> kWholeWords = {
 
 // Words that happen to read the same in the language as in the C texts.
 const std::map<QString, QStringList> kSameInLanguage = {
-    {QStringLiteral("fr"), {QStringLiteral("Web : -"), QStringLiteral("Chroma"), QStringLiteral("Saturation")}},
+    {QStringLiteral("de"), {QStringLiteral("Palette")}},
+    {QStringLiteral("fr"),
+     {QStringLiteral("Web : -"), QStringLiteral("Chroma"), QStringLiteral("Saturation"), QStringLiteral("Palette")}},
     // "Basic" is written alike in Japanese and Chinese.
     {QStringLiteral("zh_CN"), {QStringLiteral("基本")}},
 };
