@@ -16,6 +16,9 @@ inline constexpr char kSectionMain[] = "Huemix";
 inline constexpr char kSectionColor[] = "Color";
 // The colour details window's place, written only once it was opened.
 inline constexpr char kSectionDetails[] = "Details";
+// Picking from the screen: the side of the square a pick takes the mean of,
+// written once the user changed it.
+inline constexpr char kSectionPicker[] = "Picker";
 
 struct IntKey {
     const char* name;
@@ -34,6 +37,7 @@ inline constexpr IntKey kRGB{"RGB", 16777215};
 inline constexpr int kNoPlace = std::numeric_limits<int>::min();
 inline constexpr IntKey kDetailsLeft{"Left", kNoPlace};
 inline constexpr IntKey kDetailsTop{"Top", kNoPlace};
+inline constexpr IntKey kPickSquare{"Square", 1};
 
 // "Palette00" .. "Palette39".
 QString paletteKey(int index);

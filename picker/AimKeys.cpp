@@ -1,11 +1,5 @@
 #include "picker/AimKeys.h"
 
-#include <QGuiApplication>
-#include <QRect>
-#include <QScreen>
-
-#include <algorithm>
-
 namespace {
 
 constexpr int kShiftStep = 10;
@@ -31,23 +25,14 @@ AimKey aimKeyOf(int key, Qt::KeyboardModifiers modifiers)
         return {};
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
         return {AimKey::Kind::Pick, QPoint()};
+    // + is Shift and = on many keyboards: = alone grows the square too.
+    if (key == Qt::Key_Plus || key == Qt::Key_Equal)
+        return {AimKey::Kind::Resize, QPoint(), 1};
+    if (key == Qt::Key_Minus || key == Qt::Key_Underscore)
+        return {AimKey::Kind::Resize, QPoint(), -1};
     for (const Direction& direction : kDirections) {
         if (key == direction.key)
             return {AimKey::Kind::Step, direction.step * (modifiers & Qt::ShiftModifier ? kShiftStep : 1)};
     }
     return {};
-}
-
-QPoint onSomeScreen(QPoint point, QPoint from)
-{
-    if (QGuiApplication::screenAt(point))
-        return point;
-    QScreen* screen = QGuiApplication::screenAt(from);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return from;
-    const QRect bounds = screen->geometry();
-    return QPoint(std::clamp(point.x(), bounds.left(), bounds.right()),
-                  std::clamp(point.y(), bounds.top(), bounds.bottom()));
 }
