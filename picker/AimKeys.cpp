@@ -3,6 +3,8 @@
 namespace {
 
 constexpr int kShiftStep = 10;
+// One notch of a mouse wheel, in Qt's eighths of a degree.
+constexpr int kWheelNotch = 120;
 
 struct Direction {
     int key;
@@ -35,4 +37,12 @@ AimKey aimKeyOf(int key, Qt::KeyboardModifiers modifiers)
             return {AimKey::Kind::Step, direction.step * (modifiers & Qt::ShiftModifier ? kShiftStep : 1)};
     }
     return {};
+}
+
+int wheelNotches(int& rest, int angleDelta)
+{
+    rest += angleDelta;
+    const int notches = rest / kWheelNotch;
+    rest -= notches * kWheelNotch;
+    return notches;
 }

@@ -14,3 +14,7 @@ struct AimKey {
 };
 
 AimKey aimKeyOf(int key, Qt::KeyboardModifiers modifiers);
+
+// Whole notches of a mouse wheel turned, up positive; rest keeps what is
+// left of a notch between events (a fine-grained wheel sends parts of one).
+int wheelNotches(int& rest, int angleDelta);

@@ -158,7 +158,6 @@ void FrozenPicker::showPictures(const CapturedScreens& pictures)
     const QImage& picture = m_windows[std::size_t(m_screen)]->picture();
     const bool again = screens[m_screen]->name() == m_lastScreen && picture.rect().contains(m_lastHotSpot);
     aimAt(m_screen, again ? m_lastHotSpot : QPoint(picture.width() / 2, picture.height() / 2));
-    m_windows[std::size_t(m_screen)]->activateWindow();
     const auto pending = std::move(m_pendingKeys);
     m_pendingKeys.clear();
     for (const auto& [key, modifiers] : pending) {

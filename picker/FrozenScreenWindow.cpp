@@ -1,5 +1,7 @@
 #include "picker/FrozenScreenWindow.h"
 
+#include "picker/AimKeys.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -13,8 +15,6 @@
 namespace {
 
 const char kTitle[] = QT_TRANSLATE_NOOP("ScreenPicker", "Pick a colour");
-// One notch of a mouse wheel.
-constexpr int kWheelNotch = 120;
 
 } // namespace
 
@@ -106,9 +106,7 @@ void FrozenScreenWindow::mouseReleaseEvent(QMouseEvent* event)
 void FrozenScreenWindow::wheelEvent(QWheelEvent* event)
 {
     event->accept();
-    m_wheel += event->angleDelta().y();
-    const int steps = m_wheel / kWheelNotch;
-    m_wheel -= steps * kWheelNotch;
+    const int steps = wheelNotches(m_wheel, event->angleDelta().y());
     if (steps != 0)
         emit wheelTurned(steps);
 }

@@ -30,9 +30,6 @@ const char kTitle[] = QT_TRANSLATE_NOOP("ScreenPicker", "Pick a colour");
 // another client holds one; other platforms answer once and for all.
 bool grabMayComeLater() { return isX11(); }
 
-// One notch of a mouse wheel.
-constexpr int kWheelNotch = 120;
-
 } // namespace
 
 ScreenPicker::ScreenPicker(QWidget* owner)
@@ -295,9 +292,7 @@ void ScreenPicker::wheelEvent(QWheelEvent* event)
     event->accept();
     if (!m_picking || m_releasedWhileSettling)
         return;
-    m_wheel += event->angleDelta().y();
-    const int steps = m_wheel / kWheelNotch;
-    m_wheel -= steps * kWheelNotch;
+    const int steps = wheelNotches(m_wheel, event->angleDelta().y());
     if (steps != 0)
         resize(steps);
 }

@@ -58,11 +58,12 @@ PY
     wlp_background "$file"
 }
 
-# wlp_reference: grim's picture of the whole output, as the pixels to expect.
+# wlp_reference [GRIM_ARGS...]: grim's picture of the whole output, as the
+# pixels to expect.
 wlp_reference()
 {
     WLP_REFERENCE="$E2E_DIR/reference.ppm"
-    wl_as_user grim -t ppm - >"$WLP_REFERENCE" || e2e_fail "grim could not take the output"
+    wl_as_user grim "$@" -t ppm - >"$WLP_REFERENCE" || e2e_fail "grim could not take the output"
     local magic size depth
     { read -r magic; read -r size; read -r depth; } <"$WLP_REFERENCE"
     if [ "$magic" != P6 ] || [ "$depth" != 255 ]; then

@@ -13,11 +13,13 @@ scale=${2:?a scale, e.g. 2 or 1.5}
 wl_setup "$1"
 source "$(dirname "$0")/wayland-pick-lib.sh"
 
-wl_as_user swaymsg "output HEADLESS-1 scale $scale" >/dev/null || e2e_fail "sway could not scale the output"
+# 1200x900: a whole number of logical pixels at either scale (sway rounds
+# 1280x1024 at 1.5 to 853x682, and grim would then stretch its picture).
+wl_as_user swaymsg "output HEADLESS-1 mode 1200x900 scale $scale" >/dev/null || e2e_fail "sway could not scale the output"
 file="$E2E_DIR/files/checker.png"
 python3 - "$file" <<'PY' || e2e_fail "could not write the checkerboard"
 import struct, sys, zlib
-width, height = 1280, 1024
+width, height = 1200, 900
 rows = b"".join(b"\0" + bytes(255 if (x + y) % 2 else 0 for x in range(width) for _ in range(3))
                 for y in range(height))
 def chunk(kind, data):
@@ -33,7 +35,8 @@ e2e_write_settings $'[Huemix]\nExWindow=0\n[Color]\nRGB=1193046\n'
 WL_ENV+=(QT_ENABLE_HIGHDPI_SCALING=1)
 wl_start_app
 win=$(wl_wait_window '^Huemix$')
-wlp_reference
+read -r -a mode <<<"$(wl_as_user swaymsg -r -t get_outputs | jq -r '.[0].current_mode | "\(.width) \(.height)"')"
+wlp_reference -s "$scale"
 corner_x=40 corner_y=40
 if [ "$scale" = 2 ]; then
     for ((y = corner_y; y < corner_y + 16; y++)); do
@@ -46,7 +49,6 @@ fi
 
 # From the output's centre (the first pick's aim) to the corner, then row by
 # row, each row the other way: every pick one arrow from the last.
-read -r -a mode <<<"$(wl_as_user swaymsg -r -t get_outputs | jq -r '.[0].current_mode | "\(.width) \(.height)"')"
 wlp_at $((mode[0] / 2)) $((mode[1] / 2))
 last=""
 for ((dy = 0; dy < 16; dy++)); do
