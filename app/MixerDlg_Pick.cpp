@@ -2,6 +2,7 @@
 
 #include "app/CopyFormatTable.h"
 #include "app/MainWindowConstants.h"
+#include "app/Settings.h"
 #include "copystr/CopyString.h"
 #include "dialogkit/ClipboardWrite.h"
 #include "dialogkit/MessageBox.h"
@@ -29,6 +30,9 @@ void CMixerDlg::OnPickColor()
         m_pColorPicker = new ColorPicker(this);
         connect(m_pColorPicker, &ColorPicker::picked, this, &CMixerDlg::SelectColor);
         connect(m_pColorPicker, &ColorPicker::pickedForCopy, this, &CMixerDlg::OnPickedForCopy);
+        m_pColorPicker->setAreaSide(settings::GetProfileInt(settings::kSectionPicker, settings::kPickSquare));
+        connect(m_pColorPicker, &ColorPicker::areaSideChanged, this,
+                [](int side) { settings::WriteProfileInt(settings::kSectionPicker, settings::kPickSquare, side); });
         // Queued: the box's own loop does not run inside the portal's answer.
         connect(
             m_pColorPicker, &ColorPicker::unavailable, this,

@@ -21,6 +21,9 @@ inline constexpr char kSectionDetails[] = "Details";
 // The cells' names, under the cells' keys, escaped (settings/EscapedText.h);
 // a cell without a name has no key or an empty one.
 inline constexpr char kSectionNames[] = "PaletteNames";
+// Picking from the screen: the side of the square a pick takes the mean of,
+// written once the user changed it.
+inline constexpr char kSectionPicker[] = "Picker";
 
 struct IntKey {
     const char* name;
@@ -39,6 +42,7 @@ inline constexpr IntKey kRGB{"RGB", 16777215};
 inline constexpr int kNoPlace = std::numeric_limits<int>::min();
 inline constexpr IntKey kDetailsLeft{"Left", kNoPlace};
 inline constexpr IntKey kDetailsTop{"Top", kNoPlace};
+inline constexpr IntKey kPickSquare{"Square", 1};
 
 // "Palette00" .. "Palette39".
 QString paletteKey(int index);

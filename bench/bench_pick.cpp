@@ -2,20 +2,28 @@
 // small area read around the hot spot, the loupe moved and repainted) against
 // one full repaint of the main dialog. On X11 the read is a round trip to the
 // X server: run it there, bench/pick.sh (a fresh Xvfb with openbox); on the
-// offscreen platform it reads the program's own windows.
+// offscreen platform it reads the program's own windows. On Wayland
+// (bench/pick-wayland.sh, a headless sway) the pick aims at a picture of the
+// screen: how long Ctrl+P takes to show it full-screen, and what a motion over
+// it costs.
 
 #include "BenchEnvironment.h"
 #include "BenchTiming.h"
 #include "app/MixerDlg.h"
+#include "desktop/Platform.h"
 #include "palette/CellGeometry.h"
+#include "picker/FrozenPicker.h"
+#include "picker/FrozenScreenWindow.h"
 #include "picker/PickerLoupe.h"
 #include "picker/ScreenPicker.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 #include <cstdio>
 #include <vector>
@@ -55,6 +63,86 @@ bool waitUntilOnScreen(CMixerDlg& dlg)
     return false;
 }
 
+// Counts the paints of the windows it watches.
+class PaintCount final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+bool waitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > kWaitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+constexpr int kPictureRounds = 20;
+
+// Ctrl+P to the picture painted in its full-screen window; then motions over
+// it, the loupe drawn at each, and Escape.
+int benchFrozen(CMixerDlg& dlg)
+{
+    if (!waitFor([&dlg] { return dlg.windowHandle() && dlg.windowHandle()->isExposed(); })) {
+        std::fprintf(stderr, "bench_pick: the dialog does not show\n");
+        return 1;
+    }
+    std::vector<Sample> pictures, motions;
+    QSize shown;
+    for (int round = 0; round < kPictureRounds; ++round) {
+        QElapsedTimer wall;
+        wall.start();
+        const qint64 thread = threadNanoseconds();
+        dlg.OnPickColor();
+        auto* frozen = dlg.findChild<FrozenPicker*>();
+        FrozenScreenWindow* window = nullptr;
+        PaintCount paints;
+        const bool up = waitFor([&] {
+            if (!window) {
+                window = dlg.findChild<FrozenScreenWindow*>();
+                if (window)
+                    window->installEventFilter(&paints);
+            }
+            return window && window->windowHandle() && window->windowHandle()->isExposed() && paints.count > 0;
+        });
+        if (!frozen || !up) {
+            std::fprintf(stderr, "bench_pick: no picture of the screen came up\n");
+            return 1;
+        }
+        QCoreApplication::processEvents();
+        pictures.push_back({wall.nsecsElapsed(), threadNanoseconds() - thread});
+        shown = window->picture().size();
+        const QPoint places[2] = {QPoint(200, 200), QPoint(shown.width() - 300, shown.height() - 300)};
+        int next = 0;
+        const Action motion = [&] {
+            const int at = next++;
+            frozen->aimAt(0, places[at % 2] + QPoint(at % 7, 0));
+        };
+        sample(kMotionsPerRound * 5, motion, motions);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &escape);
+        waitFor([&dlg] { return !dlg.findChild<FrozenScreenWindow*>(); });
+    }
+    std::printf("%s, picture %dx%d; medians of %zu pictures, %zu motions\n",
+                qPrintable(QGuiApplication::platformName()), shown.width(), shown.height(), pictures.size(),
+                motions.size());
+    report("Ctrl+P to the picture painted full-screen", pictures);
+    report("one pointer motion over the picture (loupe drawn)", motions);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -63,6 +151,8 @@ int main(int argc, char* argv[])
 
     CMixerDlg dlg;
     environment.show(dlg);
+    if (isWayland())
+        return benchFrozen(dlg);
     if (!waitUntilOnScreen(dlg)) {
         std::fprintf(stderr, "bench_pick: the dialog's preview does not show on the screen\n");
         return 1;

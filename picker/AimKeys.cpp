@@ -1,14 +1,10 @@
 #include "picker/AimKeys.h"
 
-#include <QGuiApplication>
-#include <QRect>
-#include <QScreen>
-
-#include <algorithm>
-
 namespace {
 
 constexpr int kShiftStep = 10;
+// One notch of a mouse wheel, in Qt's eighths of a degree.
+constexpr int kWheelNotch = 120;
 
 struct Direction {
     int key;
@@ -31,6 +27,11 @@ AimKey aimKeyOf(int key, Qt::KeyboardModifiers modifiers)
         return {};
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
         return {AimKey::Kind::Pick, QPoint()};
+    // + is Shift and = on many keyboards: = alone grows the square too.
+    if (key == Qt::Key_Plus || key == Qt::Key_Equal)
+        return {AimKey::Kind::Resize, QPoint(), 1};
+    if (key == Qt::Key_Minus || key == Qt::Key_Underscore)
+        return {AimKey::Kind::Resize, QPoint(), -1};
     for (const Direction& direction : kDirections) {
         if (key == direction.key)
             return {AimKey::Kind::Step, direction.step * (modifiers & Qt::ShiftModifier ? kShiftStep : 1)};
@@ -38,16 +39,10 @@ AimKey aimKeyOf(int key, Qt::KeyboardModifiers modifiers)
     return {};
 }
 
-QPoint onSomeScreen(QPoint point, QPoint from)
+int wheelNotches(int& rest, int angleDelta)
 {
-    if (QGuiApplication::screenAt(point))
-        return point;
-    QScreen* screen = QGuiApplication::screenAt(from);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return from;
-    const QRect bounds = screen->geometry();
-    return QPoint(std::clamp(point.x(), bounds.left(), bounds.right()),
-                  std::clamp(point.y(), bounds.top(), bounds.bottom()));
+    rest += angleDelta;
+    const int notches = rest / kWheelNotch;
+    rest -= notches * kWheelNotch;
+    return notches;
 }

@@ -8,22 +8,42 @@ namespace {
 
 constexpr int kCells = 2 * kRadius + 1;
 constexpr int kAreaSide = kCells * kZoom;
+constexpr int kWidestSide = 2 * kRadius - 1;
 
 // Black on light colours, white on dark ones, so the frame shows on any pixel.
 QColor contrastFor(QRgb color) { return qGray(color) >= 128 ? Qt::black : Qt::white; }
 
-void drawArea(QPainter& painter, const QImage& area)
+// Cells first to last (of cells a side) in the loupe's coordinates: the same
+// area whatever the count, each cell a whole number of pixels.
+QRect cellSpan(int first, int last, int cells)
 {
-    const QRect target(kFrame, kFrame, kAreaSide, kAreaSide);
-    painter.drawImage(target, area.scaled(kCells, kCells));
+    const auto edge = [cells](int index) { return kFrame + index * kAreaSide / cells; };
+    return QRect(QPoint(edge(first), edge(first)), QPoint(edge(last + 1) - 1, edge(last + 1) - 1));
 }
 
-void drawHotSpotFrame(QPainter& painter, QRgb color)
+void drawArea(QPainter& painter, const QImage& area)
 {
-    const QRect cell(kFrame + kRadius * kZoom, kFrame + kRadius * kZoom, kZoom, kZoom);
+    const int cells = area.width();
+    const QImage pixels = area.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < cells && y < pixels.height(); ++y) {
+        const QRect row = cellSpan(y, y, cells);
+        for (int x = 0; x < cells; ++x) {
+            const QRect column = cellSpan(x, x, cells);
+            const QRgb pixel = pixels.pixel(x, y);
+            painter.fillRect(QRect(column.left(), row.top(), column.width(), row.height()),
+                             qAlpha(pixel) == 0 ? QColor(Qt::black) : QColor(pixel));
+        }
+    }
+}
+
+// The square of side cells about the centre of the area, framed.
+void drawSquareFrame(QPainter& painter, QRgb color, int cells, int side)
+{
+    const int centre = cells / 2;
+    const QRect square = cellSpan(centre - side / 2, centre + side / 2, cells);
     painter.setPen(contrastFor(color));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(cell.adjusted(-1, -1, 0, 0));
+    painter.drawRect(QRect(square.topLeft() - QPoint(1, 1), square.bottomRight()));
 }
 
 // The strip below the pixels.
@@ -54,7 +74,11 @@ QSize loupeSize() { return QSize(kAreaSide + 2 * kFrame, kAreaSide + 2 * kFrame 
 
 QRect loupeSwatch() { return QRect(kFrame + 2, kInfoTop + 2, kSwatchWidth, kInfoHeight - 4); }
 
-QRect loupeArea(QPoint hotSpot) { return QRect(hotSpot - QPoint(kRadius, kRadius), QSize(kCells, kCells)); }
+QRect loupeArea(QPoint hotSpot, int side)
+{
+    const int radius = side <= kWidestSide ? kRadius : kWideRadius;
+    return QRect(hotSpot - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1));
+}
 
 QPoint loupePosition(QPoint hotSpot, const QRect& screen)
 {
@@ -68,14 +92,16 @@ QPoint loupePosition(QPoint hotSpot, const QRect& screen)
     return QPoint(x, y);
 }
 
-void drawLoupe(QPainter& painter, const QImage& area, QRgb color, const LoupeTexts& texts)
+void drawLoupe(QPainter& painter, const QImage& area, QRgb color, const LoupeTexts& texts, int side)
 {
     const QRect whole(QPoint(0, 0), loupeSize());
     painter.fillRect(whole, Qt::white);
     painter.setPen(Qt::black);
     painter.drawRect(whole.adjusted(0, 0, -1, -1));
     drawArea(painter, area);
-    drawHotSpotFrame(painter, color);
+    drawSquareFrame(painter, color, area.width(), 1);
+    if (side > 1)
+        drawSquareFrame(painter, color, area.width(), side);
     drawInfo(painter, color, texts.code);
     drawTemplateText(painter, texts.templateText);
 }

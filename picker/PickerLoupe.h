@@ -13,8 +13,10 @@ class QPainter;
 // large, the hot spot's pixel framed, below them its colour and code, and
 // under those the text the selected template makes of it.
 namespace loupe {
-// Pixels read on each side of the hot spot; the area is 2 * kRadius + 1 wide.
+// Pixels read on each side of the hot spot; the area is 2 * kRadius + 1 wide,
+// or 2 * kWideRadius + 1 where the sampled square needs more room.
 inline constexpr int kRadius = 5;
+inline constexpr int kWideRadius = 8;
 inline constexpr int kZoom = 8;
 // From the hot spot to the loupe's near corner: more than kRadius, so the
 // loupe never covers a pixel it reads.
@@ -30,8 +32,9 @@ QSize loupeSize();
 // Where the hot spot's colour is shown, in the loupe's own coordinates.
 QRect loupeSwatch();
 
-// The area of the screen read around the hot spot, in screen coordinates.
-QRect loupeArea(QPoint hotSpot);
+// The area of the screen read around the hot spot, in the screen's pixels,
+// wide enough for a sampled square of that side to show with a margin.
+QRect loupeArea(QPoint hotSpot, int side = 1);
 
 // The loupe's top-left corner: below and right of the hot spot, on the other
 // side where that would leave the screen.
@@ -44,5 +47,6 @@ struct LoupeTexts {
     QString templateText;
 };
 
-// area: loupeArea's pixels (anything not read, black); colour: the hot spot's pixel.
-void drawLoupe(QPainter& painter, const QImage& area, QRgb color, const LoupeTexts& texts);
+// area: loupeArea's pixels (any not read, black, or of alpha 0); colour: the
+// hot spot's pixel, or the mean of the square of that side, which is outlined.
+void drawLoupe(QPainter& painter, const QImage& area, QRgb color, const LoupeTexts& texts, int side = 1);

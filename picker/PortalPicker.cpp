@@ -56,10 +56,11 @@ std::optional<huemix::Color> colorOf(const QVariantMap& results)
 
 PortalPicker::PortalPicker(const QDBusConnection& bus, QObject* parent) : QObject(parent), m_bus(bus) {}
 
-void PortalPicker::start()
+void PortalPicker::start(Ask ask)
 {
     if (m_picking)
         return;
+    m_ask = ask;
     if (!m_bus.isConnected()) {
         qCWarning(lcPicker) << "no session bus for the desktop portal:" << m_bus.lastError().message();
         emit unavailable();
@@ -69,14 +70,24 @@ void PortalPicker::start()
     m_picking = true;
     const QString token = QStringLiteral("huemix%1").arg(++m_requests);
     listenAt(requestPathFor(m_bus.baseService(), token));
+    QVariantMap options{{QStringLiteral("handle_token"), token}};
+    if (ask == Ask::Screenshot) {
+        options.insert(QStringLiteral("interactive"), false);
+        options.insert(QStringLiteral("modal"), false);
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
-                                                       QLatin1String(kScreenshot), QStringLiteral("PickColor"));
-    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+                                                       QLatin1String(kScreenshot), methodName());
+    call << QString() << options;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, &PortalPicker::onCallFinished);
 }
 
 bool PortalPicker::isPicking() const { return m_picking; }
+
+QString PortalPicker::methodName() const
+{
+    return m_ask == Ask::Screenshot ? QStringLiteral("Screenshot") : QStringLiteral("PickColor");
+}
 
 void PortalPicker::onCallFinished(QDBusPendingCallWatcher* watcher)
 {
@@ -85,7 +96,7 @@ void PortalPicker::onCallFinished(QDBusPendingCallWatcher* watcher)
     if (!m_picking)
         return;
     if (reply.isError()) {
-        qCWarning(lcPicker) << "the desktop portal refused PickColor:" << reply.error().name()
+        qCWarning(lcPicker) << "the desktop portal refused" << methodName() << ":" << reply.error().name()
                             << reply.error().message();
         fail();
         return;
@@ -100,7 +111,7 @@ void PortalPicker::onResponse(const QDBusMessage& message)
     if (!m_picking)
         return;
     if (message.signature() != QLatin1String(kResponseSignature)) {
-        qCWarning(lcPicker) << "the desktop portal answered PickColor with arguments" << message.signature()
+        qCWarning(lcPicker) << "the desktop portal answered" << methodName() << "with arguments" << message.signature()
                             << "instead of" << kResponseSignature;
         fail();
         return;
@@ -109,12 +120,15 @@ void PortalPicker::onResponse(const QDBusMessage& message)
     const uint response = message.arguments().at(0).toUInt();
     const auto results = qdbus_cast<QVariantMap>(message.arguments().at(1));
     const std::optional<huemix::Color> color = colorOf(results);
-    if (response == kSuccess && color)
+    const QString uri = results.value(QStringLiteral("uri")).toString();
+    if (response == kSuccess && m_ask == Ask::PickColor && color)
         emit picked(*color);
+    else if (response == kSuccess && m_ask == Ask::Screenshot && !uri.isEmpty())
+        emit screenshot(uri);
     else if (response == kCancelled)
         emit cancelled();
     else {
-        qCWarning(lcPicker) << "the desktop portal answered PickColor with" << response << results;
+        qCWarning(lcPicker) << "the desktop portal answered" << methodName() << "with" << response << results;
         emit unavailable();
     }
 }
@@ -125,7 +139,7 @@ void PortalPicker::onPortalOwnerChanged(const QString& oldOwner)
 {
     if (!m_picking || oldOwner.isEmpty())
         return;
-    qCWarning(lcPicker) << "the desktop portal left the bus before it answered PickColor";
+    qCWarning(lcPicker) << "the desktop portal left the bus before it answered" << methodName();
     fail();
 }
 

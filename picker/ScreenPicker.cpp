@@ -4,7 +4,9 @@
 #include "dialogkit/DialogTemplate.h"
 #include "mixer/ColorRef.h"
 #include "picker/AimKeys.h"
+#include "picker/AreaAverage.h"
 #include "picker/Log.h"
+#include "picker/LoupeSample.h"
 #include "picker/PickerLoupe.h"
 
 #include <QCursor>
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace {
@@ -26,40 +29,6 @@ const char kTitle[] = QT_TRANSLATE_NOOP("ScreenPicker", "Pick a colour");
 // An X server refuses a grab while the window is not viewable yet, or while
 // another client holds one; other platforms answer once and for all.
 bool grabMayComeLater() { return isX11(); }
-
-QScreen* screenAt(QPoint point)
-{
-    QScreen* screen = QGuiApplication::screenAt(point);
-    return screen ? screen : QGuiApplication::primaryScreen();
-}
-
-// The screen's pixels in the rectangle, given in screen coordinates, with
-// black where there is no screen; a null image when nothing could be read.
-QImage readScreen(const QRect& rect)
-{
-    QScreen* screen = screenAt(rect.center());
-    if (!screen)
-        return QImage();
-    const QRect geometry = screen->geometry();
-    const QRect inside = rect & geometry;
-    if (inside.isEmpty())
-        return QImage();
-    const QPixmap pixels =
-        screen->grabWindow(0, inside.x() - geometry.x(), inside.y() - geometry.y(), inside.width(), inside.height());
-    if (pixels.isNull())
-        return QImage();
-    QImage image(rect.size(), QImage::Format_RGB32);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        // On a scaled screen the grab has more pixels than the rectangle:
-        // each pixel of the rectangle takes one of those it covers.
-        painter.drawImage(QRect(inside.topLeft() - rect.topLeft(), inside.size()), pixels.toImage());
-    }
-    return image;
-}
-
-huemix::Color toColorRef(QRgb rgb) { return huemix::Color(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
 } // namespace
 
@@ -75,22 +44,26 @@ ScreenPicker::ScreenPicker(QWidget* owner)
     m_settle.setInterval(kSettleMs);
     m_settle.setSingleShot(true);
     connect(&m_settle, &QTimer::timeout, this, &ScreenPicker::settled);
+    m_rest.setInterval(kSettleMs);
+    m_rest.setSingleShot(true);
+    connect(&m_rest, &QTimer::timeout, this, &ScreenPicker::rested);
     m_grabRetry.setInterval(kGrabRetryMs);
     m_grabRetry.setSingleShot(true);
     connect(&m_grabRetry, &QTimer::timeout, this, &ScreenPicker::holdSystemGrab);
 }
 
-void ScreenPicker::start(huemix::CodeStyle codeStyle, TemplateText templateText)
+void ScreenPicker::start(huemix::CodeStyle codeStyle, TemplateText templateText, int side)
 {
     if (m_picking)
         return;
     m_picking = true;
+    m_side = area::validSide(side);
     m_codeStyle = codeStyle;
     m_templateText = std::move(templateText);
     m_pressed = Qt::NoButton;
     m_copyTemplate = -1;
     m_releasedWhileSettling = false;
-    followPointer(QCursor::pos());
+    followPointer(m_desktop.pointer());
     show();
     // Qt's own grab routes every event of the program here at once; the
     // window system's grab brings those of other windows and the desktop.
@@ -125,9 +98,10 @@ void ScreenPicker::holdSystemGrab()
 void ScreenPicker::followPointer(QPoint hotSpot)
 {
     m_hotSpot = hotSpot;
-    const QRect stood = isVisible() ? frameGeometry() : QRect();
-    move(loupePosition(hotSpot, screenAt(hotSpot)->geometry()));
-    if (stood.intersects(loupeArea(hotSpot))) {
+    m_rest.start();
+    const QRect stood = isVisible() ? m_desktop.toPhysical(frameGeometry()) : QRect();
+    move(loupePosition(m_desktop.toLogical(hotSpot).toPoint(), m_desktop.screenGeometryAt(hotSpot)));
+    if (stood.intersects(loupeArea(hotSpot, m_side))) {
         m_settle.start();
         return;
     }
@@ -137,19 +111,15 @@ void ScreenPicker::followPointer(QPoint hotSpot)
 
 void ScreenPicker::readArea()
 {
-    const QRect area = loupeArea(m_hotSpot);
-    QImage pixels = readScreen(area);
-    QRgb color = qRgb(0, 0, 0);
+    const QImage pixels = m_desktop.read(loupeArea(m_hotSpot, m_side));
+    const std::optional<QRgb> sampled = sampledColor(pixels, m_side);
+    // Nothing readable here: an empty loupe without texts.
+    const QRgb color = sampled.value_or(qRgb(0, 0, 0));
     LoupeTexts texts;
-    if (pixels.isNull()) {
-        // Nothing readable here: an empty loupe without texts.
-        pixels = QImage(area.size(), QImage::Format_RGB32);
-        pixels.fill(color);
-    } else {
-        color = pixels.pixel(loupe::kRadius, loupe::kRadius);
-        texts.code = huemix::formatColorCode(toColorRef(color), m_codeStyle);
+    if (sampled) {
+        texts.code = huemix::formatColorCode(colorOf(color), m_codeStyle);
         if (m_templateText)
-            texts.templateText = m_templateText(toColorRef(color));
+            texts.templateText = m_templateText(colorOf(color));
     }
     // Over pixels like those before, the moved loupe shows them already.
     if (isVisible() && pixels == m_area && texts.code == m_texts.code && texts.templateText == m_texts.templateText)
@@ -170,18 +140,34 @@ void ScreenPicker::settled()
         readArea();
 }
 
-// The pixel where the button went down, read now that nothing of the loupe
+// The pixels where the button went down, read now that nothing of the loupe
 // can be there.
 void ScreenPicker::pickAtPress()
 {
-    const QImage pixel = readScreen(QRect(m_pressPoint, QSize(1, 1)));
+    const std::optional<QRgb> color = linearMean(m_desktop.read(area::square(m_pressPoint, m_side)));
     finish();
-    if (pixel.isNull())
+    if (!color)
         emit cancelled();
     else if (m_copyTemplate >= 0)
-        emit pickedForCopy(toColorRef(pixel.pixel(0, 0)), m_copyTemplate);
+        emit pickedForCopy(colorOf(*color), m_copyTemplate);
     else
-        emit picked(toColorRef(pixel.pixel(0, 0)));
+        emit picked(colorOf(*color));
+}
+
+void ScreenPicker::resize(int steps)
+{
+    const int side = area::stepSide(m_side, steps);
+    if (side == m_side)
+        return;
+    m_side = side;
+    emit sideChanged(side);
+    followPointer(m_hotSpot);
+}
+
+void ScreenPicker::rested()
+{
+    if (m_picking && !m_texts.code.isEmpty())
+        emit aimRested(this, colorOf(m_color));
 }
 
 // As a left click at the hot spot does, and with a template to copy with.
@@ -197,6 +183,7 @@ void ScreenPicker::finish()
     m_picking = false;
     m_settle.stop();
     m_name.stop();
+    m_rest.stop();
     m_grabRetry.stop();
     releaseMouse();
     releaseKeyboard();
@@ -244,6 +231,9 @@ bool ScreenPicker::aimByKey(const QKeyEvent& event)
     case AimKey::Kind::Step:
         movePointer(aim.step);
         return true;
+    case AimKey::Kind::Resize:
+        resize(aim.steps);
+        return true;
     }
     return false;
 }
@@ -252,8 +242,8 @@ bool ScreenPicker::aimByKey(const QKeyEvent& event)
 // comes later and finds it there already.
 void ScreenPicker::movePointer(QPoint delta)
 {
-    const QPoint target = onSomeScreen(m_hotSpot + delta, m_hotSpot);
-    QCursor::setPos(target);
+    const QPoint target = m_desktop.onSomeScreen(m_hotSpot + delta, m_hotSpot);
+    m_desktop.movePointer(target);
     followPointer(target);
 }
 
@@ -261,7 +251,7 @@ void ScreenPicker::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     if (m_picking && !m_releasedWhileSettling)
-        followPointer(event->globalPosition().toPoint());
+        followPointer(m_desktop.pointerOf(event->globalPosition()));
 }
 
 void ScreenPicker::mousePressEvent(QMouseEvent* event)
@@ -271,7 +261,7 @@ void ScreenPicker::mousePressEvent(QMouseEvent* event)
         return;
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
         m_pressed = event->button();
-        m_pressPoint = event->globalPosition().toPoint();
+        m_pressPoint = m_desktop.pointerOf(event->globalPosition());
     }
 }
 
@@ -300,8 +290,18 @@ void ScreenPicker::pickOnceSettled()
         pickAtPress();
 }
 
+void ScreenPicker::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    if (!m_picking || m_releasedWhileSettling)
+        return;
+    const int steps = wheelNotches(m_wheel, event->angleDelta().y());
+    if (steps != 0)
+        resize(steps);
+}
+
 void ScreenPicker::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    drawLoupe(painter, m_area, m_color, m_texts);
+    drawLoupe(painter, m_area, m_color, m_texts, m_side);
 }

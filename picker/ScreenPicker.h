@@ -2,8 +2,10 @@
 
 #include "mixer/CodeStyle.h"
 #include "mixer/Color.h"
+#include "picker/LiveDesktop.h"
 #include "picker/LoupeName.h"
 #include "picker/PickerLoupe.h"
+#include "picker/TemplateText.h"
 
 #include <QImage>
 #include <QPoint>
@@ -11,18 +13,14 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
-
-// The text the selected template makes of a colour, for the loupe.
-using TemplateText = std::function<QString(huemix::Color color)>;
-
 // Picks a colour from anywhere on a screen the program can read (X11): holds
 // the pointer and the keyboard, shows a crosshair and the loupe beside the
 // pointer, and ends with the pixel under the hot spot at a left click, Enter
 // or Space, or one of the keys 1 to 5 (which also ask for a copy with that
 // template), or with nothing at Escape or a right click. The arrow keys move
-// the pointer too. The widget is the loupe, a window of its own that follows
-// the pointer.
+// the pointer too, + and - and the wheel the sampled square's side. Aims at
+// physical pixels, whatever the scale. The widget is the loupe, a window of
+// its own that follows the pointer.
 class ScreenPicker final : public QWidget {
     Q_OBJECT
 public:
@@ -30,12 +28,13 @@ public:
 
     // Starts a pick, unless one is under way. codeStyle: how the loupe writes
     // the code, as formatColorCode takes it; templateText: what it writes below.
-    void start(huemix::CodeStyle codeStyle, TemplateText templateText);
+    // side: the sampled square's.
+    void start(huemix::CodeStyle codeStyle, TemplateText templateText, int side = 1);
     bool isPicking() const;
 
     // Moves the loupe beside the hot spot and shows the screen around it: at
     // once, unless the loupe stood there (see m_settle). What each pointer
-    // motion costs.
+    // motion costs. hotSpot: in physical pixels.
     void followPointer(QPoint hotSpot);
 
 signals:
@@ -43,6 +42,9 @@ signals:
     // Taken by a key 1 to 5: template 0 to 4.
     void pickedForCopy(huemix::Color color, int templateIndex);
     void cancelled();
+    void sideChanged(int side);
+    // The aim rested a moment on this colour.
+    void aimRested(QWidget* loupe, huemix::Color color);
 
 protected:
     bool event(QEvent* event) override;
@@ -50,6 +52,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -61,10 +64,15 @@ private:
     bool aimByKey(const QKeyEvent& event);
     void movePointer(QPoint delta);
     void pickByKey(int templateIndex);
+    void resize(int steps);
+    void rested();
     void holdSystemGrab();
     void finish();
 
+    LiveDesktop m_desktop;
     bool m_picking = false;
+    int m_side = 1;
+    int m_wheel = 0;
     huemix::CodeStyle m_codeStyle = huemix::CodeStyle::Lower;
     TemplateText m_templateText;
     QPoint m_hotSpot;
@@ -80,6 +88,7 @@ private:
     // Where the loupe stood shows its own pixels until the windows below have
     // drawn themselves again: the screen there is read a moment later.
     QTimer m_settle;
+    QTimer m_rest;
     // The window system may refuse the grab until the loupe is mapped.
     QTimer m_grabRetry;
     int m_grabTries = 0;

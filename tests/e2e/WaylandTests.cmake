@@ -4,7 +4,7 @@
 # each other enough that a window drag or an exit now and then missed its
 # deadline.
 function(huemix_add_wayland_test name script)
-  huemix_add_e2e_test(${name} ${script})
+  huemix_add_e2e_test(${name} ${script} ${ARGN})
   set_tests_properties(${name} PROPERTIES LABELS "e2e;wayland" SKIP_RETURN_CODE 77 TIMEOUT 60
                        RESOURCE_LOCK wayland)
 endfunction()
@@ -14,11 +14,19 @@ huemix_add_wayland_test(e2e_wayland_copy_and_options wayland-copy-and-options.sh
 huemix_add_wayland_test(e2e_wayland_panel wayland-panel.sh)
 huemix_add_wayland_test(e2e_wayland_help wayland-help.sh)
 huemix_add_wayland_test(e2e_wayland_pick_color wayland-pick-color.sh)
-# `huemix --pick`: "refuses" while the only Wayland picker is the portal's
-# PickColor, which sway's portals lack; "picks" where the program reads the
-# screen itself.
+# Picking from a picture of the screen: 200 picks by each way of taking it.
+foreach(way screencopy portal)
+  huemix_add_wayland_test(e2e_wayland_pick_${way} wayland-pick-frozen.sh ARGS ${way})
+  set_tests_properties(e2e_wayland_pick_${way} PROPERTIES TIMEOUT 300)
+endforeach()
+# Physical pixels at output scales 2 and 1.5.
+foreach(scale 2 1.5)
+  huemix_add_wayland_test(e2e_wayland_pick_scaled_${scale} wayland-pick-scaled.sh ARGS ${scale})
+  set_tests_properties(e2e_wayland_pick_scaled_${scale} PROPERTIES TIMEOUT 300)
+endforeach()
+# `huemix --pick` under sway, which offers its screen copy.
 huemix_add_wayland_test(e2e_wayland_pick_command wayland-pick-command.sh)
-set_property(TEST e2e_wayland_pick_command APPEND PROPERTY ENVIRONMENT HUEMIX_WAYLAND_PICK=refuses)
+set_property(TEST e2e_wayland_pick_command APPEND PROPERTY ENVIRONMENT HUEMIX_WAYLAND_PICK=picks)
 
 # Scripts that need a pointer get rfb_pointer too (wayland-lib.sh, wl_start_pointer).
 add_executable(rfb_pointer rfb_pointer.cpp)

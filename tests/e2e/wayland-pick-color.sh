@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# On Wayland, picking a colour goes through the desktop portal. Where none
-# answers (no session bus at all; a session bus with no portal on it), Ctrl+P
-# shows a message box captioned with the program's name, and the colour stays
-# as it was. (Its text is checked by tst_pickportal: nothing here reads it.)
+# On Wayland, without the compositor's screen copy (set aside here by
+# HUEMIX_PICK_CAPTURE=portal; sway offers it, wayland-pick-frozen.sh picks
+# by it), picking goes through the desktop portal. Where none answers (no
+# session bus at all; a session bus with no portal on it), Ctrl+P shows a
+# message box captioned with the program's name, and the colour stays as it
+# was. (Its text is checked by tst_pickportal: nothing here reads it.)
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/wayland-lib.sh"
 wl_setup "$@"
@@ -25,6 +27,7 @@ expect_refusal()
 for bus in none empty; do
     e2e_log "session bus: $bus"
     [ "$bus" = none ] || wl_start_session_bus
+    WL_ENV+=(HUEMIX_PICK_CAPTURE=portal)
     e2e_write_settings "[Color]
 RGB=$colour
 "

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Picking physical pixels on a scaled screen (QT_SCALE_FACTOR=SCALE; the X
+# server's pixels stay physical): over a one-pixel checkerboard on the root
+# window, every pixel of a 16x16 square is reached by the arrows from its
+# corner, and by the pointer, and taken exactly (key 1: template 1's text).
+# Then the sampled square: + twice makes it 5x5, kept in the settings file
+# for the next pick; its mean over a known pattern is the test's own.
+#
+#   pick-scaled.sh HUEMIX SCALE
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/lib.sh"
+scale=${2:?a scale, e.g. 2 or 1.5}
+e2e_setup "$1"
+
+# White where x + y is odd.
+cat >"$E2E_DIR/checker.xbm" <<'XBM'
+#define c_width 2
+#define c_height 2
+static char c_bits[] = {
+  0x02, 0x01, };
+XBM
+xsetroot -bitmap "$E2E_DIR/checker.xbm" -fg white -bg black
+
+e2e_write_settings $'[Huemix]\nExWindow=0\n[Color]\nRGB=1193046\n'
+QT_SCALE_FACTOR=$scale e2e_start_app
+win=$(e2e_wait_window '^Huemix$')
+read -r -a g <<<"$(e2e_client_geometry "$win")"
+corner_x=40 corner_y=40
+[ "${g[1]}" -gt $((corner_y + 40)) ] || e2e_fail "the window covers the square: ${g[*]}"
+e2e_activate "$win"
+
+checker() { (((($1 + $2) % 2) == 1)) && echo '#ffffff' || echo '#000000'; }
+
+# arrows FROM TO LESS MORE: the keys for one axis, by ten with Shift.
+arrows()
+{
+    local delta=$(($2 - $1)) key=$4 i
+    [ "$delta" -ge 0 ] || { delta=$((-delta)); key=$3; }
+    for ((i = 0; i < delta / 10; i++)); do keys+=("shift+$key"); done
+    for ((i = 0; i < delta % 10; i++)); do keys+=("$key"); done
+}
+
+# Row by row, each row the other way: the next pixel is always of the other
+# colour, so a pick that did not happen shows.
+for how in arrows pointer; do
+    for ((dy = 0; dy < 16; dy++)); do
+        for ((i = 0; i < 16; i++)); do
+            dx=$(((dy % 2) ? 15 - i : i))
+            x=$((corner_x + dx)) y=$((corner_y + dy))
+            if [ "$how" = arrows ]; then
+                keys=()
+                arrows 0 "$dx" Left Right
+                arrows 0 "$dy" Up Down
+                xdotool mousemove --sync "$corner_x" "$corner_y" key ctrl+p sleep 0.02 key "${keys[@]}" 1
+            else
+                xdotool mousemove --sync "$x" "$y" key ctrl+p sleep 0.02 key 1
+            fi
+            e2e_expect_clipboard "$(checker "$x" "$y")"
+        done
+    done
+    e2e_log "16x16 pixels by $how at scale $scale"
+done
+
+# mean WHITES COUNT: the code of that many white pixels among COUNT, the rest
+# black, averaged in linear light (white 1, black 0) and rounded to 8 bits.
+mean()
+{
+    awk -v w="$1" -v n="$2" 'BEGIN {
+        l = w / n
+        c = (l <= 0.0031308) ? 12.92 * l : 1.055 * exp(log(l) / 2.4) - 0.055
+        v = int(c * 255 + 0.5)
+        printf "#%02x%02x%02x\n", v, v, v }'
+}
+
+# The 5x5 square about a black pixel holds 12 white ones, about a white one
+# 13; at the screen's corner only the 3x3 on it count, 4 of them white.
+xdotool mousemove --sync $((corner_x + 8)) $((corner_y + 8)) key ctrl+p sleep 0.02 key plus plus 1
+e2e_expect_clipboard "$(mean 12 25)"
+e2e_expect_ini Picker Square 5
+xdotool mousemove --sync $((corner_x + 8)) $((corner_y + 9)) key ctrl+p sleep 0.02 key 1
+e2e_expect_clipboard "$(mean 13 25)"
+xdotool mousemove --sync 0 0 key ctrl+p sleep 0.02 key 1
+e2e_expect_clipboard "$(mean 4 9)"
+# The wheel: two notches down, back to one pixel.
+xdotool mousemove --sync $((corner_x + 8)) $((corner_y + 9)) key ctrl+p sleep 0.02 click 5 click 5 key 1
+e2e_expect_clipboard '#ffffff'
+e2e_expect_ini Picker Square 1
+
+e2e_close_request "$win"
+e2e_wait_exit 0
+e2e_log "passed"
