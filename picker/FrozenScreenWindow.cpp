@@ -57,6 +57,8 @@ void FrozenScreenWindow::showLoupe(const Loupe& loupe)
     const QRect after = loupeRect();
     update(before);
     update(after);
+    if (!loupe.texts.code.isEmpty())
+        m_name.follow(huemix::Color(qRed(loupe.color), qGreen(loupe.color), qBlue(loupe.color)), loupe.texts.code);
 }
 
 void FrozenScreenWindow::hideLoupe()
@@ -64,6 +66,7 @@ void FrozenScreenWindow::hideLoupe()
     if (!m_loupeShown)
         return;
     m_loupeShown = false;
+    m_name.stop();
     update(loupeRect());
 }
 

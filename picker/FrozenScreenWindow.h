@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picker/LoupeName.h"
 #include "picker/PickerLoupe.h"
 
 #include <QImage>
@@ -54,4 +55,6 @@ private:
     Loupe m_loupe;
     bool m_loupeShown = false;
     int m_wheel = 0;
+    // What a screen reader hears once the hot spot rests, as on X11.
+    LoupeName m_name{this};
 };

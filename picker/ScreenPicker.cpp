@@ -129,7 +129,7 @@ void ScreenPicker::readArea()
     m_texts = texts;
     repaint();
     if (!texts.code.isEmpty())
-        m_name.follow(toColorRef(color), texts.code);
+        m_name.follow(colorOf(color), texts.code);
 }
 
 void ScreenPicker::settled()
