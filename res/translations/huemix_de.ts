@@ -626,6 +626,84 @@ Das ganze Handbuch: man huemix
     </message>
 </context>
 <context>
+    <name>ImagePalette</name>
+    <message>
+        <source>This file is no image that can be read.</source>
+        <translation>Diese Datei ist kein lesbares Bild.</translation>
+    </message>
+    <message>
+        <source>The image has %1 megapixels; at most %2 megapixels are read.</source>
+        <translation>Das Bild hat %1 Megapixel; gelesen werden höchstens %2 Megapixel.</translation>
+    </message>
+    <message>
+        <source>The image file is cut short.</source>
+        <translation>Die Bilddatei ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The image cannot be read: %1</source>
+        <translation>Das Bild kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be an image to read.</source>
+        <translation>%1 ist zu groß, um als Bild gelesen zu werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Making</name>
+    <message>
+        <source>shade %1 %</source>
+        <translation>abgedunkelt %1 %</translation>
+    </message>
+    <message>
+        <source>base %1 %</source>
+        <translation>Basis %1 %</translation>
+    </message>
+    <message>
+        <source>tint %1 %</source>
+        <translation>aufgehellt %1 %</translation>
+    </message>
+    <message>
+        <source>complement %1</source>
+        <translation>Komplementär %1</translation>
+    </message>
+    <message>
+        <source>analogous %1</source>
+        <translation>analog %1</translation>
+    </message>
+    <message>
+        <source>triad %1</source>
+        <translation>Triade %1</translation>
+    </message>
+    <message>
+        <source>split complement %1</source>
+        <translation>geteilt komplementär %1</translation>
+    </message>
+    <message>
+        <source>tetrad %1</source>
+        <translation>Tetrade %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>mix %1 %</source>
+        <translation>Mischung %1 %</translation>
+    </message>
+    <message>
+        <source>distinct %1</source>
+        <translation>unterscheidbar %1</translation>
+    </message>
+    <message>
+        <source>image %1 %</source>
+        <translation>Bild %1 %</translation>
+    </message>
+</context>
+<context>
     <name>ModelsPanel</name>
     <message>
         <source>Colour</source>
@@ -660,6 +738,68 @@ Das ganze Handbuch: man huemix
     </message>
 </context>
 <context>
+    <name>PaletteContrast</name>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AA large</source>
+        <translation>AA großer Text</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>Cell %1 on cell %2, %3, %4</source>
+        <translation>Feld %1 auf Feld %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Cell %1 on cell %2, %3</source>
+        <translation>Feld %1 auf Feld %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>PalettePanel</name>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Show APCA Lc</source>
+        <translation>APCA-Lc zeigen</translation>
+    </message>
+    <message>
+        <source>Contrast of each cell as text on each cell</source>
+        <translation>Kontrast jedes Felds als Text auf jedem Feld</translation>
+    </message>
+    <message>
+        <source>Pairs hard to tell apart</source>
+        <translation>Schwer unterscheidbare Paare</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>No pair under ΔE %1 for any colour vision</source>
+        <translation>Kein Paar unter ΔE %1 für irgendein Farbsehen</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4; cell %5 as %6 sets them apart</source>
+        <translation>%1: Felder %2 und %3, ΔE %4; Feld %5 als %6 trennt sie</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4</source>
+        <translation>%1: Felder %2 und %3, ΔE %4</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1
@@ -668,6 +808,17 @@ Please verify the correct directory name was given.</source>
         <translation>%1
 Der Ordner wurde nicht gefunden.
 Bitte prüfen Sie, ob der Ordnername stimmt.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceColors</name>
+    <message>
+        <source>= %1</source>
+        <translation>= %1</translation>
+    </message>
+    <message>
+        <source>≈ %1, ΔE %2</source>
+        <translation>≈ %1, ΔE %2</translation>
     </message>
 </context>
 <context>

@@ -623,6 +623,84 @@ The whole manual: man huemix
     </message>
 </context>
 <context>
+    <name>ImagePalette</name>
+    <message>
+        <source>This file is no image that can be read.</source>
+        <translation>This file is no image that can be read.</translation>
+    </message>
+    <message>
+        <source>The image has %1 megapixels; at most %2 megapixels are read.</source>
+        <translation>The image has %1 megapixels; at most %2 megapixels are read.</translation>
+    </message>
+    <message>
+        <source>The image file is cut short.</source>
+        <translation>The image file is cut short.</translation>
+    </message>
+    <message>
+        <source>The image cannot be read: %1</source>
+        <translation>The image cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be an image to read.</source>
+        <translation>%1 is too large to be an image to read.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Making</name>
+    <message>
+        <source>shade %1 %</source>
+        <translation>shade %1 %</translation>
+    </message>
+    <message>
+        <source>base %1 %</source>
+        <translation>base %1 %</translation>
+    </message>
+    <message>
+        <source>tint %1 %</source>
+        <translation>tint %1 %</translation>
+    </message>
+    <message>
+        <source>complement %1</source>
+        <translation>complement %1</translation>
+    </message>
+    <message>
+        <source>analogous %1</source>
+        <translation>analogous %1</translation>
+    </message>
+    <message>
+        <source>triad %1</source>
+        <translation>triad %1</translation>
+    </message>
+    <message>
+        <source>split complement %1</source>
+        <translation>split complement %1</translation>
+    </message>
+    <message>
+        <source>tetrad %1</source>
+        <translation>tetrad %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>mix %1 %</source>
+        <translation>mix %1 %</translation>
+    </message>
+    <message>
+        <source>distinct %1</source>
+        <translation>distinct %1</translation>
+    </message>
+    <message>
+        <source>image %1 %</source>
+        <translation>image %1 %</translation>
+    </message>
+</context>
+<context>
     <name>ModelsPanel</name>
     <message>
         <source>Colour</source>
@@ -657,6 +735,68 @@ The whole manual: man huemix
     </message>
 </context>
 <context>
+    <name>PaletteContrast</name>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AA large</source>
+        <translation>AA large</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>fails</translation>
+    </message>
+    <message>
+        <source>Cell %1 on cell %2, %3, %4</source>
+        <translation>Cell %1 on cell %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Cell %1 on cell %2, %3</source>
+        <translation>Cell %1 on cell %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>PalettePanel</name>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Show APCA Lc</source>
+        <translation>Show APCA Lc</translation>
+    </message>
+    <message>
+        <source>Contrast of each cell as text on each cell</source>
+        <translation>Contrast of each cell as text on each cell</translation>
+    </message>
+    <message>
+        <source>Pairs hard to tell apart</source>
+        <translation>Pairs hard to tell apart</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>Cell %1</translation>
+    </message>
+    <message>
+        <source>No pair under ΔE %1 for any colour vision</source>
+        <translation>No pair under ΔE %1 for any colour vision</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4; cell %5 as %6 sets them apart</source>
+        <translation>%1: cells %2 and %3, ΔE %4; cell %5 as %6 sets them apart</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4</source>
+        <translation>%1: cells %2 and %3, ΔE %4</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1
@@ -665,6 +805,17 @@ Please verify the correct directory name was given.</source>
         <translation>%1
 Directory not found.
 Please verify the correct directory name was given.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceColors</name>
+    <message>
+        <source>= %1</source>
+        <translation>= %1</translation>
+    </message>
+    <message>
+        <source>≈ %1, ΔE %2</source>
+        <translation>≈ %1, ΔE %2</translation>
     </message>
 </context>
 <context>

@@ -626,6 +626,84 @@ El manual completo: man huemix
     </message>
 </context>
 <context>
+    <name>ImagePalette</name>
+    <message>
+        <source>This file is no image that can be read.</source>
+        <translation>Este archivo no es una imagen legible.</translation>
+    </message>
+    <message>
+        <source>The image has %1 megapixels; at most %2 megapixels are read.</source>
+        <translation>La imagen tiene %1 megapíxeles; se leen como máximo %2 megapíxeles.</translation>
+    </message>
+    <message>
+        <source>The image file is cut short.</source>
+        <translation>El archivo de imagen está truncado.</translation>
+    </message>
+    <message>
+        <source>The image cannot be read: %1</source>
+        <translation>No se puede leer la imagen: %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be an image to read.</source>
+        <translation>%1 es demasiado grande para leerse como imagen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Making</name>
+    <message>
+        <source>shade %1 %</source>
+        <translation>oscuro %1 %</translation>
+    </message>
+    <message>
+        <source>base %1 %</source>
+        <translation>base %1 %</translation>
+    </message>
+    <message>
+        <source>tint %1 %</source>
+        <translation>claro %1 %</translation>
+    </message>
+    <message>
+        <source>complement %1</source>
+        <translation>complementario %1</translation>
+    </message>
+    <message>
+        <source>analogous %1</source>
+        <translation>análogo %1</translation>
+    </message>
+    <message>
+        <source>triad %1</source>
+        <translation>tríada %1</translation>
+    </message>
+    <message>
+        <source>split complement %1</source>
+        <translation>complementario dividido %1</translation>
+    </message>
+    <message>
+        <source>tetrad %1</source>
+        <translation>tétrada %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>mix %1 %</source>
+        <translation>mezcla %1 %</translation>
+    </message>
+    <message>
+        <source>distinct %1</source>
+        <translation>distinto %1</translation>
+    </message>
+    <message>
+        <source>image %1 %</source>
+        <translation>imagen %1 %</translation>
+    </message>
+</context>
+<context>
     <name>ModelsPanel</name>
     <message>
         <source>Colour</source>
@@ -660,6 +738,68 @@ El manual completo: man huemix
     </message>
 </context>
 <context>
+    <name>PaletteContrast</name>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AA large</source>
+        <translation>AA texto grande</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>no cumple</translation>
+    </message>
+    <message>
+        <source>Cell %1 on cell %2, %3, %4</source>
+        <translation>Celda %1 sobre celda %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Cell %1 on cell %2, %3</source>
+        <translation>Celda %1 sobre celda %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>PalettePanel</name>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>Show APCA Lc</source>
+        <translation>Mostrar Lc de APCA</translation>
+    </message>
+    <message>
+        <source>Contrast of each cell as text on each cell</source>
+        <translation>Contraste de cada celda como texto sobre cada celda</translation>
+    </message>
+    <message>
+        <source>Pairs hard to tell apart</source>
+        <translation>Pares difíciles de distinguir</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>Celda %1</translation>
+    </message>
+    <message>
+        <source>No pair under ΔE %1 for any colour vision</source>
+        <translation>Ningún par por debajo de ΔE %1 para ninguna visión del color</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4; cell %5 as %6 sets them apart</source>
+        <translation>%1: celdas %2 y %3, ΔE %4; la celda %5 como %6 las distingue</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4</source>
+        <translation>%1: celdas %2 y %3, ΔE %4</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1
@@ -668,6 +808,17 @@ Please verify the correct directory name was given.</source>
         <translation>%1
 No se encuentra la carpeta.
 Compruebe que el nombre de la carpeta es correcto.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceColors</name>
+    <message>
+        <source>= %1</source>
+        <translation>= %1</translation>
+    </message>
+    <message>
+        <source>≈ %1, ΔE %2</source>
+        <translation>≈ %1, ΔE %2</translation>
     </message>
 </context>
 <context>

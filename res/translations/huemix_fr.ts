@@ -627,6 +627,84 @@ Le manuel complet : man huemix
     </message>
 </context>
 <context>
+    <name>ImagePalette</name>
+    <message>
+        <source>This file is no image that can be read.</source>
+        <translation>Ce fichier n’est pas une image lisible.</translation>
+    </message>
+    <message>
+        <source>The image has %1 megapixels; at most %2 megapixels are read.</source>
+        <translation>L’image compte %1 mégapixels ; au plus %2 mégapixels sont lus.</translation>
+    </message>
+    <message>
+        <source>The image file is cut short.</source>
+        <translation>Le fichier image est tronqué.</translation>
+    </message>
+    <message>
+        <source>The image cannot be read: %1</source>
+        <translation>L’image ne peut pas être lue : %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be an image to read.</source>
+        <translation>%1 est trop volumineux pour être lu comme image.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Making</name>
+    <message>
+        <source>shade %1 %</source>
+        <translation>foncé %1 %</translation>
+    </message>
+    <message>
+        <source>base %1 %</source>
+        <translation>base %1 %</translation>
+    </message>
+    <message>
+        <source>tint %1 %</source>
+        <translation>clair %1 %</translation>
+    </message>
+    <message>
+        <source>complement %1</source>
+        <translation>complémentaire %1</translation>
+    </message>
+    <message>
+        <source>analogous %1</source>
+        <translation>analogue %1</translation>
+    </message>
+    <message>
+        <source>triad %1</source>
+        <translation>triade %1</translation>
+    </message>
+    <message>
+        <source>split complement %1</source>
+        <translation>complémentaire adjacent %1</translation>
+    </message>
+    <message>
+        <source>tetrad %1</source>
+        <translation>tétrade %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>mix %1 %</source>
+        <translation>mélange %1 %</translation>
+    </message>
+    <message>
+        <source>distinct %1</source>
+        <translation>distincte %1</translation>
+    </message>
+    <message>
+        <source>image %1 %</source>
+        <translation>image %1 %</translation>
+    </message>
+</context>
+<context>
     <name>ModelsPanel</name>
     <message>
         <source>Colour</source>
@@ -661,6 +739,68 @@ Le manuel complet : man huemix
     </message>
 </context>
 <context>
+    <name>PaletteContrast</name>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AA large</source>
+        <translation>AA grand texte</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>échoue</translation>
+    </message>
+    <message>
+        <source>Cell %1 on cell %2, %3, %4</source>
+        <translation>Case %1 sur case %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Cell %1 on cell %2, %3</source>
+        <translation>Case %1 sur case %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>PalettePanel</name>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Show APCA Lc</source>
+        <translation>Afficher l’Lc APCA</translation>
+    </message>
+    <message>
+        <source>Contrast of each cell as text on each cell</source>
+        <translation>Contraste de chaque case en texte sur chaque case</translation>
+    </message>
+    <message>
+        <source>Pairs hard to tell apart</source>
+        <translation>Paires difficiles à distinguer</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>Case %1</translation>
+    </message>
+    <message>
+        <source>No pair under ΔE %1 for any colour vision</source>
+        <translation>Aucune paire sous ΔE %1 pour aucune vision des couleurs</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4; cell %5 as %6 sets them apart</source>
+        <translation>%1 : cases %2 et %3, ΔE %4 ; la case %5 en %6 les distingue</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4</source>
+        <translation>%1 : cases %2 et %3, ΔE %4</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1
@@ -669,6 +809,17 @@ Please verify the correct directory name was given.</source>
         <translation>%1
 Dossier introuvable.
 Vérifiez que le nom du dossier est correct.</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceColors</name>
+    <message>
+        <source>= %1</source>
+        <translation>= %1</translation>
+    </message>
+    <message>
+        <source>≈ %1, ΔE %2</source>
+        <translation>≈ %1, ΔE %2</translation>
     </message>
 </context>
 <context>

@@ -623,6 +623,84 @@ Qt に渡されます。
     </message>
 </context>
 <context>
+    <name>ImagePalette</name>
+    <message>
+        <source>This file is no image that can be read.</source>
+        <translation>このファイルは読み込める画像ではありません。</translation>
+    </message>
+    <message>
+        <source>The image has %1 megapixels; at most %2 megapixels are read.</source>
+        <translation>画像は %1 メガピクセルあります。読み込めるのは %2 メガピクセルまでです。</translation>
+    </message>
+    <message>
+        <source>The image file is cut short.</source>
+        <translation>画像ファイルが途中で切れています。</translation>
+    </message>
+    <message>
+        <source>The image cannot be read: %1</source>
+        <translation>画像を読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be an image to read.</source>
+        <translation>%1 は画像として読み込むには大きすぎます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Making</name>
+    <message>
+        <source>shade %1 %</source>
+        <translation>シェード %1 %</translation>
+    </message>
+    <message>
+        <source>base %1 %</source>
+        <translation>基準 %1 %</translation>
+    </message>
+    <message>
+        <source>tint %1 %</source>
+        <translation>ティント %1 %</translation>
+    </message>
+    <message>
+        <source>complement %1</source>
+        <translation>補色 %1</translation>
+    </message>
+    <message>
+        <source>analogous %1</source>
+        <translation>類似色 %1</translation>
+    </message>
+    <message>
+        <source>triad %1</source>
+        <translation>トライアド %1</translation>
+    </message>
+    <message>
+        <source>split complement %1</source>
+        <translation>分裂補色 %1</translation>
+    </message>
+    <message>
+        <source>tetrad %1</source>
+        <translation>テトラード %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>mix %1 %</source>
+        <translation>混色 %1 %</translation>
+    </message>
+    <message>
+        <source>distinct %1</source>
+        <translation>識別色 %1</translation>
+    </message>
+    <message>
+        <source>image %1 %</source>
+        <translation>画像 %1 %</translation>
+    </message>
+</context>
+<context>
     <name>ModelsPanel</name>
     <message>
         <source>Colour</source>
@@ -657,6 +735,68 @@ Qt に渡されます。
     </message>
 </context>
 <context>
+    <name>PaletteContrast</name>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AA large</source>
+        <translation>AA 大きな文字</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>不合格</translation>
+    </message>
+    <message>
+        <source>Cell %1 on cell %2, %3, %4</source>
+        <translation>セル %2 の上のセル %1、%3、%4</translation>
+    </message>
+    <message>
+        <source>Cell %1 on cell %2, %3</source>
+        <translation>セル %2 の上のセル %1、%3</translation>
+    </message>
+</context>
+<context>
+    <name>PalettePanel</name>
+    <message>
+        <source>Palette</source>
+        <translation>パレット</translation>
+    </message>
+    <message>
+        <source>Show APCA Lc</source>
+        <translation>APCA の Lc を表示</translation>
+    </message>
+    <message>
+        <source>Contrast of each cell as text on each cell</source>
+        <translation>各セルを文字にした各セル上のコントラスト</translation>
+    </message>
+    <message>
+        <source>Pairs hard to tell apart</source>
+        <translation>見分けにくい組</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>セル %1</translation>
+    </message>
+    <message>
+        <source>No pair under ΔE %1 for any colour vision</source>
+        <translation>どの色覚でも ΔE %1 未満の組はありません</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4; cell %5 as %6 sets them apart</source>
+        <translation>%1: セル %2 と %3、ΔE %4。セル %5 を %6 にすると見分けられます</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4</source>
+        <translation>%1: セル %2 と %3、ΔE %4</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1
@@ -665,6 +805,17 @@ Please verify the correct directory name was given.</source>
         <translation>%1
 フォルダが見つかりません。
 フォルダ名が正しいか確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceColors</name>
+    <message>
+        <source>= %1</source>
+        <translation>= %1</translation>
+    </message>
+    <message>
+        <source>≈ %1, ΔE %2</source>
+        <translation>≈ %1、ΔE %2</translation>
     </message>
 </context>
 <context>

@@ -623,6 +623,84 @@ Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
     </message>
 </context>
 <context>
+    <name>ImagePalette</name>
+    <message>
+        <source>This file is no image that can be read.</source>
+        <translation>此文件不是可读取的图像。</translation>
+    </message>
+    <message>
+        <source>The image has %1 megapixels; at most %2 megapixels are read.</source>
+        <translation>图像有 %1 百万像素；最多读取 %2 百万像素。</translation>
+    </message>
+    <message>
+        <source>The image file is cut short.</source>
+        <translation>图像文件不完整。</translation>
+    </message>
+    <message>
+        <source>The image cannot be read: %1</source>
+        <translation>无法读取图像：%1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be an image to read.</source>
+        <translation>%1 太大，无法作为图像读取。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Making</name>
+    <message>
+        <source>shade %1 %</source>
+        <translation>暗调 %1 %</translation>
+    </message>
+    <message>
+        <source>base %1 %</source>
+        <translation>基准 %1 %</translation>
+    </message>
+    <message>
+        <source>tint %1 %</source>
+        <translation>亮调 %1 %</translation>
+    </message>
+    <message>
+        <source>complement %1</source>
+        <translation>互补色 %1</translation>
+    </message>
+    <message>
+        <source>analogous %1</source>
+        <translation>类似色 %1</translation>
+    </message>
+    <message>
+        <source>triad %1</source>
+        <translation>三角色 %1</translation>
+    </message>
+    <message>
+        <source>split complement %1</source>
+        <translation>分裂互补色 %1</translation>
+    </message>
+    <message>
+        <source>tetrad %1</source>
+        <translation>四方色 %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>mix %1 %</source>
+        <translation>混合 %1 %</translation>
+    </message>
+    <message>
+        <source>distinct %1</source>
+        <translation>区分色 %1</translation>
+    </message>
+    <message>
+        <source>image %1 %</source>
+        <translation>图像 %1 %</translation>
+    </message>
+</context>
+<context>
     <name>ModelsPanel</name>
     <message>
         <source>Colour</source>
@@ -657,6 +735,68 @@ Qt 自身的选项，如 -platform 名称、-display 名称或 -style 名称，
     </message>
 </context>
 <context>
+    <name>PaletteContrast</name>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AA large</source>
+        <translation>AA 大号文字</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>未通过</translation>
+    </message>
+    <message>
+        <source>Cell %1 on cell %2, %3, %4</source>
+        <translation>格子 %1 在格子 %2 上，%3，%4</translation>
+    </message>
+    <message>
+        <source>Cell %1 on cell %2, %3</source>
+        <translation>格子 %1 在格子 %2 上，%3</translation>
+    </message>
+</context>
+<context>
+    <name>PalettePanel</name>
+    <message>
+        <source>Palette</source>
+        <translation>调色板</translation>
+    </message>
+    <message>
+        <source>Show APCA Lc</source>
+        <translation>显示 APCA Lc</translation>
+    </message>
+    <message>
+        <source>Contrast of each cell as text on each cell</source>
+        <translation>每个格子作为文字在每个格子上的对比度</translation>
+    </message>
+    <message>
+        <source>Pairs hard to tell apart</source>
+        <translation>难以区分的组合</translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation>格子 %1</translation>
+    </message>
+    <message>
+        <source>No pair under ΔE %1 for any colour vision</source>
+        <translation>任何色觉下都没有低于 ΔE %1 的组合</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4; cell %5 as %6 sets them apart</source>
+        <translation>%1：格子 %2 和 %3，ΔE %4；将格子 %5 改为 %6 即可区分</translation>
+    </message>
+    <message>
+        <source>%1: cells %2 and %3, ΔE %4</source>
+        <translation>%1：格子 %2 和 %3，ΔE %4</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1
@@ -665,6 +805,17 @@ Please verify the correct directory name was given.</source>
         <translation>%1
 找不到目录。
 请检查目录名是否正确。</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceColors</name>
+    <message>
+        <source>= %1</source>
+        <translation>= %1</translation>
+    </message>
+    <message>
+        <source>≈ %1, ΔE %2</source>
+        <translation>≈ %1，ΔE %2</translation>
     </message>
 </context>
 <context>
