@@ -105,6 +105,11 @@ public:
     // one undo step; cells past the file's colours keep theirs.
     void TakeNamedColors(const std::vector<huemix::NamedColor>& colors);
 
+    // The colours of an image (MixerDlg_Image.cpp), from the menu or dropped
+    // on a row: the whole palette or that row, as one undo step.
+    void OnColorsFromImage();
+    void TakeImageColors(const QString& path, int row);
+
     // The palette's undo (MixerDlg_Undo.cpp): every change of the cells or
     // their names is one step, made by ChangePalette.
     void ChangePalette(huemix::PaletteUndo::Step step, const huemix::PaletteSnapshot& palette);
@@ -155,7 +160,9 @@ protected:
 
     // Palette files and colour text dropped on the dialog (MixerDlg_Drop.cpp).
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool m_bImageDrag = false;
 
     // The Menu key, wherever the focus is (MixerDlg_Keyboard.cpp).
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -249,6 +256,14 @@ private:
     huemix::PaletteUndo m_undo;
     QAction* m_pUndoAction = nullptr;
     QAction* m_pRedoAction = nullptr;
+
+    // Filling a row or the palette (MixerDlg_Fill.cpp): a submenu of the
+    // context menu, each fill one undo step; the two choices of distinct
+    // colours last while the program runs.
+    void BuildFillMenu(QAction* before);
+    QMenu* m_pFillMenu = nullptr;
+    bool m_bKeepNamedCells = false;
+    bool m_bColorBlindSafe = false;
 
     // Screen readers (MixerDlg_Access.cpp): names, and where the preview and
     // the palette stand among the controls.

@@ -81,6 +81,7 @@ void CMixerDlg::BuildContextMenu()
             BuildCopyAsMenu();
     }
     BuildPaletteEditItems();
+    BuildFillMenu(m_pContextMenu->actions().constLast());
 }
 
 void CMixerDlg::BuildCopyAsMenu()

@@ -108,6 +108,45 @@
     </message>
 </context>
 <context>
+    <name>CImagePaletteDlg</name>
+    <message>
+        <source>Colours from an image</source>
+        <translation>Colours from an image</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>&amp;All 40 cells</source>
+        <translation>&amp;All 40 cells</translation>
+    </message>
+    <message>
+        <source>The &amp;row&apos;s 20 cells</source>
+        <translation>The &amp;row&apos;s 20 cells</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>By &amp;lightness, darkest first</source>
+        <translation>By &amp;lightness, darkest first</translation>
+    </message>
+    <message>
+        <source>By &amp;share of the pixels, largest first</source>
+        <translation>By &amp;share of the pixels, largest first</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CMixerDlg</name>
     <message>
         <source>Red</source>
@@ -338,6 +377,74 @@ The palette is not loaded.</translation>
     <message>
         <source>Name this cell…</source>
         <translation>Name this cell…</translation>
+    </message>
+    <message>
+        <source>&amp;Shades and tints</source>
+        <translation>&amp;Shades and tints</translation>
+    </message>
+    <message>
+        <source>&amp;Complementary, with shades</source>
+        <translation>&amp;Complementary, with shades</translation>
+    </message>
+    <message>
+        <source>&amp;Analogous, with shades</source>
+        <translation>&amp;Analogous, with shades</translation>
+    </message>
+    <message>
+        <source>&amp;Triadic, with shades</source>
+        <translation>&amp;Triadic, with shades</translation>
+    </message>
+    <message>
+        <source>S&amp;plit-complementary, with shades</source>
+        <translation>S&amp;plit-complementary, with shades</translation>
+    </message>
+    <message>
+        <source>T&amp;etradic, with shades</source>
+        <translation>T&amp;etradic, with shades</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient from the first to the last cell, OKLab</source>
+        <translation>&amp;Gradient from the first to the last cell, OKLab</translation>
+    </message>
+    <message>
+        <source>Gradient in OKLC&amp;H, shorter hue</source>
+        <translation>Gradient in OKLC&amp;H, shorter hue</translation>
+    </message>
+    <message>
+        <source>Gradient in &amp;linear sRGB</source>
+        <translation>Gradient in &amp;linear sRGB</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct colours in this row</source>
+        <translation>&amp;Distinct colours in this row</translation>
+    </message>
+    <message>
+        <source>Distinct colours in the &amp;whole palette</source>
+        <translation>Distinct colours in the &amp;whole palette</translation>
+    </message>
+    <message>
+        <source>&amp;Fill this row</source>
+        <translation>&amp;Fill this row</translation>
+    </message>
+    <message>
+        <source>Distinct colours keep the &amp;named cells</source>
+        <translation>Distinct colours keep the &amp;named cells</translation>
+    </message>
+    <message>
+        <source>Distinct colours safe for colour-&amp;blind viewers</source>
+        <translation>Distinct colours safe for colour-&amp;blind viewers</translation>
+    </message>
+    <message>
+        <source>Colours from an &amp;image…</source>
+        <translation>Colours from an &amp;image…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
     </message>
 </context>
 <context>

@@ -157,13 +157,14 @@ void TestContextMenu::menuIsBuiltOnFirstUseWithItsCommandsAndCopyAs()
                           QStringLiteral("Copy\tAlt+C"), QStringLiteral("Copy as"),
                           QStringLiteral("Save palette…\tCtrl+S"), QStringLiteral("Load palette…\tCtrl+O"),
                           QStringLiteral("Name this cell…\tF2"), QStringLiteral("Undo\tCtrl+Z"),
-                          QStringLiteral("Redo\tCtrl+Shift+Z"), QStringLiteral("Colour details\tCtrl+I")}));
+                          QStringLiteral("Redo\tCtrl+Shift+Z"), QStringLiteral("&Fill this row"),
+                          QStringLiteral("Colours from an &image…"), QStringLiteral("Colour details\tCtrl+I")}));
     QCOMPARE(menu->geometry().topLeft(), fx.dlg().mapToGlobal(emptySpot()));
     menu->close();
     const QPoint elsewhere = emptySpot() + QPoint(0, 20);
     QCOMPARE(openMenu(fx, elsewhere), menu);
     QCOMPARE(menu->geometry().topLeft(), fx.dlg().mapToGlobal(elsewhere));
-    QCOMPARE(fx.dlg().findChildren<QMenu*>().size(), 2);
+    QCOMPARE(fx.dlg().findChildren<QMenu*>().size(), 3);
 }
 
 void TestContextMenu::menuItemsRunTheirCommands_data()
