@@ -4,6 +4,7 @@
 #include "dialogkit/ColorRef.h"
 #include "dialogkit/Dialog.h"
 #include "dialogkit/SliderCtrl.h"
+#include "making/ReferenceColors.h"
 #include "palette/PaletteFormat.h"
 #include "palette/PaletteUndo.h"
 
@@ -23,6 +24,7 @@ class ColorPicker;
 class PaletteWidget;
 class PreviewWidget;
 class QAction;
+class QFileSystemWatcher;
 class QMenu;
 
 namespace huemix {
@@ -109,6 +111,13 @@ public:
     // on a row: the whole palette or that row, as one undo step.
     void OnColorsFromImage();
     void TakeImageColors(const QString& path, int row);
+
+    // Reference colours (MixerDlg_Reference.cpp): a file chosen from the
+    // menu, kept by its path in the settings and read again when it
+    // changes; the nearest to the current colour for screen readers, the
+    // details window and Copy as.
+    void OnReferenceColors();
+    QString NearestReferenceText() const;
 
     // The palette's undo (MixerDlg_Undo.cpp): every change of the cells or
     // their names is one step, made by ChangePalette.
@@ -264,6 +273,17 @@ private:
     QMenu* m_pFillMenu = nullptr;
     bool m_bKeepNamedCells = false;
     bool m_bColorBlindSafe = false;
+
+    // Reference colours (MixerDlg_Reference.cpp).
+    void RestoreReferenceColors();
+    void ReadReferenceColors();
+    void WatchReferenceFile();
+    void TakeReferences(const huemix::ReferenceColors& colors);
+    QAction* AddReferenceItem(QMenu* menu, QAction* before);
+    void ShowNearestReferenceCopy();
+    huemix::ReferenceColors m_references;
+    QString m_strReferencePath;
+    QFileSystemWatcher* m_pReferenceWatch = nullptr;
 
     // Screen readers (MixerDlg_Access.cpp): names, and where the preview and
     // the palette stand among the controls.

@@ -106,7 +106,12 @@ QStringList CMixerDlg::PaletteCellNames() const
 
 // The preview is described by the code as the code field shows it; a change
 // reaches screen readers as a changed description.
-void CMixerDlg::AnnounceColor() { m_pPreview->setAccessibleDescription(m_strCode); }
+// With reference colours, the nearest follows the code.
+void CMixerDlg::AnnounceColor()
+{
+    const QString reference = NearestReferenceText();
+    m_pPreview->setAccessibleDescription(reference.isEmpty() ? m_strCode : m_strCode + QLatin1String(", ") + reference);
+}
 
 void CMixerDlg::AnnouncePalette()
 {

@@ -108,6 +108,7 @@ void CMixerDlg::ShowCopyAsTexts()
         action->setText(withoutMnemonics(text));
         action->setData(text);
     }
+    ShowNearestReferenceCopy();
 }
 
 // Opens at the point without waiting for a choice: the press that opened it

@@ -148,7 +148,7 @@ huemix::PaletteSnapshot filled(huemix::PaletteSnapshot palette, Fill fill, int r
 } // namespace
 
 // Before Colour details: the submenu, ending in its two options for distinct
-// colours, and Colours from an image….
+// colours, Colours from an image… and Reference colours….
 void CMixerDlg::BuildFillMenu(QAction* before)
 {
     m_pFillMenu = new QMenu(tr(kFillTitle), m_pContextMenu);
@@ -158,6 +158,7 @@ void CMixerDlg::BuildFillMenu(QAction* before)
     fromImage->setObjectName(QStringLiteral("ColorsFromImage"));
     connect(fromImage, &QAction::triggered, this, &CMixerDlg::OnColorsFromImage);
     m_pContextMenu->insertAction(before, fromImage);
+    AddReferenceItem(m_pContextMenu, before);
     for (const FillItem& item : kFillItems) {
         if (item.groupStart)
             m_pFillMenu->addSeparator();

@@ -446,6 +446,14 @@ Die Palette wird nicht geladen.</translation>
         <source>All files</source>
         <translation>Alle Dateien</translation>
     </message>
+    <message>
+        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>Referenzfarben (GIMP-Palette, CSS, SCSS, Tailwind, Design-Tokens)</translation>
+    </message>
+    <message>
+        <source>&amp;Reference colours…</source>
+        <translation>&amp;Referenzfarben…</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
@@ -926,6 +934,14 @@ Bitte prüfen Sie, ob der Ordnername stimmt.</translation>
     <message>
         <source>≈ %1, ΔE %2</source>
         <translation>≈ %1, ΔE %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no colour that can be read.</source>
+        <translation>%1 enthält keine lesbare Farbe.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,14 @@ The palette is not loaded.</translation>
         <source>All files</source>
         <translation>All files</translation>
     </message>
+    <message>
+        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</translation>
+    </message>
+    <message>
+        <source>&amp;Reference colours…</source>
+        <translation>&amp;Reference colours…</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
@@ -923,6 +931,14 @@ Please verify the correct directory name was given.</translation>
     <message>
         <source>≈ %1, ΔE %2</source>
         <translation>≈ %1, ΔE %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no colour that can be read.</source>
+        <translation>%1 holds no colour that can be read.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
     </message>
 </context>
 <context>

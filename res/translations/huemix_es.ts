@@ -446,6 +446,14 @@ Se cancela la carga de la paleta.</translation>
         <source>All files</source>
         <translation>Todos los archivos</translation>
     </message>
+    <message>
+        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>Colores de referencia (paleta de GIMP, CSS, SCSS, Tailwind, tokens de diseño)</translation>
+    </message>
+    <message>
+        <source>&amp;Reference colours…</source>
+        <translation>Colores de re&amp;ferencia…</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
@@ -926,6 +934,14 @@ Compruebe que el nombre de la carpeta es correcto.</translation>
     <message>
         <source>≈ %1, ΔE %2</source>
         <translation>≈ %1, ΔE %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no colour that can be read.</source>
+        <translation>%1 no contiene ningún color legible.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>

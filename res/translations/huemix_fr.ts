@@ -446,6 +446,14 @@ Le chargement de la palette est annulé.</translation>
         <source>All files</source>
         <translation>Tous les fichiers</translation>
     </message>
+    <message>
+        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>Couleurs de référence (palette GIMP, CSS, SCSS, Tailwind, jetons de design)</translation>
+    </message>
+    <message>
+        <source>&amp;Reference colours…</source>
+        <translation>Couleurs de ré&amp;férence…</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
@@ -927,6 +935,14 @@ Vérifiez que le nom du dossier est correct.</translation>
     <message>
         <source>≈ %1, ΔE %2</source>
         <translation>≈ %1, ΔE %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no colour that can be read.</source>
+        <translation>%1 ne contient aucune couleur lisible.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
 </context>
 <context>

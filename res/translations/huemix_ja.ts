@@ -446,6 +446,14 @@
         <source>All files</source>
         <translation>すべてのファイル</translation>
     </message>
+    <message>
+        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>参照色 (GIMP パレット、CSS、SCSS、Tailwind、デザイントークン)</translation>
+    </message>
+    <message>
+        <source>&amp;Reference colours…</source>
+        <translation>参照色(&amp;R)…</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
@@ -923,6 +931,14 @@ Please verify the correct directory name was given.</source>
     <message>
         <source>≈ %1, ΔE %2</source>
         <translation>≈ %1、ΔE %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no colour that can be read.</source>
+        <translation>%1 には読み取れる色がありません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み取れません: %2</translation>
     </message>
 </context>
 <context>

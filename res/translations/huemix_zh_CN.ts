@@ -446,6 +446,14 @@
         <source>All files</source>
         <translation>所有文件</translation>
     </message>
+    <message>
+        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>参考颜色 (GIMP 调色板、CSS、SCSS、Tailwind、设计令牌)</translation>
+    </message>
+    <message>
+        <source>&amp;Reference colours…</source>
+        <translation>参考颜色(&amp;R)…</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
@@ -923,6 +931,14 @@ Please verify the correct directory name was given.</source>
     <message>
         <source>≈ %1, ΔE %2</source>
         <translation>≈ %1，ΔE %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no colour that can be read.</source>
+        <translation>%1 中没有可读取的颜色。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -152,13 +152,14 @@ void TestContextMenu::menuIsBuiltOnFirstUseWithItsCommandsAndCopyAs()
     QMenu* menu = openMenu(fx);
 
     QVERIFY(menu);
-    QCOMPARE(itemTexts(menu),
-             QStringList({QStringLiteral("Pick from screen\tCtrl+P"), QStringLiteral("Paste colour\tCtrl+V"),
-                          QStringLiteral("Copy\tAlt+C"), QStringLiteral("Copy as"),
-                          QStringLiteral("Save palette…\tCtrl+S"), QStringLiteral("Load palette…\tCtrl+O"),
-                          QStringLiteral("Name this cell…\tF2"), QStringLiteral("Undo\tCtrl+Z"),
-                          QStringLiteral("Redo\tCtrl+Shift+Z"), QStringLiteral("&Fill this row"),
-                          QStringLiteral("Colours from an &image…"), QStringLiteral("Colour details\tCtrl+I")}));
+    QCOMPARE(
+        itemTexts(menu),
+        QStringList({QStringLiteral("Pick from screen\tCtrl+P"), QStringLiteral("Paste colour\tCtrl+V"),
+                     QStringLiteral("Copy\tAlt+C"), QStringLiteral("Copy as"), QStringLiteral("Save palette…\tCtrl+S"),
+                     QStringLiteral("Load palette…\tCtrl+O"), QStringLiteral("Name this cell…\tF2"),
+                     QStringLiteral("Undo\tCtrl+Z"), QStringLiteral("Redo\tCtrl+Shift+Z"),
+                     QStringLiteral("&Fill this row"), QStringLiteral("Colours from an &image…"),
+                     QStringLiteral("&Reference colours…"), QStringLiteral("Colour details\tCtrl+I")}));
     QCOMPARE(menu->geometry().topLeft(), fx.dlg().mapToGlobal(emptySpot()));
     menu->close();
     const QPoint elsewhere = emptySpot() + QPoint(0, 20);

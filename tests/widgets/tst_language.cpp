@@ -116,7 +116,8 @@ const std::map<QString, QStringList> kTextsInC = {
                                                  QStringLiteral("Distinct colours in the &whole palette"),
                                                  QStringLiteral("Distinct colours keep the &named cells"),
                                                  QStringLiteral("Distinct colours safe for colour-&blind viewers"),
-                                                 QStringLiteral("Colours from an &image…")}
+                                                 QStringLiteral("Colours from an &image…"),
+                                                 QStringLiteral("&Reference colours…")}
                                          + kCopyAsOfWhite},
     {QStringLiteral("name a cell"),
      {QStringLiteral("Name this cell"), QStringLiteral("Name of cell 1 (empty for none):"), QStringLiteral("OK"),
