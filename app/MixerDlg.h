@@ -172,6 +172,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool m_bImageDrag = false;
+    QString m_strDraggedImage;
 
     // The Menu key, wherever the focus is (MixerDlg_Keyboard.cpp).
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -124,6 +124,7 @@ void CMixerDlg::dragEnterEvent(QDragEnterEvent* event)
 {
     const Dropped dropped = whatIsDropped(event->mimeData());
     m_bImageDrag = dropped.kind == Dropped::Kind::Image;
+    m_strDraggedImage = m_bImageDrag ? dropped.value : QString();
     acceptAsCopy(event, dropped);
 }
 
@@ -145,6 +146,11 @@ void CMixerDlg::dragMoveEvent(QDragMoveEvent* event)
 void CMixerDlg::dropEvent(QDropEvent* event)
 {
     Dropped dropped = whatIsDropped(event->mimeData());
+    // Over X, the address list can come empty at the drop itself: the image
+    // is the one the drag brought in.
+    if (m_bImageDrag && dropped.kind == Dropped::Kind::Nothing && event->mimeData()->hasUrls()
+        && event->mimeData()->urls().isEmpty())
+        dropped = {Dropped::Kind::Image, m_strDraggedImage};
     const int row = paletteRowAt(m_pPalette, event->position().toPoint());
     if (dropped.kind == Dropped::Kind::Image && row < 0)
         dropped.kind = Dropped::Kind::Nothing;

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -348,8 +349,13 @@ void TestNamedCells::gimpPaletteKeepsNames()
     nameCell(fx, 39, QStringLiteral("\"Last\" \u00e9"));
     answerModal<QFileDialog>([&fx] { fx.find<QPushButton>("IDC_SAVE").click(); },
                              [&](QFileDialog* dialog) {
-                                 dialog->selectFile(path);
-                                 QMetaObject::invokeMethod(dialog, "accept");
+                                 // Typed as a user does: selectFile() races the
+                                 // dialog's folder model under load.
+                                 dialog->setDirectory(dir.path());
+                                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                                 QVERIFY(name);
+                                 name->setText(QFileInfo(path).fileName());
+                                 QTest::keyClick(name, Qt::Key_Return);
                              });
     QVERIFY(readFile(path).contains("  0   0   0\tBrand blue\n"));
     nameCell(fx, 0, QStringLiteral("changed"));
