@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -119,6 +120,10 @@ const std::map<QString, QStringList> kTextsInC = {
                                                  QStringLiteral("Colours from an &image…"),
                                                  QStringLiteral("&Reference colours…")}
                                          + kCopyAsOfWhite},
+    {QStringLiteral("colours from an image"),
+     {QStringLiteral("Colours from an image"), QStringLiteral("Cells"), QStringLiteral("&All 40 cells"),
+      QStringLiteral("The &row's 20 cells"), QStringLiteral("Order"), QStringLiteral("By &lightness, darkest first"),
+      QStringLiteral("By &share of the pixels, largest first"), QStringLiteral("OK"), QStringLiteral("Cancel")}},
     {QStringLiteral("name a cell"),
      {QStringLiteral("Name this cell"), QStringLiteral("Name of cell 1 (empty for none):"), QStringLiteral("OK"),
       QStringLiteral("Cancel")}},
@@ -354,6 +359,13 @@ const std::map<QString, Opener> kOpeners = {
          seen.texts.removeAll(menu->windowTitle());
          menu->hide();
          return seen;
+     }},
+    {QStringLiteral("colours from an image"),
+     [](MixerFixture& fx) {
+         QTemporaryDir dir;
+         const QString path = dir.filePath(QStringLiteral("one.png"));
+         QImage(4, 4, QImage::Format_RGB32).save(path);
+         return dialogTexts(QDialog::staticMetaObject, [&fx, &path] { fx.dlg().TakeImageColors(path, 0); });
      }},
     {QStringLiteral("name a cell"),
      [](MixerFixture& fx) { return dialogTexts(QDialog::staticMetaObject, [&fx] { fx.dlg().NameCell(0); }); }},
