@@ -4,6 +4,7 @@
 #include "dialogkit/ColorRef.h"
 #include "dialogkit/Dialog.h"
 #include "dialogkit/SliderCtrl.h"
+#include "making/ReferenceColors.h"
 #include "palette/NamedColor.h"
 #include "palette/PaletteFormat.h"
 #include "palette/PaletteKind.h"
@@ -26,6 +27,7 @@ class ColorPicker;
 class PaletteWidget;
 class PreviewWidget;
 class QAction;
+class QFileSystemWatcher;
 class QMenu;
 
 namespace huemix {
@@ -108,6 +110,18 @@ public:
     // one undo step; cells past the file's colours keep theirs.
     void TakeNamedColors(const std::vector<huemix::NamedColor>& colors);
 
+    // The colours of an image (MixerDlg_Image.cpp), from the menu or dropped
+    // on a row: the whole palette or that row, as one undo step.
+    void OnColorsFromImage();
+    void TakeImageColors(const QString& path, int row);
+
+    // Reference colours (MixerDlg_Reference.cpp): a file chosen from the
+    // menu, kept by its path in the settings and read again when it
+    // changes; the nearest to the current colour for screen readers, the
+    // details window and Copy as.
+    void OnReferenceColors();
+    QString NearestReferenceText() const;
+
     // The palette's undo (MixerDlg_Undo.cpp): every change of the cells or
     // their names is one step, made by ChangePalette.
     void ChangePalette(huemix::PaletteUndo::Step step, const huemix::PaletteSnapshot& palette);
@@ -164,7 +178,10 @@ protected:
 
     // Palette files and colour text dropped on the dialog (MixerDlg_Drop.cpp).
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool m_bImageDrag = false;
+    QString m_strDraggedImage;
 
     // The Menu key, wherever the focus is (MixerDlg_Keyboard.cpp).
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -268,6 +285,25 @@ private:
     huemix::PaletteUndo m_undo;
     QAction* m_pUndoAction = nullptr;
     QAction* m_pRedoAction = nullptr;
+
+    // Filling a row or the palette (MixerDlg_Fill.cpp): a submenu of the
+    // context menu, each fill one undo step; the two choices of distinct
+    // colours last while the program runs.
+    void BuildFillMenu(QAction* before);
+    QMenu* m_pFillMenu = nullptr;
+    bool m_bKeepNamedCells = false;
+    bool m_bColorBlindSafe = false;
+
+    // Reference colours (MixerDlg_Reference.cpp).
+    void RestoreReferenceColors();
+    void ReadReferenceColors();
+    void WatchReferenceFile();
+    void TakeReferences(const huemix::ReferenceColors& colors);
+    QAction* AddReferenceItem(QMenu* menu, QAction* before);
+    void ShowNearestReferenceCopy();
+    huemix::ReferenceColors m_references;
+    QString m_strReferencePath;
+    QFileSystemWatcher* m_pReferenceWatch = nullptr;
 
     // Screen readers (MixerDlg_Access.cpp): names, and where the preview and
     // the palette stand among the controls.

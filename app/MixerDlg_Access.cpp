@@ -121,7 +121,9 @@ QStringList CMixerDlg::PaletteCellNames() const
 // "where am I", but not told at each step.
 void CMixerDlg::AnnounceColor()
 {
-    m_pPreview->setAccessibleDescription(m_strCode);
+    // With reference colours, the nearest follows the code.
+    const QString reference = NearestReferenceText();
+    m_pPreview->setAccessibleDescription(reference.isEmpty() ? m_strCode : m_strCode + QLatin1String(", ") + reference);
     const QString described = ColorDescription();
     for (CSliderCtrl* trackbar : {&m_sliderRed, &m_sliderGreen, &m_sliderBlue}) {
         if (trackbar->slider())
@@ -132,8 +134,10 @@ void CMixerDlg::AnnounceColor()
 
 QString CMixerDlg::ColorDescription() const
 {
-    return translated(kColorDescription)
-        .arg(m_strCode, huemix::formatNearestName(huemix::nearestCssName(CurrentColor())));
+    const QString described = translated(kColorDescription)
+                                  .arg(m_strCode, huemix::formatNearestName(huemix::nearestCssName(CurrentColor())));
+    const QString reference = NearestReferenceText();
+    return reference.isEmpty() ? described : described + QLatin1String(", ") + reference;
 }
 
 // As news whatever has the focus: Orca 43 ignores a list item's new name,

@@ -86,6 +86,7 @@ void CMixerDlg::BuildContextMenu()
             BuildTemplateMenu(tr(command.text));
     }
     BuildPaletteEditItems();
+    BuildFillMenu(m_pContextMenu->actions().constLast());
 }
 
 void CMixerDlg::BuildCopyAsMenu()
@@ -112,6 +113,7 @@ void CMixerDlg::ShowCopyAsTexts()
         action->setText(withoutMnemonics(text));
         action->setData(text);
     }
+    ShowNearestReferenceCopy();
 }
 
 // Opens at the point without waiting for a choice: the press that opened it

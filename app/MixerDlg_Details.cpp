@@ -75,7 +75,11 @@ void CMixerDlg::FollowDetails()
     m_pDetails->SetPageSize(m_state.options().m_nPageSize);
     m_pDetails->ShowCells(m_state.palette());
     m_pDetails->ShowColor(CurrentColor(), huemix::codeStyleOf(m_state.options().m_nCodeStyle));
-    m_pDetails->ShowColorName(CurrentColorName());
+    const QString reference = NearestReferenceText();
+    const QString name = CurrentColorName();
+    m_pDetails->ShowColorName(reference.isEmpty() ? name
+                              : name.isEmpty()    ? reference
+                                                  : name + QLatin1String(", ") + reference);
 }
 
 huemix::HistoryFile& CMixerDlg::History()

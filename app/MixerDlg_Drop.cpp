@@ -6,12 +6,15 @@
 #include "copystr/ColorInput.h"
 #include "dialogkit/MessageBox.h"
 #include "files/ReadFile.h"
+#include "palette/CellGeometry.h"
 #include "palette/PaletteFiles.h"
 #include "palette/PaletteKind.h"
+#include "widgets/PaletteWidget.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMimeData>
 #include <QUrl>
 
@@ -33,7 +36,7 @@ const char kAmbiguousColor[] = QT_TRANSLATE_NOOP("CMixerDlg", "Template %2 reads
 // What a drop would bring; the value is a path, or the text once dropped
 // (reading it at every drag motion would move it from the source each time).
 struct Dropped {
-    enum class Kind { Nothing, PaletteFile, Text } kind = Kind::Nothing;
+    enum class Kind { Nothing, PaletteFile, Text, Image } kind = Kind::Nothing;
     QString value;
 };
 
@@ -47,7 +50,23 @@ bool isPaletteFile(const QString& path)
     return !start.error.failed() && huemix::paletteKindByContent(start.bytes);
 }
 
-// One local palette file, or text. Addresses come first: a file manager adds
+// A regular file that one of Qt's image plugins knows by its start or name;
+// whether it reads to the end is found when it is taken.
+bool isImageFile(const QString& path) { return QFileInfo(path).isFile() && !QImageReader::imageFormat(path).isEmpty(); }
+
+// The row of the palette under the point, or -1 away from it; between the
+// cells, the nearer row.
+int paletteRowAt(const QWidget* palette, QPoint point)
+{
+    if (!palette->geometry().contains(point))
+        return -1;
+    const int cell = huemix::paletteCellAt(point);
+    if (cell >= 0)
+        return cell / huemix::kPaletteColumns;
+    return point.y() < palette->geometry().center().y() ? 0 : 1;
+}
+
+// One local palette file, one image, or text. Addresses come first: a file manager adds
 // the path as text, a browser a link's address; several files, a folder or a
 // remote address are nothing to take.
 Dropped whatIsDropped(const QMimeData* data)
@@ -56,6 +75,9 @@ Dropped whatIsDropped(const QMimeData* data)
         const QList<QUrl> urls = data->urls();
         if (urls.size() == 1 && urls.first().isLocalFile() && isPaletteFile(urls.first().toLocalFile()))
             return {Dropped::Kind::PaletteFile, urls.first().toLocalFile()};
+        // An image is taken on the palette only (see dragMoveEvent).
+        if (urls.size() == 1 && urls.first().isLocalFile() && isImageFile(urls.first().toLocalFile()))
+            return {Dropped::Kind::Image, urls.first().toLocalFile()};
         return {};
     }
     if (data->hasText())
@@ -99,11 +121,40 @@ bool acceptAsCopy(QDropEvent* event, const Dropped& dropped)
 
 } // namespace
 
-void CMixerDlg::dragEnterEvent(QDragEnterEvent* event) { acceptAsCopy(event, whatIsDropped(event->mimeData())); }
+void CMixerDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    const Dropped dropped = whatIsDropped(event->mimeData());
+    m_bImageDrag = dropped.kind == Dropped::Kind::Image;
+    m_strDraggedImage = m_bImageDrag ? dropped.value : QString();
+    acceptAsCopy(event, dropped);
+}
+
+// An image only over the palette; elsewhere it is no drop, as before.
+void CMixerDlg::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!m_bImageDrag) {
+        CDialog::dragMoveEvent(event);
+        return;
+    }
+    if (paletteRowAt(m_pPalette, event->position().toPoint()) >= 0 && (event->possibleActions() & Qt::CopyAction)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
 
 void CMixerDlg::dropEvent(QDropEvent* event)
 {
     Dropped dropped = whatIsDropped(event->mimeData());
+    // Over X, the address list can come empty at the drop itself: the image
+    // is the one the drag brought in.
+    if (m_bImageDrag && dropped.kind == Dropped::Kind::Nothing && event->mimeData()->hasUrls()
+        && event->mimeData()->urls().isEmpty())
+        dropped = {Dropped::Kind::Image, m_strDraggedImage};
+    const int row = paletteRowAt(m_pPalette, event->position().toPoint());
+    if (dropped.kind == Dropped::Kind::Image && row < 0)
+        dropped.kind = Dropped::Kind::Nothing;
     if (!acceptAsCopy(event, dropped))
         return;
     if (dropped.kind == Dropped::Kind::Text)
@@ -112,9 +163,11 @@ void CMixerDlg::dropEvent(QDropEvent* event)
     // source program waiting for the end of the drop.
     QMetaObject::invokeMethod(
         this,
-        [this, dropped] {
+        [this, dropped, row] {
             if (dropped.kind == Dropped::Kind::PaletteFile)
                 OpenPaletteFile(dropped.value);
+            else if (dropped.kind == Dropped::Kind::Image)
+                TakeImageColors(dropped.value, row);
             else
                 takeColorText(*this, dropped.value, CurrentColor());
         },

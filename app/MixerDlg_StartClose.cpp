@@ -38,6 +38,7 @@ bool CMixerDlg::OnInitDialog()
     // Palette files and colour text from other programs (MixerDlg_Drop.cpp).
     setAcceptDrops(true);
     ShowPanel(m_nExWindow == 1);
+    RestoreReferenceColors();
     // The cells must be drawn before the window first shows.
     OnPaint();
     return true;

@@ -165,7 +165,9 @@ void TestContextMenu::menuIsBuiltOnFirstUseWithItsCommandsAndCopyAs()
                           QStringLiteral("Copy\tAlt+C"), QStringLiteral("Copy as"), QStringLiteral("Template"),
                           QStringLiteral("Save palette…\tCtrl+S"), QStringLiteral("Load palette…\tCtrl+O"),
                           QStringLiteral("Name this cell…\tF2"), QStringLiteral("Undo\tCtrl+Z"),
-                          QStringLiteral("Redo\tCtrl+Shift+Z"), QStringLiteral("Colour details\tCtrl+I")}));
+                          QStringLiteral("Redo\tCtrl+Shift+Z"), QStringLiteral("&Fill this row"),
+                          QStringLiteral("Colours from an &image…"), QStringLiteral("&Reference colours…"),
+                          QStringLiteral("Colour details\tCtrl+I")}));
     QCOMPARE(menu->geometry().topLeft(), fx.dlg().mapToGlobal(emptySpot()));
     menu->close();
     const QPoint elsewhere = emptySpot() + QPoint(0, 20);

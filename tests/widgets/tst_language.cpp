@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -114,13 +115,37 @@ const std::map<QString, QStringList> kTextsInC = {
       QStringLiteral("5"), QStringLiteral("< CopyStr"), QStringLiteral("Blue"), QStringLiteral("Green"),
       QStringLiteral("Huemix"), QStringLiteral("Load"), QStringLiteral("Red"), QStringLiteral("Save"),
       QStringLiteral("ｺﾋﾟｰ文字列")}},
-    {QStringLiteral("context menu"),
-     QStringList{QStringLiteral("Colour details\tCtrl+I"), QStringLiteral("Copy\tAlt+C"), QStringLiteral("Copy as"),
-                 QStringLiteral("Load palette…\tCtrl+O"), QStringLiteral("Paste colour\tCtrl+V"),
-                 QStringLiteral("Pick from screen\tCtrl+P"), QStringLiteral("Save palette…\tCtrl+S"),
-                 QStringLiteral("Name this cell…\tF2"), QStringLiteral("Undo\tCtrl+Z"),
-                 QStringLiteral("Redo\tCtrl+Shift+Z"), QStringLiteral("Template")}
-         + kCopyAsOfWhite + kTemplateItems},
+    {QStringLiteral("context menu"), QStringList{QStringLiteral("Colour details\tCtrl+I"),
+                                                 QStringLiteral("Copy\tAlt+C"),
+                                                 QStringLiteral("Copy as"),
+                                                 QStringLiteral("Load palette…\tCtrl+O"),
+                                                 QStringLiteral("Paste colour\tCtrl+V"),
+                                                 QStringLiteral("Pick from screen\tCtrl+P"),
+                                                 QStringLiteral("Save palette…\tCtrl+S"),
+                                                 QStringLiteral("Name this cell…\tF2"),
+                                                 QStringLiteral("Undo\tCtrl+Z"),
+                                                 QStringLiteral("Redo\tCtrl+Shift+Z"),
+                                                 QStringLiteral("&Fill this row"),
+                                                 QStringLiteral("&Shades and tints"),
+                                                 QStringLiteral("&Complementary, with shades"),
+                                                 QStringLiteral("&Analogous, with shades"),
+                                                 QStringLiteral("&Triadic, with shades"),
+                                                 QStringLiteral("S&plit-complementary, with shades"),
+                                                 QStringLiteral("T&etradic, with shades"),
+                                                 QStringLiteral("&Gradient from the first to the last cell, OKLab"),
+                                                 QStringLiteral("Gradient in OKLC&H, shorter hue"),
+                                                 QStringLiteral("Gradient in &linear sRGB"),
+                                                 QStringLiteral("&Distinct colours in this row"),
+                                                 QStringLiteral("Distinct colours in the &whole palette"),
+                                                 QStringLiteral("Distinct colours keep the &named cells"),
+                                                 QStringLiteral("Distinct colours safe for colour-&blind viewers"),
+                                                 QStringLiteral("Colours from an &image…"),
+                                                 QStringLiteral("&Reference colours…")}
+                                         + kCopyAsOfWhite + kTemplateItems},
+    {QStringLiteral("colours from an image"),
+     {QStringLiteral("Colours from an image"), QStringLiteral("Cells"), QStringLiteral("&All 40 cells"),
+      QStringLiteral("The &row's 20 cells"), QStringLiteral("Order"), QStringLiteral("By &lightness, darkest first"),
+      QStringLiteral("By &share of the pixels, largest first"), QStringLiteral("OK"), QStringLiteral("Cancel")}},
     {QStringLiteral("name a cell"),
      {QStringLiteral("Name this cell"), QStringLiteral("Name of cell 1 (empty for none):"), QStringLiteral("OK"),
       QStringLiteral("Cancel")}},
@@ -399,6 +424,13 @@ const std::map<QString, Opener> kOpeners = {
          seen.texts.removeAll(menu->windowTitle());
          menu->hide();
          return seen;
+     }},
+    {QStringLiteral("colours from an image"),
+     [](MixerFixture& fx) {
+         QTemporaryDir dir;
+         const QString path = dir.filePath(QStringLiteral("one.png"));
+         QImage(4, 4, QImage::Format_RGB32).save(path);
+         return dialogTexts(QDialog::staticMetaObject, [&fx, &path] { fx.dlg().TakeImageColors(path, 0); });
      }},
     {QStringLiteral("name a cell"),
      [](MixerFixture& fx) { return dialogTexts(QDialog::staticMetaObject, [&fx] { fx.dlg().NameCell(0); }); }},
