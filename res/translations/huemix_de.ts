@@ -179,6 +179,45 @@
     </message>
 </context>
 <context>
+    <name>CImagePaletteDlg</name>
+    <message>
+        <source>Colours from an image</source>
+        <translation>Farben aus einem Bild</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Zellen</translation>
+    </message>
+    <message>
+        <source>&amp;All 40 cells</source>
+        <translation>&amp;Alle 40 Zellen</translation>
+    </message>
+    <message>
+        <source>The &amp;row&apos;s 20 cells</source>
+        <translation>Die 20 Zellen der &amp;Reihe</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>By &amp;lightness, darkest first</source>
+        <translation>Nach &amp;Helligkeit, dunkelste zuerst</translation>
+    </message>
+    <message>
+        <source>By &amp;share of the pixels, largest first</source>
+        <translation>Nach Anteil der &amp;Pixel, größter zuerst</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CMixerDlg</name>
     <message>
         <source>Red</source>
@@ -476,6 +515,82 @@ Die Palette wird nicht geladen.</translation>
     <message>
         <source>Templates hidden</source>
         <translation>Vorlagen ausgeblendet</translation>
+    </message>
+    <message>
+        <source>&amp;Shades and tints</source>
+        <translation>&amp;Schattierungen und Aufhellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Complementary, with shades</source>
+        <translation>&amp;Komplementär, mit Abstufungen</translation>
+    </message>
+    <message>
+        <source>&amp;Analogous, with shades</source>
+        <translation>&amp;Analog, mit Abstufungen</translation>
+    </message>
+    <message>
+        <source>&amp;Triadic, with shades</source>
+        <translation>&amp;Triade, mit Abstufungen</translation>
+    </message>
+    <message>
+        <source>S&amp;plit-complementary, with shades</source>
+        <translation>Gete&amp;ilt komplementär, mit Abstufungen</translation>
+    </message>
+    <message>
+        <source>T&amp;etradic, with shades</source>
+        <translation>T&amp;etrade, mit Abstufungen</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient from the first to the last cell, OKLab</source>
+        <translation>&amp;Verlauf von der ersten zur letzten Zelle, OKLab</translation>
+    </message>
+    <message>
+        <source>Gradient in OKLC&amp;H, shorter hue</source>
+        <translation>Verlauf in OKLC&amp;H, kürzerer Farbton</translation>
+    </message>
+    <message>
+        <source>Gradient in &amp;linear sRGB</source>
+        <translation>Verlauf in &amp;linearem sRGB</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct colours in this row</source>
+        <translation>&amp;Unterscheidbare Farben in dieser Reihe</translation>
+    </message>
+    <message>
+        <source>Distinct colours in the &amp;whole palette</source>
+        <translation>Unterscheidbare Farben in der &amp;ganzen Palette</translation>
+    </message>
+    <message>
+        <source>&amp;Fill this row</source>
+        <translation>Diese Reihe &amp;füllen</translation>
+    </message>
+    <message>
+        <source>Distinct colours keep the &amp;named cells</source>
+        <translation>Unterscheidbare Farben lassen &amp;benannte Zellen stehen</translation>
+    </message>
+    <message>
+        <source>Distinct colours safe for colour-&amp;blind viewers</source>
+        <translation>Unterscheidbare Farben auch für &amp;Farbenblinde</translation>
+    </message>
+    <message>
+        <source>Colours from an &amp;image…</source>
+        <translation>Farben aus einem &amp;Bild…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>Referenzfarben (GIMP-Palette, CSS, SCSS, Tailwind, Design-Tokens)</translation>
+    </message>
+    <message>
+        <source>&amp;Reference colours…</source>
+        <translation>&amp;Referenzfarben…</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1132,14 @@ Bitte prüfen Sie, ob der Ordnername stimmt.</translation>
     <message>
         <source>≈ %1, ΔE %2</source>
         <translation>≈ %1, ΔE %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no colour that can be read.</source>
+        <translation>%1 enthält keine lesbare Farbe.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,45 @@
     </message>
 </context>
 <context>
+    <name>CImagePaletteDlg</name>
+    <message>
+        <source>Colours from an image</source>
+        <translation>Colours from an image</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>&amp;All 40 cells</source>
+        <translation>&amp;All 40 cells</translation>
+    </message>
+    <message>
+        <source>The &amp;row&apos;s 20 cells</source>
+        <translation>The &amp;row&apos;s 20 cells</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>By &amp;lightness, darkest first</source>
+        <translation>By &amp;lightness, darkest first</translation>
+    </message>
+    <message>
+        <source>By &amp;share of the pixels, largest first</source>
+        <translation>By &amp;share of the pixels, largest first</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CMixerDlg</name>
     <message>
         <source>Red</source>
@@ -476,6 +515,82 @@ The palette is not loaded.</translation>
     <message>
         <source>Templates hidden</source>
         <translation>Templates hidden</translation>
+    </message>
+    <message>
+        <source>&amp;Shades and tints</source>
+        <translation>&amp;Shades and tints</translation>
+    </message>
+    <message>
+        <source>&amp;Complementary, with shades</source>
+        <translation>&amp;Complementary, with shades</translation>
+    </message>
+    <message>
+        <source>&amp;Analogous, with shades</source>
+        <translation>&amp;Analogous, with shades</translation>
+    </message>
+    <message>
+        <source>&amp;Triadic, with shades</source>
+        <translation>&amp;Triadic, with shades</translation>
+    </message>
+    <message>
+        <source>S&amp;plit-complementary, with shades</source>
+        <translation>S&amp;plit-complementary, with shades</translation>
+    </message>
+    <message>
+        <source>T&amp;etradic, with shades</source>
+        <translation>T&amp;etradic, with shades</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient from the first to the last cell, OKLab</source>
+        <translation>&amp;Gradient from the first to the last cell, OKLab</translation>
+    </message>
+    <message>
+        <source>Gradient in OKLC&amp;H, shorter hue</source>
+        <translation>Gradient in OKLC&amp;H, shorter hue</translation>
+    </message>
+    <message>
+        <source>Gradient in &amp;linear sRGB</source>
+        <translation>Gradient in &amp;linear sRGB</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct colours in this row</source>
+        <translation>&amp;Distinct colours in this row</translation>
+    </message>
+    <message>
+        <source>Distinct colours in the &amp;whole palette</source>
+        <translation>Distinct colours in the &amp;whole palette</translation>
+    </message>
+    <message>
+        <source>&amp;Fill this row</source>
+        <translation>&amp;Fill this row</translation>
+    </message>
+    <message>
+        <source>Distinct colours keep the &amp;named cells</source>
+        <translation>Distinct colours keep the &amp;named cells</translation>
+    </message>
+    <message>
+        <source>Distinct colours safe for colour-&amp;blind viewers</source>
+        <translation>Distinct colours safe for colour-&amp;blind viewers</translation>
+    </message>
+    <message>
+        <source>Colours from an &amp;image…</source>
+        <translation>Colours from an &amp;image…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</translation>
+    </message>
+    <message>
+        <source>&amp;Reference colours…</source>
+        <translation>&amp;Reference colours…</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1126,14 @@ Please verify the correct directory name was given.</translation>
     <message>
         <source>≈ %1, ΔE %2</source>
         <translation>≈ %1, ΔE %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no colour that can be read.</source>
+        <translation>%1 holds no colour that can be read.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
     </message>
 </context>
 <context>

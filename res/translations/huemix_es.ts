@@ -179,6 +179,45 @@
     </message>
 </context>
 <context>
+    <name>CImagePaletteDlg</name>
+    <message>
+        <source>Colours from an image</source>
+        <translation>Colores de una imagen</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Celdas</translation>
+    </message>
+    <message>
+        <source>&amp;All 40 cells</source>
+        <translation>&amp;Todas las 40 celdas</translation>
+    </message>
+    <message>
+        <source>The &amp;row&apos;s 20 cells</source>
+        <translation>Las 20 celdas de la &amp;fila</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>By &amp;lightness, darkest first</source>
+        <translation>Por &amp;luminosidad, la más oscura primero</translation>
+    </message>
+    <message>
+        <source>By &amp;share of the pixels, largest first</source>
+        <translation>Por &amp;proporción de píxeles, la mayor primero</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>CMixerDlg</name>
     <message>
         <source>Red</source>
@@ -476,6 +515,82 @@ Se cancela la carga de la paleta.</translation>
     <message>
         <source>Templates hidden</source>
         <translation>Plantillas ocultas</translation>
+    </message>
+    <message>
+        <source>&amp;Shades and tints</source>
+        <translation>&amp;Sombras y matices</translation>
+    </message>
+    <message>
+        <source>&amp;Complementary, with shades</source>
+        <translation>&amp;Complementaria, con sombras</translation>
+    </message>
+    <message>
+        <source>&amp;Analogous, with shades</source>
+        <translation>Anál&amp;oga, con sombras</translation>
+    </message>
+    <message>
+        <source>&amp;Triadic, with shades</source>
+        <translation>&amp;Triádica, con sombras</translation>
+    </message>
+    <message>
+        <source>S&amp;plit-complementary, with shades</source>
+        <translation>Complementaria &amp;dividida, con sombras</translation>
+    </message>
+    <message>
+        <source>T&amp;etradic, with shades</source>
+        <translation>T&amp;etrádica, con sombras</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient from the first to the last cell, OKLab</source>
+        <translation>De&amp;gradado de la primera a la última celda, OKLab</translation>
+    </message>
+    <message>
+        <source>Gradient in OKLC&amp;H, shorter hue</source>
+        <translation>Degradado en OKLC&amp;H, tono más corto</translation>
+    </message>
+    <message>
+        <source>Gradient in &amp;linear sRGB</source>
+        <translation>Degradado en sRGB &amp;lineal</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct colours in this row</source>
+        <translation>Colores distinguibles en esta &amp;fila</translation>
+    </message>
+    <message>
+        <source>Distinct colours in the &amp;whole palette</source>
+        <translation>Colores distinguibles en toda la &amp;paleta</translation>
+    </message>
+    <message>
+        <source>&amp;Fill this row</source>
+        <translation>&amp;Rellenar esta fila</translation>
+    </message>
+    <message>
+        <source>Distinct colours keep the &amp;named cells</source>
+        <translation>Los colores distinguibles conservan las celdas con &amp;nombre</translation>
+    </message>
+    <message>
+        <source>Distinct colours safe for colour-&amp;blind viewers</source>
+        <translation>Colores distinguibles también para d&amp;altónicos</translation>
+    </message>
+    <message>
+        <source>Colours from an &amp;image…</source>
+        <translation>Colores de una &amp;imagen…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>Colores de referencia (paleta de GIMP, CSS, SCSS, Tailwind, tokens de diseño)</translation>
+    </message>
+    <message>
+        <source>&amp;Reference colours…</source>
+        <translation>Colores de re&amp;ferencia…</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1131,14 @@ Compruebe que el nombre de la carpeta es correcto.</translation>
     <message>
         <source>≈ %1, ΔE %2</source>
         <translation>≈ %1, ΔE %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no colour that can be read.</source>
+        <translation>%1 no contiene ningún color legible.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>

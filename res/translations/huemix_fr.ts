@@ -179,6 +179,45 @@
     </message>
 </context>
 <context>
+    <name>CImagePaletteDlg</name>
+    <message>
+        <source>Colours from an image</source>
+        <translation>Couleurs d’une image</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>&amp;All 40 cells</source>
+        <translation>&amp;Toutes les 40 cases</translation>
+    </message>
+    <message>
+        <source>The &amp;row&apos;s 20 cells</source>
+        <translation>Les 20 cases de la &amp;rangée</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>By &amp;lightness, darkest first</source>
+        <translation>Par &amp;luminosité, la plus sombre d’abord</translation>
+    </message>
+    <message>
+        <source>By &amp;share of the pixels, largest first</source>
+        <translation>Par &amp;part des pixels, la plus grande d’abord</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>CMixerDlg</name>
     <message>
         <source>Red</source>
@@ -476,6 +515,82 @@ Le chargement de la palette est annulé.</translation>
     <message>
         <source>Templates hidden</source>
         <translation>Modèles masqués</translation>
+    </message>
+    <message>
+        <source>&amp;Shades and tints</source>
+        <translation>&amp;Nuances sombres et claires</translation>
+    </message>
+    <message>
+        <source>&amp;Complementary, with shades</source>
+        <translation>&amp;Complémentaire, avec nuances</translation>
+    </message>
+    <message>
+        <source>&amp;Analogous, with shades</source>
+        <translation>&amp;Analogue, avec nuances</translation>
+    </message>
+    <message>
+        <source>&amp;Triadic, with shades</source>
+        <translation>&amp;Triadique, avec nuances</translation>
+    </message>
+    <message>
+        <source>S&amp;plit-complementary, with shades</source>
+        <translation>Complémentaire &amp;divisée, avec nuances</translation>
+    </message>
+    <message>
+        <source>T&amp;etradic, with shades</source>
+        <translation>Tétradi&amp;que, avec nuances</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient from the first to the last cell, OKLab</source>
+        <translation>Dé&amp;gradé de la première à la dernière case, OKLab</translation>
+    </message>
+    <message>
+        <source>Gradient in OKLC&amp;H, shorter hue</source>
+        <translation>Dégradé en OKLC&amp;H, teinte la plus courte</translation>
+    </message>
+    <message>
+        <source>Gradient in &amp;linear sRGB</source>
+        <translation>Dégradé en sRGB &amp;linéaire</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct colours in this row</source>
+        <translation>Couleurs distinctes dans cette &amp;rangée</translation>
+    </message>
+    <message>
+        <source>Distinct colours in the &amp;whole palette</source>
+        <translation>Couleurs distinctes dans toute la &amp;palette</translation>
+    </message>
+    <message>
+        <source>&amp;Fill this row</source>
+        <translation>&amp;Remplir cette rangée</translation>
+    </message>
+    <message>
+        <source>Distinct colours keep the &amp;named cells</source>
+        <translation>Les couleurs distinctes gardent les cases n&amp;ommées</translation>
+    </message>
+    <message>
+        <source>Distinct colours safe for colour-&amp;blind viewers</source>
+        <translation>Couleurs distinctes aussi pour les dalton&amp;iens</translation>
+    </message>
+    <message>
+        <source>Colours from an &amp;image…</source>
+        <translation>Couleurs d’une &amp;image…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>Couleurs de référence (palette GIMP, CSS, SCSS, Tailwind, jetons de design)</translation>
+    </message>
+    <message>
+        <source>&amp;Reference colours…</source>
+        <translation>Couleurs de ré&amp;férence…</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1133,14 @@ Vérifiez que le nom du dossier est correct.</translation>
     <message>
         <source>≈ %1, ΔE %2</source>
         <translation>≈ %1, ΔE %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no colour that can be read.</source>
+        <translation>%1 ne contient aucune couleur lisible.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,45 @@
     </message>
 </context>
 <context>
+    <name>CImagePaletteDlg</name>
+    <message>
+        <source>Colours from an image</source>
+        <translation>画像の色</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>セル</translation>
+    </message>
+    <message>
+        <source>&amp;All 40 cells</source>
+        <translation>40 セルすべて(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The &amp;row&apos;s 20 cells</source>
+        <translation>この行の 20 セル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>並び順</translation>
+    </message>
+    <message>
+        <source>By &amp;lightness, darkest first</source>
+        <translation>明度順、暗い色から(&amp;L)</translation>
+    </message>
+    <message>
+        <source>By &amp;share of the pixels, largest first</source>
+        <translation>画素の割合順、多い色から(&amp;S)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>CMixerDlg</name>
     <message>
         <source>Red</source>
@@ -475,6 +514,82 @@
     <message>
         <source>Templates hidden</source>
         <translation>テンプレートを隠しました</translation>
+    </message>
+    <message>
+        <source>&amp;Shades and tints</source>
+        <translation>濃淡(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Complementary, with shades</source>
+        <translation>補色、濃淡付き(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Analogous, with shades</source>
+        <translation>類似色、濃淡付き(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Triadic, with shades</source>
+        <translation>トライアド、濃淡付き(&amp;T)</translation>
+    </message>
+    <message>
+        <source>S&amp;plit-complementary, with shades</source>
+        <translation>分裂補色、濃淡付き(&amp;P)</translation>
+    </message>
+    <message>
+        <source>T&amp;etradic, with shades</source>
+        <translation>テトラード、濃淡付き(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient from the first to the last cell, OKLab</source>
+        <translation>最初から最後のセルへのグラデーション、OKLab(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Gradient in OKLC&amp;H, shorter hue</source>
+        <translation>OKLCH のグラデーション、短い色相(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Gradient in &amp;linear sRGB</source>
+        <translation>線形 sRGB のグラデーション(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct colours in this row</source>
+        <translation>この行に区別しやすい色(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Distinct colours in the &amp;whole palette</source>
+        <translation>パレット全体に区別しやすい色(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Fill this row</source>
+        <translation>この行を埋める(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Distinct colours keep the &amp;named cells</source>
+        <translation>区別しやすい色で名前付きセルを残す(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Distinct colours safe for colour-&amp;blind viewers</source>
+        <translation>区別しやすい色を色覚特性にも配慮(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Colours from an &amp;image…</source>
+        <translation>画像から色を取る(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>参照色 (GIMP パレット、CSS、SCSS、Tailwind、デザイントークン)</translation>
+    </message>
+    <message>
+        <source>&amp;Reference colours…</source>
+        <translation>参照色(&amp;R)…</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1126,14 @@ Please verify the correct directory name was given.</source>
     <message>
         <source>≈ %1, ΔE %2</source>
         <translation>≈ %1、ΔE %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no colour that can be read.</source>
+        <translation>%1 には読み取れる色がありません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み取れません: %2</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,45 @@
     </message>
 </context>
 <context>
+    <name>CImagePaletteDlg</name>
+    <message>
+        <source>Colours from an image</source>
+        <translation>图像中的颜色</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>格子</translation>
+    </message>
+    <message>
+        <source>&amp;All 40 cells</source>
+        <translation>全部 40 格(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The &amp;row&apos;s 20 cells</source>
+        <translation>本行的 20 格(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>By &amp;lightness, darkest first</source>
+        <translation>按明度，最暗的在前(&amp;L)</translation>
+    </message>
+    <message>
+        <source>By &amp;share of the pixels, largest first</source>
+        <translation>按像素占比，最多的在前(&amp;S)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>CMixerDlg</name>
     <message>
         <source>Red</source>
@@ -475,6 +514,82 @@
     <message>
         <source>Templates hidden</source>
         <translation>已隐藏模板</translation>
+    </message>
+    <message>
+        <source>&amp;Shades and tints</source>
+        <translation>深浅色阶(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Complementary, with shades</source>
+        <translation>互补色，带深浅(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Analogous, with shades</source>
+        <translation>类似色，带深浅(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Triadic, with shades</source>
+        <translation>三角色，带深浅(&amp;T)</translation>
+    </message>
+    <message>
+        <source>S&amp;plit-complementary, with shades</source>
+        <translation>分裂互补色，带深浅(&amp;P)</translation>
+    </message>
+    <message>
+        <source>T&amp;etradic, with shades</source>
+        <translation>四角色，带深浅(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient from the first to the last cell, OKLab</source>
+        <translation>从首格到末格的渐变，OKLab(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Gradient in OKLC&amp;H, shorter hue</source>
+        <translation>OKLCH 渐变，较短色相(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Gradient in &amp;linear sRGB</source>
+        <translation>线性 sRGB 渐变(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Distinct colours in this row</source>
+        <translation>本行填入易区分的颜色(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Distinct colours in the &amp;whole palette</source>
+        <translation>整个调色板填入易区分的颜色(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Fill this row</source>
+        <translation>填充本行(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Distinct colours keep the &amp;named cells</source>
+        <translation>易区分的颜色保留已命名的格子(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Distinct colours safe for colour-&amp;blind viewers</source>
+        <translation>易区分的颜色也照顾色盲用户(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Colours from an &amp;image…</source>
+        <translation>从图像取色(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>所有文件</translation>
+    </message>
+    <message>
+        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>参考颜色 (GIMP 调色板、CSS、SCSS、Tailwind、设计令牌)</translation>
+    </message>
+    <message>
+        <source>&amp;Reference colours…</source>
+        <translation>参考颜色(&amp;R)…</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1124,14 @@ Please verify the correct directory name was given.</source>
     <message>
         <source>≈ %1, ΔE %2</source>
         <translation>≈ %1，ΔE %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no colour that can be read.</source>
+        <translation>%1 中没有可读取的颜色。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
     </message>
 </context>
 <context>
