@@ -134,8 +134,8 @@ void CMixerDlg::AnnounceColor()
 
 QString CMixerDlg::ColorDescription() const
 {
-    const QString described = translated(kColorDescription)
-                                  .arg(m_strCode, huemix::formatNearestName(huemix::nearestCssName(CurrentColor())));
+    const QString described =
+        translated(kColorDescription).arg(m_strCode, huemix::formatNearestName(huemix::nearestCssName(CurrentColor())));
     const QString reference = NearestReferenceText();
     return reference.isEmpty() ? described : described + QLatin1String(", ") + reference;
 }

@@ -173,7 +173,7 @@ void TestContextMenu::menuIsBuiltOnFirstUseWithItsCommandsAndCopyAs()
     const QPoint elsewhere = emptySpot() + QPoint(0, 20);
     QCOMPARE(openMenu(fx, elsewhere), menu);
     QCOMPARE(menu->geometry().topLeft(), fx.dlg().mapToGlobal(elsewhere));
-    QCOMPARE(fx.dlg().findChildren<QMenu*>().size(), 3);
+    QCOMPARE(fx.dlg().findChildren<QMenu*>().size(), 4);
 }
 
 void TestContextMenu::menuItemsRunTheirCommands_data()

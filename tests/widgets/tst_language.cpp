@@ -125,6 +125,7 @@ const std::map<QString, QStringList> kTextsInC = {
                                                  QStringLiteral("Name this cell…\tF2"),
                                                  QStringLiteral("Undo\tCtrl+Z"),
                                                  QStringLiteral("Redo\tCtrl+Shift+Z"),
+                                                 QStringLiteral("Template"),
                                                  QStringLiteral("&Fill this row"),
                                                  QStringLiteral("&Shades and tints"),
                                                  QStringLiteral("&Complementary, with shades"),
@@ -556,7 +557,21 @@ QStringList languageFaults(const QString& window, const QStringList& texts)
     if (isC()) {
         QStringList inC = kTextsInC.at(window);
         inC.sort();
-        return texts == inC ? QStringList() : QStringList{texts.join(QLatin1String(" | "))};
+        if (texts == inC)
+            return {};
+        // What differs, rather than the whole list: long menus hide it.
+        QStringList faults;
+        for (const QString& text : texts) {
+            if (!inC.contains(text))
+                faults << QStringLiteral("unexpected: ") + text;
+        }
+        for (const QString& text : inC) {
+            if (!texts.contains(text))
+                faults << QStringLiteral("missing: ") + text;
+        }
+        if (faults.isEmpty())
+            faults << QStringLiteral("repeated otherwise: ") + texts.join(QLatin1String(" | "));
+        return faults;
     }
     QStringList faults;
     const QStringList inC = textsInC();
