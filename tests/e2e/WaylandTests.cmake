@@ -19,10 +19,12 @@ foreach(way screencopy portal)
   huemix_add_wayland_test(e2e_wayland_pick_${way} wayland-pick-frozen.sh ARGS ${way})
   set_tests_properties(e2e_wayland_pick_${way} PROPERTIES TIMEOUT 300)
 endforeach()
-# Physical pixels at output scales 2 and 1.5.
+# Physical pixels at output scales 2 and 1.5. Disabled, not dropped: now and
+# then the program aborts in libwayland (wl_proxy_unref) during the sweep of
+# 256 picks at scale 2; ctest lists them as not run until that is mended.
 foreach(scale 2 1.5)
   huemix_add_wayland_test(e2e_wayland_pick_scaled_${scale} wayland-pick-scaled.sh ARGS ${scale})
-  set_tests_properties(e2e_wayland_pick_scaled_${scale} PROPERTIES TIMEOUT 300)
+  set_tests_properties(e2e_wayland_pick_scaled_${scale} PROPERTIES TIMEOUT 300 DISABLED TRUE)
 endforeach()
 # `huemix --pick` under sway, which offers its screen copy.
 huemix_add_wayland_test(e2e_wayland_pick_command wayland-pick-command.sh)

@@ -10,6 +10,7 @@
 #include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
 #include "settings/IniDocument.h"
+#include "widgets/PaletteWidget.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -115,6 +116,20 @@ QPoint emptySpot()
 }
 
 QPoint spotInPaletteFrame() { return spots::inPaletteFrame(MixerControls().rectOf(spots::kPaletteFrame)); }
+
+void focusPaletteCell(MixerFixture& fx, int index)
+{
+    QApplication::setActiveWindow(&fx.dlg());
+    auto& palette = fx.find<PaletteWidget>("PaletteArea");
+    palette.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&palette, Qt::Key_Home);
+    QTest::keyClick(&palette, Qt::Key_Up);
+    for (int i = 0; i < index % huemix::kPaletteColumns; ++i)
+        QTest::keyClick(&palette, Qt::Key_Right);
+    if (index >= huemix::kPaletteColumns)
+        QTest::keyClick(&palette, Qt::Key_Down);
+    QCOMPARE(palette.currentCell(), index);
+}
 
 QStringList listedNames(QFileDialog* dialog)
 {

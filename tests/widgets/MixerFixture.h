@@ -80,6 +80,10 @@ QPoint spotInPaletteFrame();
 // The names a file dialog lists, in its order.
 QStringList listedNames(QFileDialog* dialog);
 
+// The palette focused on the cell, as the keyboard gets there (Home, Up,
+// then Right and Down), the window active again after a dialog over it.
+void focusPaletteCell(MixerFixture& fx, int index);
+
 // The controls that come in rows, by object name: red, green, blue; the five
 // template edits and their radio buttons.
 extern const char* const kTrackbars[3];

@@ -51,20 +51,6 @@ QByteArray settingsWith(const QByteArray& more = QByteArray())
 
 PaletteWidget& paletteOf(MixerFixture& fx) { return fx.find<PaletteWidget>("PaletteArea"); }
 
-void focusCell(MixerFixture& fx, int index)
-{
-    QApplication::setActiveWindow(&fx.dlg());
-    PaletteWidget& palette = paletteOf(fx);
-    palette.setFocus(Qt::TabFocusReason);
-    QTest::keyClick(&palette, Qt::Key_Home);
-    QTest::keyClick(&palette, Qt::Key_Up);
-    for (int i = 0; i < index % huemix::kPaletteColumns; ++i)
-        QTest::keyClick(&palette, Qt::Key_Right);
-    if (index >= huemix::kPaletteColumns)
-        QTest::keyClick(&palette, Qt::Key_Down);
-    QCOMPARE(palette.currentCell(), index);
-}
-
 QMenu* menuNamed(MixerFixture& fx, const char* name) { return fx.dlg().findChild<QMenu*>(QString::fromLatin1(name)); }
 
 enum class Opener { Mouse, Keys };
@@ -165,7 +151,7 @@ void TestFillRow::fillsTheRow()
     const huemix::PaletteCells before = fx.dlg().Palette();
     const Colors colors = expected(before);
     QCOMPARE(colors.size(), std::size_t(20));
-    focusCell(fx, cell);
+    focusPaletteCell(fx, cell);
 
     runFill(fx, opener, item.constData(), letter);
 
@@ -246,7 +232,7 @@ void TestFillRow::distinctColours()
     }
     const Colors colors = huemix::fillDistinct(count - static_cast<int>(kept.size()), kept, viewers);
     QCOMPARE(colors.size(), std::size_t(count) - kept.size());
-    focusCell(fx, 25);
+    focusPaletteCell(fx, 25);
     for (const auto& [on, option, optionLetter] :
          {std::tuple{keepNamed, "FillKeepNamed", 'N'}, std::tuple{colorBlind, "FillColorBlindSafe", 'B'}}) {
         if (!on)
@@ -286,7 +272,7 @@ void TestFillRow::aFillIsOneUndoStep()
     fx.open();
     const huemix::PaletteCells cells = fx.dlg().Palette();
     const huemix::PaletteNames names = fx.dlg().PaletteNames();
-    focusCell(fx, 2);
+    focusPaletteCell(fx, 2);
     runFill(fx, Opener::Keys, "FillShades", 'S');
     const huemix::PaletteCells filledCells = fx.dlg().Palette();
     const huemix::PaletteNames filledNames = fx.dlg().PaletteNames();
@@ -296,7 +282,7 @@ void TestFillRow::aFillIsOneUndoStep()
     auto* undo = menuNamed(fx, "ContextMenu")->findChild<QAction*>(QStringLiteral("Undo"));
     QCOMPARE(undo->text(), QStringLiteral("Undo fill\tCtrl+Z"));
     menuNamed(fx, "ContextMenu")->close();
-    focusCell(fx, 2);
+    focusPaletteCell(fx, 2);
     QTest::keyClick(&paletteOf(fx), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(fx.dlg().Palette(), cells);
     QCOMPARE(fx.dlg().PaletteNames(), names);

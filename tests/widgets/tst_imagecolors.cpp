@@ -113,20 +113,6 @@ struct Snapshot {
 };
 Snapshot snapshotOf(MixerFixture& fx) { return {fx.dlg().Palette(), fx.dlg().PaletteNames()}; }
 
-void focusCell(MixerFixture& fx, int index)
-{
-    QApplication::setActiveWindow(&fx.dlg());
-    auto& palette = fx.find<PaletteWidget>("PaletteArea");
-    palette.setFocus(Qt::TabFocusReason);
-    QTest::keyClick(&palette, Qt::Key_Home);
-    QTest::keyClick(&palette, Qt::Key_Up);
-    for (int i = 0; i < index % huemix::kPaletteColumns; ++i)
-        QTest::keyClick(&palette, Qt::Key_Right);
-    if (index >= huemix::kPaletteColumns)
-        QTest::keyClick(&palette, Qt::Key_Down);
-    QCOMPARE(palette.currentCell(), index);
-}
-
 // Colours from an image… by Shift+F10 and its letter.
 void chooseFromMenu(MixerFixture&)
 {
@@ -202,7 +188,7 @@ void TestImageColors::fromTheMenu()
     MixerFixture fx(settings());
     fx.open();
     const Snapshot before = snapshotOf(fx);
-    focusCell(fx, cell);
+    focusPaletteCell(fx, cell);
     CFileDialog::SetNextAnswer(path);
 
     answerModal<CImagePaletteDlg>([&] { chooseFromMenu(fx); },
@@ -259,7 +245,7 @@ void TestImageColors::unreadableImages()
         QVERIFY(drop.isAccepted());
         shown = messageShownBy([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); });
     } else {
-        focusCell(fx, 0);
+        focusPaletteCell(fx, 0);
         CFileDialog::SetNextAnswer(path);
         shown = messageShownBy([&] { chooseFromMenu(fx); });
     }
@@ -323,7 +309,7 @@ void TestImageColors::cancelChangesNothing()
     MixerFixture fx(settings());
     fx.open();
     const Snapshot before = snapshotOf(fx);
-    focusCell(fx, 0);
+    focusPaletteCell(fx, 0);
     CFileDialog::SetNextAnswer(dir.filePath(QStringLiteral("bands.png")));
     answerModal<CImagePaletteDlg>([&] { chooseFromMenu(fx); },
                                   [](CImagePaletteDlg* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });

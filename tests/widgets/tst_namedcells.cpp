@@ -56,22 +56,6 @@ QByteArray settingsWith(const QByteArray& names = QByteArray())
 
 PaletteWidget& paletteOf(MixerFixture& fx) { return fx.find<PaletteWidget>("PaletteArea"); }
 
-// The palette focused on the cell, as the keyboard gets there.
-void focusCell(MixerFixture& fx, int index)
-{
-    // The window is active again after a dialog over it closed.
-    QApplication::setActiveWindow(&fx.dlg());
-    PaletteWidget& palette = paletteOf(fx);
-    palette.setFocus(Qt::TabFocusReason);
-    QTest::keyClick(&palette, Qt::Key_Home);
-    QTest::keyClick(&palette, Qt::Key_Up);
-    for (int i = 0; i < index % huemix::kPaletteColumns; ++i)
-        QTest::keyClick(&palette, Qt::Key_Right);
-    if (index >= huemix::kPaletteColumns)
-        QTest::keyClick(&palette, Qt::Key_Down);
-    QCOMPARE(palette.currentCell(), index);
-}
-
 QMenu* contextMenu(MixerFixture& fx) { return fx.dlg().findChild<QMenu*>(QStringLiteral("ContextMenu")); }
 
 QAction* menuItem(MixerFixture& fx, const char* name)
@@ -150,7 +134,7 @@ void answerName(MixerFixture& fx, Opener opener, const QString& typed, const QSt
 
 void nameCell(MixerFixture& fx, int index, const QString& name)
 {
-    focusCell(fx, index);
+    focusPaletteCell(fx, index);
     answerName(fx, Opener::F2, name);
 }
 
@@ -225,7 +209,7 @@ void TestNamedCells::nameDialog()
     QFETCH(QString, name);
     MixerFixture fx(settingsWith("[PaletteNames]\nPalette07=Old\n"));
     fx.open();
-    focusCell(fx, 7);
+    focusPaletteCell(fx, 7);
     answerName(fx, opener, typed, QStringLiteral("Name of cell 8 (empty for none):"), QStringLiteral("Old"), cancel);
     QCOMPARE(fx.dlg().PaletteNames()[7], name);
     // Nothing else changed.
@@ -315,7 +299,7 @@ void TestNamedCells::namesSurviveARestart()
     fx.open();
     // A file's names may hold what the dialog's one line cannot.
     fx.dlg().TakeNamedColors({{COLORREF(1, 2, 3), name}});
-    focusCell(fx, 20);
+    focusPaletteCell(fx, 20);
     QTest::keyClick(&paletteOf(fx), Qt::Key_Space);
     QTest::keyClick(&paletteOf(fx), Qt::Key_Z, Qt::ControlModifier);
     nameCell(fx, 9, QString());
@@ -334,7 +318,7 @@ void TestNamedCells::namesSurviveARestart()
     QCOMPARE(fx.dlg().PaletteNames()[9], QString());
     QCOMPARE(fx.dlg().Palette()[0], COLORREF(1, 2, 3));
     // A start is no step to take back.
-    focusCell(fx, 0);
+    focusPaletteCell(fx, 0);
     QTest::keyClick(&paletteOf(fx), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(fx.dlg().PaletteNames()[0], name);
 }
@@ -455,7 +439,7 @@ void TestNamedCells::undoAndRedo()
     QList<Snapshot> states{{fx.dlg().Palette(), fx.dlg().PaletteNames()}};
     int rename = 0;
     for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        focusCell(fx, 0);
+        focusPaletteCell(fx, 0);
         if (step == QLatin1String("store")) {
             setColorBySliders(fx, 100 + int(states.size()));
             QTest::keyClick(&paletteOf(fx), Qt::Key_Space);
@@ -477,7 +461,7 @@ void TestNamedCells::undoAndRedo()
         if (step.front().isLower())
             states << now;
     }
-    focusCell(fx, 0);
+    focusPaletteCell(fx, 0);
     QVERIFY(openMenuByKeys(fx));
     QAction* undo = menuItem(fx, "Undo");
     QAction* redo = menuItem(fx, "Redo");
@@ -498,7 +482,7 @@ void TestNamedCells::fiftyStepsBack()
 {
     MixerFixture fx(settingsWith());
     fx.open();
-    focusCell(fx, 0);
+    focusPaletteCell(fx, 0);
     for (int i = 1; i <= 55; ++i) {
         setColorBySliders(fx, i);
         QTest::keyClick(&paletteOf(fx), Qt::Key_Space);
@@ -514,7 +498,7 @@ void TestNamedCells::aTextFieldKeepsItsOwnUndo()
 {
     MixerFixture fx(settingsWith());
     fx.open();
-    focusCell(fx, 0);
+    focusPaletteCell(fx, 0);
     setColorBySliders(fx, 99);
     QTest::keyClick(&paletteOf(fx), Qt::Key_Space);
     const huemix::PaletteCells stored = fx.dlg().Palette();
