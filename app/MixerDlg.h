@@ -314,7 +314,7 @@ private:
     void AnnouncePalette();
     // What readers hear at once: the colour made current, the cell stored
     // into, the text copied, the panel's new state.
-    QString ColorDescription() const;
+    QString ColorDescription(const QString& reference) const;
     void TellColor();
     void TellStore(int index);
     void TellCopied(const QString& text);

@@ -124,7 +124,7 @@ void CMixerDlg::AnnounceColor()
     // With reference colours, the nearest follows the code.
     const QString reference = NearestReferenceText();
     m_pPreview->setAccessibleDescription(reference.isEmpty() ? m_strCode : m_strCode + QLatin1String(", ") + reference);
-    const QString described = ColorDescription();
+    const QString described = ColorDescription(reference);
     for (CSliderCtrl* trackbar : {&m_sliderRed, &m_sliderGreen, &m_sliderBlue}) {
         if (trackbar->slider())
             setQuietDescription(trackbar->slider(), described);
@@ -132,11 +132,11 @@ void CMixerDlg::AnnounceColor()
     m_pPalette->setColorDescription(described);
 }
 
-QString CMixerDlg::ColorDescription() const
+// The reference is NearestReferenceText(), searched once by the caller.
+QString CMixerDlg::ColorDescription(const QString& reference) const
 {
     const QString described =
         translated(kColorDescription).arg(m_strCode, huemix::formatNearestName(huemix::nearestCssName(CurrentColor())));
-    const QString reference = NearestReferenceText();
     return reference.isEmpty() ? described : described + QLatin1String(", ") + reference;
 }
 
@@ -146,7 +146,7 @@ QString CMixerDlg::ColorDescription() const
 void CMixerDlg::TellColor()
 {
     if (isVisible())
-        m_pAnnouncer->announce(ColorDescription());
+        m_pAnnouncer->announce(ColorDescription(NearestReferenceText()));
 }
 
 void CMixerDlg::TellStore(int index)
