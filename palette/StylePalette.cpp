@@ -23,17 +23,36 @@ QString plainValue(QString value)
 
 enum class Dialect { Css, Scss, Tailwind };
 
-std::optional<PaletteRead> readStyle(const QByteArray& bytes, Dialect dialect)
+std::optional<PaletteRead> readStyle(const QByteArray& bytes, Dialect dialect, int limit)
 {
     const QString text = QString::fromUtf8(bytes);
     const QLatin1String prefix(dialect == Dialect::Scss ? "$" : dialect == Dialect::Tailwind ? kTailwindPrefix : "--");
-    PaletteCollector collector;
+    PaletteCollector collector(limit);
+    const auto take = [&](const QString& property, const QString& value) {
+        if (!property.startsWith(prefix) || property.size() == prefix.size())
+            return false;
+        const std::optional<Color> color = parseColorText(plainValue(value));
+        if (color)
+            collector.add(*color, unescapedIdentifier(QStringView(property).sliced(prefix.size())));
+        return color.has_value();
+    };
+    // Hand-written lists of variables often end a line without its ";": a
+    // value that is no colour and runs into a line starting with the next
+    // "--name:" or "$name:" ends there.
+    static const QRegularExpression nextOnItsLine(QStringLiteral("\\n\\s*((?:--|\\$)[^\\s:;{}]+)\\s*:"));
     for (const StyleDeclaration& declaration : styleDeclarations(text, dialect == Dialect::Scss)) {
-        if ((dialect == Dialect::Tailwind && !declaration.inTheme) || !declaration.property.startsWith(prefix)
-            || declaration.property.size() == prefix.size())
+        if (dialect == Dialect::Tailwind && !declaration.inTheme)
             continue;
-        if (const std::optional<Color> color = parseColorText(plainValue(declaration.value)))
-            collector.add(*color, unescapedIdentifier(QStringView(declaration.property).sliced(prefix.size())));
+        QString property = declaration.property;
+        QString value = declaration.value;
+        while (!take(property, value)) {
+            const QRegularExpressionMatch next = nextOnItsLine.match(value);
+            if (!next.hasMatch())
+                break;
+            take(property, value.left(next.capturedStart()).trimmed());
+            property = next.captured(1);
+            value = value.mid(next.capturedEnd()).trimmed();
+        }
     }
     if (collector.isEmpty())
         return std::nullopt;
@@ -54,14 +73,20 @@ QByteArray declarations(const char* indent, const char* prefix, const PaletteCel
 
 } // namespace
 
-std::optional<PaletteRead> readCssPalette(const QByteArray& bytes)
+std::optional<PaletteRead> readCssPalette(const QByteArray& bytes, int limit)
 {
-    return readStyle(bytes, hasTailwindTheme(bytes) ? Dialect::Tailwind : Dialect::Css);
+    return readStyle(bytes, hasTailwindTheme(bytes) ? Dialect::Tailwind : Dialect::Css, limit);
 }
 
-std::optional<PaletteRead> readScssPalette(const QByteArray& bytes) { return readStyle(bytes, Dialect::Scss); }
+std::optional<PaletteRead> readScssPalette(const QByteArray& bytes, int limit)
+{
+    return readStyle(bytes, Dialect::Scss, limit);
+}
 
-std::optional<PaletteRead> readTailwindPalette(const QByteArray& bytes) { return readStyle(bytes, Dialect::Tailwind); }
+std::optional<PaletteRead> readTailwindPalette(const QByteArray& bytes, int limit)
+{
+    return readStyle(bytes, Dialect::Tailwind, limit);
+}
 
 bool hasTailwindTheme(const QByteArray& bytes)
 {
