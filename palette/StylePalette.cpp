@@ -28,30 +28,28 @@ std::optional<PaletteRead> readStyle(const QByteArray& bytes, Dialect dialect, i
     const QString text = QString::fromUtf8(bytes);
     const QLatin1String prefix(dialect == Dialect::Scss ? "$" : dialect == Dialect::Tailwind ? kTailwindPrefix : "--");
     PaletteCollector collector(limit);
-    const auto take = [&](const QString& property, const QString& value) {
+    const auto take = [&](QStringView property, QStringView value) {
         if (!property.startsWith(prefix) || property.size() == prefix.size())
             return false;
-        const std::optional<Color> color = parseColorText(plainValue(value));
+        const std::optional<Color> color = parseColorText(plainValue(value.toString()));
         if (color)
-            collector.add(*color, unescapedIdentifier(QStringView(property).sliced(prefix.size())));
+            collector.add(*color, unescapedIdentifier(property.sliced(prefix.size())));
         return color.has_value();
     };
     // Hand-written lists of variables often end a line without its ";": a
-    // value that is no colour and runs into a line starting with the next
-    // "--name:" or "$name:" ends there.
-    static const QRegularExpression nextOnItsLine(QStringLiteral("\\n\\s*((?:--|\\$)[^\\s:;{}]+)\\s*:"));
+    // value that is no colour is read line by line, its first line as the
+    // value and each later "name: value" line as a declaration of its own.
+    static const QRegularExpression lineDeclaration(QStringLiteral("^\\s*([^\\s:;{}]+)\\s*:(.*)$"));
     for (const StyleDeclaration& declaration : styleDeclarations(text, dialect == Dialect::Scss)) {
-        if (dialect == Dialect::Tailwind && !declaration.inTheme)
+        if ((dialect == Dialect::Tailwind && !declaration.inTheme) || take(declaration.property, declaration.value)
+            || !declaration.value.contains(u'\n'))
             continue;
-        QString property = declaration.property;
-        QString value = declaration.value;
-        while (!take(property, value)) {
-            const QRegularExpressionMatch next = nextOnItsLine.match(value);
-            if (!next.hasMatch())
-                break;
-            take(property, value.left(next.capturedStart()).trimmed());
-            property = next.captured(1);
-            value = value.mid(next.capturedEnd()).trimmed();
+        const QList<QStringView> lines = QStringView(declaration.value).split(u'\n');
+        take(declaration.property, lines.front().trimmed());
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QRegularExpressionMatch line = lineDeclaration.match(lines[i]);
+            if (line.hasMatch())
+                take(line.capturedView(1), line.capturedView(2).trimmed());
         }
     }
     if (collector.isEmpty())
