@@ -2,11 +2,13 @@
 // the context menu, the nearest reference for screen readers, in the details
 // window and as Copy as's last item in the file's own syntax; the path kept in
 // the settings and read at the next start; the file read again when it is
-// written or replaced; a file without colours refused.
+// written or replaced; a file without colours refused; the same file chosen,
+// cleared or left as it was from the options dialog.
 
 #include "MixerFixture.h"
 #include "ModalAnswer.h"
 #include "TestFiles.h"
+#include "app/OptionDlg.h"
 #include "details/DetailsDlg.h"
 #include "dialogkit/FileDialog.h"
 #include "making/ReferenceFile.h"
@@ -17,7 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstdio>
@@ -33,6 +37,9 @@ private slots:
     void readAgainWhenChanged();
     void aFileWithoutColoursIsRefused();
     void aThousandsLongFile();
+    void readAgainAfterAnotherFileIsChosen();
+    void inTheOptionsDialog_data();
+    void inTheOptionsDialog();
 };
 
 namespace {
@@ -244,6 +251,115 @@ void TestReferences::aThousandsLongFile()
     chooseReferences(fx, path);
     fx.dlg().SelectColor(COLORREF(4999 % 256, 4999 / 256, 7));
     QCOMPARE(previewDescription(fx), QStringLiteral("#871307, = c4999"));
+}
+
+// The watch leaves the first file for the second: the second's changes are read.
+void TestReferences::readAgainAfterAnotherFileIsChosen()
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.css"));
+    const QString second = dir.filePath(QStringLiteral("second.css"));
+    QVERIFY(writeFile(first, "--first: #3b82f6;\n"));
+    QVERIFY(writeFile(second, "--second: #3b82f6;\n"));
+    MixerFixture fx(settings());
+    fx.open();
+    chooseReferences(fx, first);
+    chooseReferences(fx, second);
+    QCOMPARE(previewDescription(fx), QStringLiteral("#3B82F6, = --second"));
+    QVERIFY(writeFile(second, "--primary: #3b82f6;\n"));
+    QTRY_COMPARE(previewDescription(fx), QStringLiteral("#3B82F6, = --primary"));
+}
+
+void TestReferences::inTheOptionsDialog_data()
+{
+    QTest::addColumn<QString>("before"); // the file in use when the dialog opens, "" for none
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown"); // what the field shows then
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("after"); // the file in use after the dialog
+    const QString none;
+    const QString a = QStringLiteral("a"), b = QStringLiteral("b");
+    QTest::newRow("chosen, OK") << none << QStringList{a} << a << true << a;
+    QTest::newRow("chosen, Cancel") << none << QStringList{a} << a << false << none;
+    QTest::newRow("another chosen, OK") << a << QStringList{b} << b << true << b;
+    QTest::newRow("cleared, OK") << a << QStringList{QStringLiteral("clear")} << none << true << none;
+    QTest::newRow("cleared, Cancel") << a << QStringList{QStringLiteral("clear")} << none << false << a;
+    QTest::newRow("chosen then cleared, OK") << none << QStringList{a, QStringLiteral("clear")} << none << true << none;
+    QTest::newRow("a file without colours refused") << a << QStringList{QStringLiteral("bad")} << a << true << a;
+    QTest::newRow("Choose cancelled") << a << QStringList{QStringLiteral("cancel")} << a << true << a;
+    QTest::newRow("nothing changed, OK") << a << QStringList() << a << true << a;
+}
+
+// The row shows the file in use or none; Choose and Clear change what OK
+// then takes, as the menu's item takes a file (the same settings key, the
+// same message for a file without colours); Cancel leaves it as it was.
+void TestReferences::inTheOptionsDialog()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+    QFETCH(bool, ok);
+    QFETCH(QString, after);
+    QTemporaryDir dir;
+    const std::map<QString, std::pair<QString, QString>> files = {
+        {QStringLiteral("a"), {dir.filePath(QStringLiteral("a.css")), QStringLiteral("--brand-500")}},
+        {QStringLiteral("b"), {dir.filePath(QStringLiteral("b.scss")), QStringLiteral("$brand")}},
+        {QStringLiteral("bad"), {dir.filePath(QStringLiteral("bad.css")), QString()}},
+    };
+    QVERIFY(writeFile(files.at(QStringLiteral("a")).first, "--brand-500: #3b82f6;\n"));
+    QVERIFY(writeFile(files.at(QStringLiteral("b")).first, "$brand: #3b82f6;\n"));
+    QVERIFY(writeFile(files.at(QStringLiteral("bad")).first, ":root { --gap: 4px; }\n"));
+    const auto pathOf = [&files](const QString& key) { return key.isEmpty() ? QString() : files.at(key).first; };
+    const auto described = [&files](const QString& key) {
+        return key.isEmpty() ? QStringLiteral("#3B82F6") : QStringLiteral("#3B82F6, = ") + files.at(key).second;
+    };
+    QByteArray start = settings();
+    if (!before.isEmpty())
+        start += "[ReferenceColors]\nFile=" + pathOf(before).toUtf8() + "\n";
+    MixerFixture fx(start);
+    fx.open();
+    QTRY_COMPARE(previewDescription(fx), described(before));
+
+    answerModal<COptionDlg>([&fx] { QTest::mouseClick(&fx.find<QPushButton>("IDC_OPTION"), Qt::LeftButton); },
+                            [&](COptionDlg* dlg) {
+                                auto* field = dlg->findChild<QLineEdit*>(QStringLiteral("IDC_OPT_REFERENCEFILE"));
+                                auto* choose = dlg->findChild<QPushButton*>(QStringLiteral("IDC_OPT_REFERENCECHOOSE"));
+                                auto* clear = dlg->findChild<QPushButton*>(QStringLiteral("IDC_OPT_REFERENCECLEAR"));
+                                QVERIFY(field && choose && clear);
+                                QVERIFY(field->isReadOnly());
+                                QCOMPARE(field->accessibleName(), QStringLiteral("Reference colours"));
+                                const auto fieldShows = [&](const QString& key) {
+                                    QCOMPARE(field->text(), key.isEmpty() ? QStringLiteral("None")
+                                                                          : QDir::toNativeSeparators(pathOf(key)));
+                                    QCOMPARE(clear->isEnabled(), !key.isEmpty());
+                                };
+                                fieldShows(before);
+                                for (const QString& step : steps) {
+                                    if (step == QLatin1String("clear")) {
+                                        QTest::mouseClick(clear, Qt::LeftButton);
+                                    } else if (step == QLatin1String("bad")) {
+                                        CFileDialog::SetNextAnswer(pathOf(step));
+                                        QCOMPARE(messageShownBy([choose] { QTest::mouseClick(choose, Qt::LeftButton); }),
+                                                 pathOf(step) + QStringLiteral(" holds no colour that can be read."));
+                                    } else {
+                                        CFileDialog::SetNextAnswer(step == QLatin1String("cancel") ? QString()
+                                                                                                  : pathOf(step));
+                                        QTest::mouseClick(choose, Qt::LeftButton);
+                                    }
+                                }
+                                fieldShows(shown);
+                                // Nothing is taken before OK.
+                                QCOMPARE(previewDescription(fx), described(before));
+                                QTest::mouseClick(dlg->findChild<QPushButton*>(ok ? QStringLiteral("IDOK")
+                                                                                  : QStringLiteral("IDCANCEL")),
+                                                  Qt::LeftButton);
+                            });
+    QCOMPARE(fx.storedValue(QStringLiteral("ReferenceColors"), QStringLiteral("File")), pathOf(after));
+    QCOMPARE(previewDescription(fx), described(after));
+    // The next start reads the same.
+    fx.restart();
+    fx.open();
+    QTRY_COMPARE(previewDescription(fx), described(after));
 }
 
 QTEST_MAIN(TestReferences)
