@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
 
 class TestReferences final : public QObject {
     Q_OBJECT
@@ -40,6 +42,7 @@ private slots:
     void readAgainAfterAnotherFileIsChosen();
     void inTheOptionsDialog_data();
     void inTheOptionsDialog();
+    void theFileDialogListsEveryFormat();
 };
 
 namespace {
@@ -360,6 +363,44 @@ void TestReferences::inTheOptionsDialog()
     fx.restart();
     fx.open();
     QTRY_COMPARE(previewDescription(fx), described(after));
+}
+
+// Its first type holds every palette format's extension and the Tailwind
+// config's; the same dialog from the options.
+void TestReferences::theFileDialogListsEveryFormat()
+{
+    MixerFixture fx(settings());
+    fx.open();
+    const auto typesOf = [](const std::function<void()>& open) {
+        QStringList filters;
+        answerModal<QFileDialog>(open, [&filters](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            dismiss(dialog);
+        });
+        return filters;
+    };
+    const QStringList fromMenu = typesOf([&fx] {
+        QMenu* menu = openMenu(fx);
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_R);
+    });
+    QVERIFY(!fromMenu.isEmpty());
+    for (const char* pattern : {"*.gpl", "*.ase", "*.aco", "*.soc", "*.kpl", "*.pal", "*.css", "*.scss", "*.json",
+                                "*.tokens", "*.txt", "*.pa", "*.js"})
+        QVERIFY2(fromMenu.front().contains(QLatin1String(pattern) + QLatin1Char(' '))
+                     || fromMenu.front().contains(QLatin1String(pattern) + QLatin1Char(')')),
+                 qPrintable(fromMenu.front()));
+    QStringList fromOptions;
+    answerModal<COptionDlg>([&fx] { QTest::mouseClick(&fx.find<QPushButton>("IDC_OPTION"), Qt::LeftButton); },
+                            [&](COptionDlg* dlg) {
+                                fromOptions = typesOf([dlg] {
+                                    QTest::mouseClick(
+                                        dlg->findChild<QPushButton*>(QStringLiteral("IDC_OPT_REFERENCECHOOSE")),
+                                        Qt::LeftButton);
+                                });
+                                dismiss(dlg);
+                            });
+    QCOMPARE(fromOptions, fromMenu);
 }
 
 QTEST_MAIN(TestReferences)
