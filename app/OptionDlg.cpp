@@ -58,8 +58,7 @@ void COptionDlg::OnClearReferenceFile()
 void COptionDlg::ShowReferenceFile()
 {
     auto* field = GetDlgItemAs<QLineEdit>(this, IDC_OPT_REFERENCEFILE);
-    field->setText(m_strReferenceFile.isEmpty() ? noReferenceFileText()
-                                                : QDir::toNativeSeparators(m_strReferenceFile));
+    field->setText(m_strReferenceFile.isEmpty() ? noReferenceFileText() : QDir::toNativeSeparators(m_strReferenceFile));
     field->setCursorPosition(0);
     field->setToolTip(m_strReferenceFile.isEmpty() ? QString() : field->text());
     GetDlgItemAs<QAbstractButton>(this, IDC_OPT_REFERENCECLEAR)->setEnabled(!m_strReferenceFile.isEmpty());

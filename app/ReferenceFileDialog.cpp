@@ -21,8 +21,8 @@ QString tr(const char* text) { return QCoreApplication::translate("CMixerDlg", t
 
 QString askReferenceFile(QWidget* parent)
 {
-    const QString filter = tr(kReferenceTypes) + QLatin1Char('|') + QLatin1String(kReferencePatterns)
-                           + QLatin1Char('|') + tr(kAllFiles) + QLatin1String("|*||");
+    const QString filter = tr(kReferenceTypes) + QLatin1Char('|') + QLatin1String(kReferencePatterns) + QLatin1Char('|')
+                           + tr(kAllFiles) + QLatin1String("|*||");
     CFileDialog dialog(true, QString(), filter, parent);
     if (dialog.DoModal() != IDOK)
         return QString();

@@ -178,7 +178,8 @@ QByteArray imageMagickWebp(const QImage& image)
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("in.png"));
     const QString webp = dir.filePath(QStringLiteral("out.webp"));
-    if (!image.save(png) || !run(convertProgram(), {png, QStringLiteral("-define"), QStringLiteral("webp:lossless=true"), webp}))
+    if (!image.save(png)
+        || !run(convertProgram(), {png, QStringLiteral("-define"), QStringLiteral("webp:lossless=true"), webp}))
         return {};
     QFile file(webp);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -197,7 +198,8 @@ QByteArray littleEndian(quint32 value)
 // bit and a 3-bit version 0; the bomb's header, whatever would follow.
 QByteArray webpClaiming(quint32 width, quint32 height)
 {
-    const QByteArray data = QByteArray(1, '\x2F') + littleEndian((width - 1) | (height - 1) << 14) + QByteArray(7, '\0');
+    const QByteArray data =
+        QByteArray(1, '\x2F') + littleEndian((width - 1) | (height - 1) << 14) + QByteArray(7, '\0');
     const QByteArray chunk = "VP8L" + littleEndian(quint32(data.size())) + data;
     return "RIFF" + littleEndian(quint32(4 + chunk.size())) + "WEBP" + chunk;
 }

@@ -51,7 +51,6 @@ QString packed(const char* rgb)
     return hex.mid(4, 2) + hex.mid(2, 2) + hex.mid(0, 2);
 }
 
-
 // The i-th colour of a made file, all of them apart: 10,000 and more fit.
 huemix::Color madeColor(int i) { return huemix::Color(i % 256, i / 256 * 5 % 256, 77); }
 QByteArray madeName(int i) { return "c" + QByteArray::number(i); }
@@ -147,12 +146,12 @@ QByteArray kritaFile(int count)
     QByteArray xml = "<ColorSet version=\"2.0\" name=\"made\" columns=\"16\">\n";
     for (int i = 0; i < count; ++i) {
         const huemix::Color c = madeColor(i);
-        xml += "<ColorSetEntry name=\"" + madeName(i) + "\"><RGB space=\"sRGB\" r=\"" + QByteArray::number(c.red() / 255.0)
-               + "\" g=\"" + QByteArray::number(c.green() / 255.0) + "\" b=\"" + QByteArray::number(c.blue() / 255.0)
-               + "\"/></ColorSetEntry>\n";
+        xml += "<ColorSetEntry name=\"" + madeName(i) + "\"><RGB space=\"sRGB\" r=\""
+               + QByteArray::number(c.red() / 255.0) + "\" g=\"" + QByteArray::number(c.green() / 255.0) + "\" b=\""
+               + QByteArray::number(c.blue() / 255.0) + "\"/></ColorSetEntry>\n";
     }
-    return huemix::storedZip({{QStringLiteral("mimetype"), "krita/x-colorset"},
-                              {QStringLiteral("colorset.xml"), xml + "</ColorSet>\n"}});
+    return huemix::storedZip(
+        {{QStringLiteral("mimetype"), "krita/x-colorset"}, {QStringLiteral("colorset.xml"), xml + "</ColorSet>\n"}});
 }
 
 QByteArray jascFile(int count)
@@ -297,10 +296,10 @@ void TestReferenceFile::read_data()
         << QByteArray(":root {\n  --brand: #3b82f6\n  --red: #ef4444\n}\n") << S::CssCustomProperty << 2 << two
         << QStringList{QStringLiteral("brand"), QStringLiteral("red")};
     QTest::newRow("SCSS: lines without ;") << QByteArray("$brand: #3b82f6\n$gap: 4px\n$red: #ef4444\n") << S::Scss << 2
-                                          << two << QStringList{QStringLiteral("brand"), QStringLiteral("red")};
+                                           << two << QStringList{QStringLiteral("brand"), QStringLiteral("red")};
     QTest::newRow("design tokens: a plain map of names to colours")
-        << QByteArray("{\"brand\": \"#3b82f6\", \"name\": \"Acme\", \"more\": {\"red\": \"#ef4444\"}}") << S::DesignToken
-        << 2 << two << QStringList{QStringLiteral("brand"), QStringLiteral("more.red")};
+        << QByteArray("{\"brand\": \"#3b82f6\", \"name\": \"Acme\", \"more\": {\"red\": \"#ef4444\"}}")
+        << S::DesignToken << 2 << two << QStringList{QStringLiteral("brand"), QStringLiteral("more.red")};
     QTest::newRow("GIMP: blank lines before the header, more text on it")
         << QByteArray("\n\nGIMP Palette v2\n 59 130 246 brand\n239 68 68 red\n") << S::Plain << 2 << two
         << QStringList{QStringLiteral("brand"), QStringLiteral("red")};

@@ -323,40 +323,38 @@ void TestReferences::inTheOptionsDialog()
     fx.open();
     QTRY_COMPARE(previewDescription(fx), described(before));
 
-    answerModal<COptionDlg>([&fx] { QTest::mouseClick(&fx.find<QPushButton>("IDC_OPTION"), Qt::LeftButton); },
-                            [&](COptionDlg* dlg) {
-                                auto* field = dlg->findChild<QLineEdit*>(QStringLiteral("IDC_OPT_REFERENCEFILE"));
-                                auto* choose = dlg->findChild<QPushButton*>(QStringLiteral("IDC_OPT_REFERENCECHOOSE"));
-                                auto* clear = dlg->findChild<QPushButton*>(QStringLiteral("IDC_OPT_REFERENCECLEAR"));
-                                QVERIFY(field && choose && clear);
-                                QVERIFY(field->isReadOnly());
-                                QCOMPARE(field->accessibleName(), QStringLiteral("Reference colours"));
-                                const auto fieldShows = [&](const QString& key) {
-                                    QCOMPARE(field->text(), key.isEmpty() ? QStringLiteral("None")
-                                                                          : QDir::toNativeSeparators(pathOf(key)));
-                                    QCOMPARE(clear->isEnabled(), !key.isEmpty());
-                                };
-                                fieldShows(before);
-                                for (const QString& step : steps) {
-                                    if (step == QLatin1String("clear")) {
-                                        QTest::mouseClick(clear, Qt::LeftButton);
-                                    } else if (step == QLatin1String("bad")) {
-                                        CFileDialog::SetNextAnswer(pathOf(step));
-                                        QCOMPARE(messageShownBy([choose] { QTest::mouseClick(choose, Qt::LeftButton); }),
-                                                 pathOf(step) + QStringLiteral(" holds no colour that can be read."));
-                                    } else {
-                                        CFileDialog::SetNextAnswer(step == QLatin1String("cancel") ? QString()
-                                                                                                  : pathOf(step));
-                                        QTest::mouseClick(choose, Qt::LeftButton);
-                                    }
-                                }
-                                fieldShows(shown);
-                                // Nothing is taken before OK.
-                                QCOMPARE(previewDescription(fx), described(before));
-                                QTest::mouseClick(dlg->findChild<QPushButton*>(ok ? QStringLiteral("IDOK")
-                                                                                  : QStringLiteral("IDCANCEL")),
-                                                  Qt::LeftButton);
-                            });
+    answerModal<COptionDlg>(
+        [&fx] { QTest::mouseClick(&fx.find<QPushButton>("IDC_OPTION"), Qt::LeftButton); },
+        [&](COptionDlg* dlg) {
+            auto* field = dlg->findChild<QLineEdit*>(QStringLiteral("IDC_OPT_REFERENCEFILE"));
+            auto* choose = dlg->findChild<QPushButton*>(QStringLiteral("IDC_OPT_REFERENCECHOOSE"));
+            auto* clear = dlg->findChild<QPushButton*>(QStringLiteral("IDC_OPT_REFERENCECLEAR"));
+            QVERIFY(field && choose && clear);
+            QVERIFY(field->isReadOnly());
+            QCOMPARE(field->accessibleName(), QStringLiteral("Reference colours"));
+            const auto fieldShows = [&](const QString& key) {
+                QCOMPARE(field->text(), key.isEmpty() ? QStringLiteral("None") : QDir::toNativeSeparators(pathOf(key)));
+                QCOMPARE(clear->isEnabled(), !key.isEmpty());
+            };
+            fieldShows(before);
+            for (const QString& step : steps) {
+                if (step == QLatin1String("clear")) {
+                    QTest::mouseClick(clear, Qt::LeftButton);
+                } else if (step == QLatin1String("bad")) {
+                    CFileDialog::SetNextAnswer(pathOf(step));
+                    QCOMPARE(messageShownBy([choose] { QTest::mouseClick(choose, Qt::LeftButton); }),
+                             pathOf(step) + QStringLiteral(" holds no colour that can be read."));
+                } else {
+                    CFileDialog::SetNextAnswer(step == QLatin1String("cancel") ? QString() : pathOf(step));
+                    QTest::mouseClick(choose, Qt::LeftButton);
+                }
+            }
+            fieldShows(shown);
+            // Nothing is taken before OK.
+            QCOMPARE(previewDescription(fx), described(before));
+            QTest::mouseClick(dlg->findChild<QPushButton*>(ok ? QStringLiteral("IDOK") : QStringLiteral("IDCANCEL")),
+                              Qt::LeftButton);
+        });
     QCOMPARE(fx.storedValue(QStringLiteral("ReferenceColors"), QStringLiteral("File")), pathOf(after));
     QCOMPARE(previewDescription(fx), described(after));
     // The next start reads the same.
