@@ -39,7 +39,6 @@ private slots:
     void readAgainWhenChanged();
     void aFileWithoutColoursIsRefused();
     void aThousandsLongFile();
-    void readAgainAfterAnotherFileIsChosen();
     void inTheOptionsDialog_data();
     void inTheOptionsDialog();
     void theFileDialogListsEveryFormat();
@@ -195,18 +194,25 @@ void TestReferences::keptOverARestart()
 void TestReferences::readAgainWhenChanged_data()
 {
     QTest::addColumn<bool>("byRename");
-    QTest::newRow("written in place") << false;
-    QTest::newRow("replaced by a rename") << true;
+    QTest::addColumn<bool>("afterAnother"); // chosen after another file: the watch follows
+    QTest::newRow("written in place") << false << false;
+    QTest::newRow("replaced by a rename") << true << false;
+    QTest::newRow("written in place, chosen after another file") << false << true;
 }
 
 void TestReferences::readAgainWhenChanged()
 {
     QFETCH(bool, byRename);
+    QFETCH(bool, afterAnother);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tokens.css"));
+    const QString other = dir.filePath(QStringLiteral("other.css"));
     QVERIFY(writeFile(path, "--brand-500: #3b82f6;\n"));
+    QVERIFY(writeFile(other, "--other: #3b82f6;\n"));
     MixerFixture fx(settings());
     fx.open();
+    if (afterAnother)
+        chooseReferences(fx, other);
     chooseReferences(fx, path);
     QCOMPARE(previewDescription(fx), QStringLiteral("#3B82F6, = --brand-500"));
     for (const char* name : {"primary", "accent"}) {
@@ -254,23 +260,6 @@ void TestReferences::aThousandsLongFile()
     chooseReferences(fx, path);
     fx.dlg().SelectColor(COLORREF(4999 % 256, 4999 / 256, 7));
     QCOMPARE(previewDescription(fx), QStringLiteral("#871307, = c4999"));
-}
-
-// The watch leaves the first file for the second: the second's changes are read.
-void TestReferences::readAgainAfterAnotherFileIsChosen()
-{
-    QTemporaryDir dir;
-    const QString first = dir.filePath(QStringLiteral("first.css"));
-    const QString second = dir.filePath(QStringLiteral("second.css"));
-    QVERIFY(writeFile(first, "--first: #3b82f6;\n"));
-    QVERIFY(writeFile(second, "--second: #3b82f6;\n"));
-    MixerFixture fx(settings());
-    fx.open();
-    chooseReferences(fx, first);
-    chooseReferences(fx, second);
-    QCOMPARE(previewDescription(fx), QStringLiteral("#3B82F6, = --second"));
-    QVERIFY(writeFile(second, "--primary: #3b82f6;\n"));
-    QTRY_COMPARE(previewDescription(fx), QStringLiteral("#3B82F6, = --primary"));
 }
 
 void TestReferences::inTheOptionsDialog_data()
