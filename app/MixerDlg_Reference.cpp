@@ -140,7 +140,7 @@ void CMixerDlg::ShowNearestReferenceCopy()
             ClipboardWrite(this, [text] { return text; });
         });
     }
-    const QString text = huemix::referenceCopyText(nearest->name, m_references.syntax());
+    const QString text = huemix::nearestReferenceCopyText(*nearest, m_references.syntax());
     action->setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
     action->setData(text);
 }

@@ -118,6 +118,8 @@ void TestReferences::eachKindOfFile_data()
         {"style-dictionary.json",
          "{\"color\": {\"brand\": {\"500\": {\"value\": \"#3b82f6\"}}, \"red\": {\"value\": \"#ef4444\"}}}",
          "color.brand.500", "{color.brand.500}"},
+        // No names: the code stands for one.
+        {"brand.pal", "JASC-PAL\r\n0100\r\n2\r\n239 68 68\r\n59 130 246\r\n", "#3B82F6", "#3B82F6"},
     };
     for (const Kind& kind : kinds)
         QTest::newRow(kind.file) << kind.file << kind.text << kind.shown << kind.copied;
