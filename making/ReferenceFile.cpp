@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace huemix {
 namespace {
 
@@ -91,8 +93,11 @@ ReferenceColors readReferenceColors(const QByteArray& file, QStringView fileName
     if (const std::optional<PaletteKind> named = paletteKindByName(fileName))
         kinds.push_back(*named);
     kinds.insert(kinds.end(), {PaletteKind::Scss, PaletteKind::Css, PaletteKind::Huemix, PaletteKind::Codes});
-    for (const PaletteKind kind : kinds) {
-        ReferenceColors colors = readKind(kind, bytes);
+    for (auto it = kinds.begin(); it != kinds.end(); ++it) {
+        // Each reader once: the name may say what the content said.
+        if (std::find(kinds.begin(), it, *it) != it)
+            continue;
+        ReferenceColors colors = readKind(*it, bytes);
         if (!colors.isEmpty())
             return colors;
     }
