@@ -121,6 +121,12 @@ public:
     // details window and Copy as.
     void OnReferenceColors();
     QString NearestReferenceText() const;
+    // The reference file in use, empty for none. UseReferenceFile takes
+    // another as the menu's item does (a file without colours refused with
+    // its message: false, the colours before kept); an empty path stops
+    // using one.
+    QString ReferenceFilePath() const;
+    bool UseReferenceFile(const QString& path);
 
     // The palette's undo (MixerDlg_Undo.cpp): every change of the cells or
     // their names is one step, made by ChangePalette.

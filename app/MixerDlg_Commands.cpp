@@ -68,11 +68,14 @@ void CMixerDlg::OnOption()
 {
     COptionDlg dlg;
     copyOptions(m_state.options(), dlg);
+    dlg.m_strReferenceFile = ReferenceFilePath();
     if (dlg.DoModal() != IDOK)
         return;
     const MixerOptions options = optionsOf(dlg);
     writeOptions(options);
     m_state.setOptions(options);
+    if (dlg.m_strReferenceFile != ReferenceFilePath())
+        UseReferenceFile(dlg.m_strReferenceFile);
 }
 
 // Each click builds a new window: no size or position survives.

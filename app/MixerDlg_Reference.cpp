@@ -1,9 +1,8 @@
 #include "app/MixerDlg.h"
 
+#include "app/ReferenceFileDialog.h"
 #include "app/Settings.h"
 #include "dialogkit/ClipboardWrite.h"
-#include "dialogkit/DialogTemplate.h"
-#include "dialogkit/FileDialog.h"
 #include "dialogkit/MessageBox.h"
 #include "making/ReferenceFile.h"
 
@@ -15,9 +14,6 @@
 
 namespace {
 
-const char kReferenceTypes[] =
-    QT_TRANSLATE_NOOP("CMixerDlg", "Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)");
-const char kAllFiles[] = QT_TRANSLATE_NOOP("CMixerDlg", "All files");
 const char kReferenceItem[] = QT_TRANSLATE_NOOP("CMixerDlg", "&Reference colours…");
 
 // A section of its own: the other sections' keys stay as they were.
@@ -28,20 +24,39 @@ constexpr settings::StringKey kReferenceFile{"File", ""};
 
 void CMixerDlg::OnReferenceColors()
 {
-    const QString filter = tr(kReferenceTypes) + QLatin1String("|*.gpl;*.css;*.scss;*.json;*.js;*.cjs;*.mjs;*.ts|")
-                           + tr(kAllFiles) + QLatin1String("|*||");
-    CFileDialog dialog(true, QString(), filter, this);
-    if (dialog.DoModal() != IDOK)
-        return;
-    const QString path = QFileInfo(dialog.GetPathName()).absoluteFilePath();
+    const QString path = askReferenceFile(this);
+    if (!path.isEmpty())
+        UseReferenceFile(path);
+}
+
+QString CMixerDlg::ReferenceFilePath() const { return m_strReferencePath; }
+
+bool CMixerDlg::UseReferenceFile(const QString& path)
+{
+    if (path.isEmpty()) {
+        settings::WriteProfileString(kSectionReference, kReferenceFile, QString());
+        m_strReferencePath.clear();
+        if (m_pReferenceWatch) {
+            const QStringList watched = m_pReferenceWatch->files() + m_pReferenceWatch->directories();
+            if (!watched.isEmpty())
+                m_pReferenceWatch->removePaths(watched);
+        }
+        m_references = huemix::ReferenceColors();
+        AnnounceColor();
+        FollowDetails();
+        return true;
+    }
     const huemix::ReferenceFile file = huemix::readReferenceFile(path);
     if (!file.error.isEmpty()) {
         AfxMessageBox(file.error);
-        return;
+        return false;
     }
     settings::WriteProfileString(kSectionReference, kReferenceFile, path);
     m_strReferencePath = path;
+    // The watch follows the new path, not the one before.
+    WatchReferenceFile();
     TakeReferences(file.colors);
+    return true;
 }
 
 // Read after the window shows, and only when a file was chosen before.
@@ -125,7 +140,7 @@ void CMixerDlg::ShowNearestReferenceCopy()
             ClipboardWrite(this, [text] { return text; });
         });
     }
-    const QString text = huemix::referenceCopyText(nearest->name, m_references.syntax());
+    const QString text = huemix::nearestReferenceCopyText(*nearest, m_references.syntax());
     action->setText(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
     action->setData(text);
 }

@@ -18,12 +18,15 @@ constexpr TemplatePlace kPlaces[] = {
     {"zh_CN", "LabelPageSize", 13, 65, 87, 12},
 };
 
+const char kReferenceGroup[] = QT_TRANSLATE_NOOP("COptionDlg", "Reference colours");
+const char kNoReferenceFile[] = QT_TRANSLATE_NOOP("COptionDlg", "None");
+
 } // namespace
 
 const DialogTemplate kOptionTemplate{"IDD_OPTION",
                                      QT_TRANSLATE_NOOP("COptionDlg", "Huemix ｵﾌﾟｼｮﾝ"),
                                      162,
-                                     168,
+                                     218,
                                      Qt::Dialog,
                                      nullptr,
                                      0,
@@ -46,9 +49,17 @@ void createOptionControls(QWidget* dialog)
         {IDC_OPT_COLORMAKERLOAD, "IDC_OPT_COLORMAKERLOAD", K::CheckBox, QT_TRANSLATE_NOOP("COptionDlg", "ﾊﾟﾚｯﾄのﾛｰﾄﾞ時にﾌﾟﾚﾋﾞｭｰ色も復帰"), 14, 124, 118, 10, kTabStop},
         {IDC_STATIC, "PaletteGroup", K::GroupBox, QT_TRANSLATE_NOOP("COptionDlg", "パレット"), 7, 88, 148, 54, kNoStyle},
         {IDC_OPT_TITLECHANGE, "IDC_OPT_TITLECHANGE", K::CheckBox, QT_TRANSLATE_NOOP("COptionDlg", "ﾀｲﾄﾙﾊﾞｰにｺﾋﾟｰ文字列を表示"), 13, 51, 105, 10, kTabStop},
-        {IDOK, "IDOK", K::PushButton, QT_TRANSLATE_NOOP("COptionDlg", "OK"), 7, 149, 70, 12, kTabStop | kDefaultButton},
-        {IDCANCEL, "IDCANCEL", K::PushButton, QT_TRANSLATE_NOOP("COptionDlg", "ｷｬﾝｾﾙ"), 85, 149, 70, 12, kTabStop},
+        {IDC_STATIC, "ReferenceGroup", K::GroupBox, kReferenceGroup, 7, 146, 148, 46, kNoStyle},
+        {IDC_OPT_REFERENCEFILE, "IDC_OPT_REFERENCEFILE", K::ReadOnlyEdit, "", 14, 158, 134, 12, kTabStop},
+        {IDC_OPT_REFERENCECHOOSE, "IDC_OPT_REFERENCECHOOSE", K::PushButton, QT_TRANSLATE_NOOP("COptionDlg", "Choose…"), 14, 174, 64, 12, kTabStop},
+        {IDC_OPT_REFERENCECLEAR, "IDC_OPT_REFERENCECLEAR", K::PushButton, QT_TRANSLATE_NOOP("COptionDlg", "Clear"), 84, 174, 64, 12, kTabStop},
+        {IDOK, "IDOK", K::PushButton, QT_TRANSLATE_NOOP("COptionDlg", "OK"), 7, 199, 70, 12, kTabStop | kDefaultButton},
+        {IDCANCEL, "IDCANCEL", K::PushButton, QT_TRANSLATE_NOOP("COptionDlg", "ｷｬﾝｾﾙ"), 85, 199, 70, 12, kTabStop},
         {IDC_OPT_DRAGMODE, "IDC_OPT_DRAGMODE", K::CheckBox, QT_TRANSLATE_NOOP("COptionDlg", "ﾀｲﾄﾙﾊﾞｰ以外をﾄﾞﾗｯｸﾞしてもｳｨﾝﾄﾞｳ移動可"), 13, 38, 135, 10, kTabStop},
     });
     // clang-format on
 }
+
+QString referenceGroupTitle() { return QCoreApplication::translate("COptionDlg", kReferenceGroup); }
+
+QString noReferenceFileText() { return QCoreApplication::translate("COptionDlg", kNoReferenceFile); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct DialogTemplate;
 class QWidget;
 
@@ -8,3 +10,7 @@ extern const DialogTemplate kOptionTemplate;
 
 // The options dialog's controls in template and tab order.
 void createOptionControls(QWidget* dialog);
+
+// The reference row's title, and what its field shows without a file.
+QString referenceGroupTitle();
+QString noReferenceFileText();

@@ -25,8 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its window-system plugin at run time: no library dependency shows it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Wayland sessions run the program natively only with Qt's Wayland plugin.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, qt6-wayland")
+# Wayland sessions run the program natively only with Qt's Wayland plugin;
+# WebP images for a palette are read by Qt's image format plugins.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, qt6-wayland, qt6-image-formats-plugins")
 
 # The changelog Debian's tools look for: the project's short news, in their
 # format, compressed as they expect.

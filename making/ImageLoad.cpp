@@ -67,8 +67,19 @@ bool bmpWhole(const QByteArray& bytes)
     return fileSize == 0 || bytes.size() >= static_cast<qint64>(fileSize);
 }
 
+// A WebP file is one RIFF chunk: "RIFF", its size (little-endian, the bytes
+// after the size field), "WEBP".
+bool riffWhole(const QByteArray& bytes)
+{
+    constexpr int kHeader = 12;
+    if (bytes.size() < kHeader || !bytes.startsWith("RIFF"))
+        return false;
+    const quint32 size = qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData()) + 4);
+    return bytes.size() - 8 >= static_cast<qint64>(size);
+}
+
 // Decoders draw what a cut file lacks in grey and call it read; its end
-// marker tells a whole file from a cut one.
+// marker (or its header's size) tells a whole file from a cut one.
 bool whole(const QByteArray& format, const QByteArray& bytes)
 {
     if (format == "jpeg" || format == "jpg")
@@ -79,6 +90,8 @@ bool whole(const QByteArray& format, const QByteArray& bytes)
         return endsWith(bytes, QByteArrayLiteral("\x00\x3B")); // a block's end, then the trailer
     if (format == "bmp")
         return bmpWhole(bytes);
+    if (format == "webp")
+        return riffWhole(bytes);
     return true;
 }
 

@@ -25,8 +25,8 @@ struct LoadedImage {
 // Any format Qt's image plugins read, converted to sRGB when it carries
 // another colour space. Refused with a message: no image, an unknown
 // format, more than kMaxImagePixels, a file cut short (a JPEG without its
-// end marker, a PNG without IEND, a GIF without its trailer, a BMP shorter
-// than its header says), and anything the decoder fails on.
+// end marker, a PNG without IEND, a GIF without its trailer, a BMP or WebP
+// shorter than its header says), and anything the decoder fails on.
 LoadedImage loadImage(const QByteArray& bytes, qint64 workingPixels = kWorkingPixels);
 LoadedImage loadImageFile(const QString& path, qint64 workingPixels = kWorkingPixels);
 

@@ -28,6 +28,10 @@ QString bare(const QString& name)
     return trimmed;
 }
 
+bool unnamed(const NearestReference& nearest) { return bare(nearest.name).isEmpty(); }
+
+QString codeOf(Color color) { return QString::asprintf("#%02X%02X%02X", color.red(), color.green(), color.blue()); }
+
 } // namespace
 
 ReferenceColors::ReferenceColors(const std::vector<NamedColor>& colors, ReferenceSyntax syntax) : m_syntax(syntax)
@@ -68,6 +72,7 @@ std::optional<NearestReference> ReferenceColors::nearest(Color color) const
     nearest.name = m_colors[best].name;
     nearest.distance = deltaEOK(lab, m_lab[best]);
     nearest.exact = m_colors[best].color == color.rgb();
+    nearest.color = m_colors[best].color;
     return nearest;
 }
 
@@ -101,10 +106,15 @@ QString referenceCopyText(const QString& name, ReferenceSyntax syntax)
 
 QString formatNearestReference(const NearestReference& nearest, ReferenceSyntax syntax)
 {
-    const QString name = referenceShownName(nearest.name, syntax);
+    const QString name = unnamed(nearest) ? codeOf(nearest.color) : referenceShownName(nearest.name, syntax);
     if (nearest.exact)
         return tr(kExact).arg(name);
     return tr(kNear).arg(name, QString::number(nearest.distance * 100, 'f', 1));
+}
+
+QString nearestReferenceCopyText(const NearestReference& nearest, ReferenceSyntax syntax)
+{
+    return unnamed(nearest) ? codeOf(nearest.color) : referenceCopyText(nearest.name, syntax);
 }
 
 } // namespace huemix

@@ -29,6 +29,7 @@ struct NearestReference {
     QString name;
     double distance = 0; // deltaEOK
     bool exact = false;  // the same 8-bit colour
+    Color color;         // the reference colour itself
 };
 
 // The reference colours with their OKLab once, so that the nearest of
@@ -56,7 +57,11 @@ QString referenceShownName(const QString& name, ReferenceSyntax syntax);
 // The text that refers to it in a file of its kind: var(--brand-500),
 // $brand-500, {color.brand.500}, brand-500.
 QString referenceCopyText(const QString& name, ReferenceSyntax syntax);
-// "= --brand-500", or "≈ --brand-500, ΔE 1.8" (deltaEOK times 100, one decimal).
+// "= --brand-500", or "≈ --brand-500, ΔE 1.8" (deltaEOK times 100, one decimal);
+// a colour its file gives no name (a JASC palette, a list of codes) by its
+// code: "= #3B82F6".
 QString formatNearestReference(const NearestReference& nearest, ReferenceSyntax syntax);
+// referenceCopyText of the nearest's name, or its code where it has none.
+QString nearestReferenceCopyText(const NearestReference& nearest, ReferenceSyntax syntax);
 
 } // namespace huemix

@@ -4,21 +4,23 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace huemix {
 
 // The most bytes of a reference file read; a design system's tokens are far fewer.
 inline constexpr qint64 kMaxReferenceFileBytes = 16LL * 1024 * 1024;
 
-// A file of reference colours, told apart by its content: a GIMP palette
-// (its header line), design-token JSON (an object; a token is an object
-// with a "$value" or "value" colour, or a colour string, named by its path
-// with dots), a Tailwind theme (JavaScript with "module.exports" or "export
-// default"; the keys under "colors" joined by "-", DEFAULT its parent's
-// name), SCSS ($name: colour;) or CSS custom properties (--name: colour;).
-// Values that are no colour (var(), references, numbers) are left out;
-// kMaxReferenceColors at most. No colours when none was found.
-ReferenceColors readReferenceColors(const QByteArray& bytes);
+// A file of reference colours in any format the palette reads (GIMP, Adobe
+// Swatch Exchange and Color Swatch, LibreOffice, Krita, JASC, CSS custom
+// properties and a Tailwind v4 theme, SCSS, design tokens, a list of codes,
+// Huemix's own .pa) or a Tailwind v3 config, read by the palette's own
+// readers with kMaxReferenceColors as their limit. The kind is told by the
+// content first (signatures, a JSON object, a JavaScript module), then by
+// the file name's extension, then by trying SCSS, CSS, .pa and a code list
+// in turn; the first that gives colours counts. Values that are no colour
+// (var(), aliases, numbers) are left out. No colours when none was found.
+ReferenceColors readReferenceColors(const QByteArray& bytes, QStringView fileName = {});
 
 // The same from a file, or the message that says why there are none.
 struct ReferenceFile {

@@ -70,11 +70,11 @@ void appendSection(QByteArray& bytes, std::uint16_t version, const PaletteCells&
 
 } // namespace
 
-std::optional<PaletteRead> readAcoPalette(const QByteArray& bytes)
+std::optional<PaletteRead> readAcoPalette(const QByteArray& bytes, int limit)
 {
     ByteCursor cursor(bytes);
     std::uint16_t version = cursor.word();
-    PaletteCollector first;
+    PaletteCollector first(limit);
     if (version == 1) {
         if (!readSection(cursor, false, first))
             return std::nullopt;
@@ -86,7 +86,7 @@ std::optional<PaletteRead> readAcoPalette(const QByteArray& bytes)
         }
         version = 2;
     }
-    PaletteCollector named;
+    PaletteCollector named(limit);
     if (version != 2 || !readSection(cursor, true, named) || named.isEmpty())
         return std::nullopt;
     return named.result();

@@ -17,7 +17,7 @@ namespace huemix {
 // The version 2 section's colours where there is one, else version 1's:
 // RGB, HSB, CMYK, Lab and Gray converted to sRGB, other spaces skipped. No
 // value when a section runs past the end or there is no colour.
-std::optional<PaletteRead> readAcoPalette(const QByteArray& bytes);
+std::optional<PaletteRead> readAcoPalette(const QByteArray& bytes, int limit = kPaletteCells);
 
 // Both sections, each with the forty cells as RGB; version 2 with the names
 // (empty where a cell has none).

@@ -54,14 +54,14 @@ void readColorBlock(const QByteArray& block, PaletteCollector& collector, bool& 
 
 bool isAsePalette(const QByteArray& bytes) { return bytes.startsWith(kSignature); }
 
-std::optional<PaletteRead> readAsePalette(const QByteArray& bytes)
+std::optional<PaletteRead> readAsePalette(const QByteArray& bytes, int limit)
 {
     if (!isAsePalette(bytes))
         return std::nullopt;
     ByteCursor cursor(bytes, 4);
     cursor.skip(4); // version 1.0
     const std::uint32_t blocks = cursor.longWord();
-    PaletteCollector collector;
+    PaletteCollector collector(limit);
     bool broken = cursor.failed();
     for (std::uint32_t i = 0; i < blocks && !broken; ++i) {
         const std::uint16_t type = cursor.word();

@@ -17,7 +17,7 @@ bool isAsePalette(const QByteArray& bytes);
 // Every colour entry in order, groups flattened: RGB, CMYK, Lab and Gray
 // converted to sRGB; entries of other models skipped. No value when the
 // bytes are no such file, a block runs past the end, or there is no colour.
-std::optional<PaletteRead> readAsePalette(const QByteArray& bytes);
+std::optional<PaletteRead> readAsePalette(const QByteArray& bytes, int limit = kPaletteCells);
 
 // Forty RGB entries of the global kind, each with its cell's name (none
 // where the cell has none).

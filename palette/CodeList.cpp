@@ -8,9 +8,9 @@
 
 namespace huemix {
 
-std::optional<PaletteRead> readCodeList(const QByteArray& bytes)
+std::optional<PaletteRead> readCodeList(const QByteArray& bytes, int limit)
 {
-    PaletteCollector collector;
+    PaletteCollector collector(limit);
     const QString text = QString::fromUtf8(bytes);
     for (const QStringView line : QStringView(text).split(u'\n')) {
         if (const std::optional<Color> color = parseColorText(line.trimmed()))

@@ -13,7 +13,7 @@ namespace huemix {
 
 // Every line that is a colour as the paste reads one; blank lines and
 // lines that are no colour are passed over. No value without a colour.
-std::optional<PaletteRead> readCodeList(const QByteArray& bytes);
+std::optional<PaletteRead> readCodeList(const QByteArray& bytes, int limit = kPaletteCells);
 
 // One "#rrggbb" line per cell.
 QByteArray formatCodeList(const PaletteCells& cells);

@@ -71,8 +71,8 @@ bool isHeaderLine(const Line& line)
 }
 
 // Three numbers 0-255 split by blanks, then the end or blanks and a name;
-// name, when given, gets where the name starts.
-std::optional<Color> colorOf(const Line& line, const char** name = nullptr)
+// name gets where the name starts.
+std::optional<Color> colorOf(const Line& line, const char** name)
 {
     const char* p = line.begin;
     int channels[3] = {};
@@ -92,11 +92,9 @@ std::optional<Color> colorOf(const Line& line, const char** name = nullptr)
     }
     if (p < line.end && !isBlank(*p))
         return std::nullopt;
-    if (name) {
-        while (p < line.end && isBlank(*p))
-            ++p;
-        *name = p;
-    }
+    while (p < line.end && isBlank(*p))
+        ++p;
+    *name = p;
     return Color(channels[0], channels[1], channels[2]);
 }
 
@@ -137,32 +135,31 @@ bool isGimpPalette(const QByteArray& bytes)
 
 std::optional<std::vector<Color>> readGimpPalette(const QByteArray& bytes)
 {
-    LineReader reader(bytes);
-    Line line;
-    if (!reader.next(line) || !isHeaderLine(line))
+    const std::optional<PaletteRead> read = readNamedGimpPalette(bytes);
+    if (!read)
         return std::nullopt;
     std::vector<Color> colors;
-    while (colors.size() < std::size_t(kPaletteCells) && reader.next(line)) {
-        if (const std::optional<Color> color = colorOf(line))
-            colors.push_back(*color);
-    }
-    if (colors.empty())
-        return std::nullopt;
+    colors.reserve(read->colors.size());
+    for (const NamedColor& entry : read->colors)
+        colors.push_back(entry.color);
     return colors;
 }
 
-std::optional<PaletteRead> readNamedGimpPalette(const QByteArray& bytes)
+std::optional<PaletteRead> readNamedGimpPalette(const QByteArray& bytes, int limit)
 {
     LineReader reader(bytes);
     Line line;
     if (!reader.next(line) || !isHeaderLine(line))
         return std::nullopt;
-    PaletteCollector collector;
+    PaletteCollector collector(limit);
     std::size_t index = 0;
     while (reader.next(line)) {
         const char* name = nullptr;
-        if (const std::optional<Color> color = colorOf(line, &name))
-            collector.add(*color, entryName(name, line.end, index++));
+        if (const std::optional<Color> color = colorOf(line, &name)) {
+            // Past the limit only counted: no name to decode.
+            collector.add(*color, collector.isFull() ? QString() : entryName(name, line.end, index));
+            ++index;
+        }
     }
     if (collector.isEmpty())
         return std::nullopt;

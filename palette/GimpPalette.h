@@ -30,7 +30,8 @@ constexpr qint64 kGimpPaletteReadLimit = kGimpPaletteScanBytes + 1;
 // loaded file gets, whatever its name.
 bool isGimpPalette(const QByteArray& bytes);
 
-// The colours of a GIMP palette in file order, the first forty at most.
+// The colours of a GIMP palette in file order, the first forty at most: the
+// named read's colours.
 // After the header line, every line that is three decimal numbers 0-255
 // separated by spaces or tabs, optionally followed by blanks and a name
 // (any bytes), is a colour; every other line (comments, Name:, Columns:,
@@ -41,8 +42,8 @@ std::optional<std::vector<Color>> readGimpPalette(const QByteArray& bytes);
 // The same colour lines with their names (the rest of the line after the
 // blanks that follow the numbers, as UTF-8, cut to a cell name's limit; the
 // "Cell NN" that earlier versions wrote for an unnamed cell, at its own place
-// NN, is no name), and how many colours the scan found past the forty.
-std::optional<PaletteRead> readNamedGimpPalette(const QByteArray& bytes);
+// NN, is no name), and how many colours the scan found past the limit.
+std::optional<PaletteRead> readNamedGimpPalette(const QByteArray& bytes, int limit = kPaletteCells);
 
 // The cells as GIMP writes a palette: the header, "Name: " with the name (as
 // UTF-8, line breaks and other control characters turned into spaces),

@@ -39,7 +39,7 @@ bool isJascPalette(const QByteArray& bytes)
     return bytes.startsWith(kHeader) && (bytes.size() == 8 || bytes[8] == '\r' || bytes[8] == '\n');
 }
 
-std::optional<PaletteRead> readJascPalette(const QByteArray& bytes)
+std::optional<PaletteRead> readJascPalette(const QByteArray& bytes, int limit)
 {
     if (!isJascPalette(bytes))
         return std::nullopt;
@@ -48,7 +48,7 @@ std::optional<PaletteRead> readJascPalette(const QByteArray& bytes)
     const int count = lines.size() > 2 ? lines[2].trimmed().toInt(&ok) : 0;
     if (lines.size() < 3 || lines[1].trimmed() != "0100" || !ok || count < 0)
         return std::nullopt;
-    PaletteCollector collector;
+    PaletteCollector collector(limit);
     for (qsizetype i = 3; i < lines.size() && i - 3 < count; ++i) {
         // The line end of the last line leaves an empty one.
         if (i + 1 == lines.size() && lines[i].isEmpty())

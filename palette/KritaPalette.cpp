@@ -38,10 +38,10 @@ std::optional<Color> colorOfElement(const QXmlStreamReader& xml)
     return std::nullopt;
 }
 
-std::optional<PaletteRead> colorsOfXml(const QByteArray& bytes)
+std::optional<PaletteRead> colorsOfXml(const QByteArray& bytes, int limit)
 {
     QXmlStreamReader xml(bytes);
-    PaletteCollector collector;
+    PaletteCollector collector(limit);
     QString entryName;
     bool inEntry = false;
     bool entryTaken = false;
@@ -104,14 +104,14 @@ QByteArray colorSetXml(const QString& title, const PaletteCells& cells, const Pa
 
 bool isKritaPalette(const QByteArray& bytes) { return startsWithStoredMember(bytes, "mimetype", kMimeType); }
 
-std::optional<PaletteRead> readKritaPalette(const QByteArray& bytes)
+std::optional<PaletteRead> readKritaPalette(const QByteArray& bytes, int limit)
 {
     if (!isKritaPalette(bytes))
         return std::nullopt;
     const std::optional<QByteArray> xml = zipMember(bytes, kColorSet, kXmlLimit);
     if (!xml)
         return std::nullopt;
-    return colorsOfXml(*xml);
+    return colorsOfXml(*xml, limit);
 }
 
 QByteArray formatKritaPalette(const QString& title, const PaletteCells& cells, const PaletteNames& names)

@@ -20,7 +20,7 @@ bool isKritaPalette(const QByteArray& bytes);
 // The entries in order, groups flattened: RGB, CMYK, Lab and Gray
 // converted to sRGB, other models skipped. No value when the archive or the
 // XML is broken or there is no colour.
-std::optional<PaletteRead> readKritaPalette(const QByteArray& bytes);
+std::optional<PaletteRead> readKritaPalette(const QByteArray& bytes, int limit = kPaletteCells);
 
 // A palette of two rows of twenty, named title, each entry 8-bit sRGB with
 // its cell's name (empty where the cell has none) and place.

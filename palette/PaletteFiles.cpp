@@ -40,33 +40,33 @@ std::optional<PaletteKind> paletteKindOf(QStringView fileName, const QByteArray&
     return named;
 }
 
-std::optional<PaletteRead> readExchangePalette(PaletteKind kind, const QByteArray& bytes)
+std::optional<PaletteRead> readExchangePalette(PaletteKind kind, const QByteArray& bytes, int limit)
 {
     switch (kind) {
     case PaletteKind::Huemix:
         return std::nullopt;
     case PaletteKind::Gimp:
-        return readNamedGimpPalette(bytes);
+        return readNamedGimpPalette(bytes, limit);
     case PaletteKind::Ase:
-        return readAsePalette(bytes);
+        return readAsePalette(bytes, limit);
     case PaletteKind::Aco:
-        return readAcoPalette(bytes);
+        return readAcoPalette(bytes, limit);
     case PaletteKind::LibreOffice:
-        return readSocPalette(bytes);
+        return readSocPalette(bytes, limit);
     case PaletteKind::Krita:
-        return readKritaPalette(bytes);
+        return readKritaPalette(bytes, limit);
     case PaletteKind::Jasc:
-        return readJascPalette(bytes);
+        return readJascPalette(bytes, limit);
     case PaletteKind::Css:
-        return readCssPalette(bytes);
+        return readCssPalette(bytes, limit);
     case PaletteKind::Scss:
-        return readScssPalette(bytes);
+        return readScssPalette(bytes, limit);
     case PaletteKind::Tailwind:
-        return readTailwindPalette(bytes);
+        return readTailwindPalette(bytes, limit);
     case PaletteKind::Tokens:
-        return readTokenPalette(bytes);
+        return readTokenPalette(bytes, limit);
     case PaletteKind::Codes:
-        return readCodeList(bytes);
+        return readCodeList(bytes, limit);
     }
     return std::nullopt;
 }

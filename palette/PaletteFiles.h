@@ -28,8 +28,9 @@ std::optional<PaletteKind> paletteKindByContent(const QByteArray& bytes);
 std::optional<PaletteKind> paletteKindOf(QStringView fileName, const QByteArray& bytes);
 
 // The colours of a file of any kind but Huemix's own (which has a current
-// colour and no names); no value when the bytes are no such file.
-std::optional<PaletteRead> readExchangePalette(PaletteKind kind, const QByteArray& bytes);
+// colour and no names), the first limit of them; no value when the bytes
+// are no such file.
+std::optional<PaletteRead> readExchangePalette(PaletteKind kind, const QByteArray& bytes, int limit = kPaletteCells);
 
 // The cells and their names in any kind but Huemix's own; title names the
 // palette in the formats that name one (GIMP, Krita).

@@ -29,12 +29,12 @@ bool isSocPalette(const QByteArray& bytes)
     return isColorTable(xml);
 }
 
-std::optional<PaletteRead> readSocPalette(const QByteArray& bytes)
+std::optional<PaletteRead> readSocPalette(const QByteArray& bytes, int limit)
 {
     QXmlStreamReader xml(bytes);
     if (!isColorTable(xml))
         return std::nullopt;
-    PaletteCollector collector;
+    PaletteCollector collector(limit);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("color")
             || xml.namespaceUri() != kDrawNamespace)

@@ -17,7 +17,7 @@ bool isSocPalette(const QByteArray& bytes);
 // The draw:color elements in order, at any depth; one whose colour is no
 // colour is passed over. No value when the XML is broken, its root is no
 // color-table, or there is no colour.
-std::optional<PaletteRead> readSocPalette(const QByteArray& bytes);
+std::optional<PaletteRead> readSocPalette(const QByteArray& bytes, int limit = kPaletteCells);
 
 // As LibreOffice writes its palettes; every entry has a name there, so a
 // cell without one is named as writtenNames does.

@@ -23,17 +23,34 @@ QString plainValue(QString value)
 
 enum class Dialect { Css, Scss, Tailwind };
 
-std::optional<PaletteRead> readStyle(const QByteArray& bytes, Dialect dialect)
+std::optional<PaletteRead> readStyle(const QByteArray& bytes, Dialect dialect, int limit)
 {
     const QString text = QString::fromUtf8(bytes);
     const QLatin1String prefix(dialect == Dialect::Scss ? "$" : dialect == Dialect::Tailwind ? kTailwindPrefix : "--");
-    PaletteCollector collector;
+    PaletteCollector collector(limit);
+    const auto take = [&](QStringView property, QStringView value) {
+        if (!property.startsWith(prefix) || property.size() == prefix.size())
+            return false;
+        const std::optional<Color> color = parseColorText(plainValue(value.toString()));
+        if (color)
+            collector.add(*color, unescapedIdentifier(property.sliced(prefix.size())));
+        return color.has_value();
+    };
+    // Hand-written lists of variables often end a line without its ";": a
+    // value that is no colour is read line by line, its first line as the
+    // value and each later "name: value" line as a declaration of its own.
+    static const QRegularExpression lineDeclaration(QStringLiteral("^\\s*([^\\s:;{}]+)\\s*:(.*)$"));
     for (const StyleDeclaration& declaration : styleDeclarations(text, dialect == Dialect::Scss)) {
-        if ((dialect == Dialect::Tailwind && !declaration.inTheme) || !declaration.property.startsWith(prefix)
-            || declaration.property.size() == prefix.size())
+        if ((dialect == Dialect::Tailwind && !declaration.inTheme) || take(declaration.property, declaration.value)
+            || !declaration.value.contains(u'\n'))
             continue;
-        if (const std::optional<Color> color = parseColorText(plainValue(declaration.value)))
-            collector.add(*color, unescapedIdentifier(QStringView(declaration.property).sliced(prefix.size())));
+        const QList<QStringView> lines = QStringView(declaration.value).split(u'\n');
+        take(declaration.property, lines.front().trimmed());
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QRegularExpressionMatch line = lineDeclaration.match(lines[i]);
+            if (line.hasMatch())
+                take(line.capturedView(1), line.capturedView(2).trimmed());
+        }
     }
     if (collector.isEmpty())
         return std::nullopt;
@@ -54,14 +71,20 @@ QByteArray declarations(const char* indent, const char* prefix, const PaletteCel
 
 } // namespace
 
-std::optional<PaletteRead> readCssPalette(const QByteArray& bytes)
+std::optional<PaletteRead> readCssPalette(const QByteArray& bytes, int limit)
 {
-    return readStyle(bytes, hasTailwindTheme(bytes) ? Dialect::Tailwind : Dialect::Css);
+    return readStyle(bytes, hasTailwindTheme(bytes) ? Dialect::Tailwind : Dialect::Css, limit);
 }
 
-std::optional<PaletteRead> readScssPalette(const QByteArray& bytes) { return readStyle(bytes, Dialect::Scss); }
+std::optional<PaletteRead> readScssPalette(const QByteArray& bytes, int limit)
+{
+    return readStyle(bytes, Dialect::Scss, limit);
+}
 
-std::optional<PaletteRead> readTailwindPalette(const QByteArray& bytes) { return readStyle(bytes, Dialect::Tailwind); }
+std::optional<PaletteRead> readTailwindPalette(const QByteArray& bytes, int limit)
+{
+    return readStyle(bytes, Dialect::Tailwind, limit);
+}
 
 bool hasTailwindTheme(const QByteArray& bytes)
 {

@@ -17,11 +17,11 @@ namespace huemix {
 
 // Custom properties in any rule, "--name: colour;". A file with a Tailwind
 // @theme block is read as a theme (its --color-* only).
-std::optional<PaletteRead> readCssPalette(const QByteArray& bytes);
+std::optional<PaletteRead> readCssPalette(const QByteArray& bytes, int limit = kPaletteCells);
 // Variables at any level, "$name: colour;" ("!default" allowed).
-std::optional<PaletteRead> readScssPalette(const QByteArray& bytes);
+std::optional<PaletteRead> readScssPalette(const QByteArray& bytes, int limit = kPaletteCells);
 // "--color-name: colour;" in @theme blocks.
-std::optional<PaletteRead> readTailwindPalette(const QByteArray& bytes);
+std::optional<PaletteRead> readTailwindPalette(const QByteArray& bytes, int limit = kPaletteCells);
 // Whether the text has a Tailwind @theme block.
 bool hasTailwindTheme(const QByteArray& bytes);
 

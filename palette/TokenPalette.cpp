@@ -79,15 +79,30 @@ QString typeOf(const JsonValue& node, const QString& inherited)
     return type && type->kind == JsonValue::Kind::String ? type->string : inherited;
 }
 
+// A token's value: "$value", or Style Dictionary's "value" when it is a
+// string (a group may be called "value" too).
+const JsonValue* valueOf(const JsonValue& node)
+{
+    if (const JsonValue* value = node.member(u"$value"))
+        return value;
+    const JsonValue* value = node.member(u"value");
+    return value && value->kind == JsonValue::Kind::String ? value : nullptr;
+}
+
 void collect(const JsonValue& group, const QString& prefix, const QString& inheritedType, PaletteCollector& collector)
 {
     const QString type = typeOf(group, inheritedType);
+    const bool colorType = type.isEmpty() || type == kColorType;
     for (const auto& [key, node] : group.members) {
+        const QString name = prefix + key;
+        // A plain map of names to colours, {"brand": "#3b82f6"}, as many tools write one.
+        if (node.kind == JsonValue::Kind::String && colorType && !key.startsWith(QLatin1Char('$'))) {
+            if (const std::optional<Color> color = colorOfToken(node))
+                collector.add(*color, name);
+        }
         if (node.kind != JsonValue::Kind::Object)
             continue;
-        const JsonValue* value = node.member(u"$value");
-        const QString name = prefix + key;
-        if (value) {
+        if (const JsonValue* value = valueOf(node)) {
             const QString tokenType = typeOf(node, type);
             const std::optional<Color> color =
                 tokenType.isEmpty() || tokenType == kColorType ? colorOfToken(*value) : std::nullopt;
@@ -112,12 +127,12 @@ QString tokenName(QString name)
 
 } // namespace
 
-std::optional<PaletteRead> readTokenPalette(const QByteArray& bytes)
+std::optional<PaletteRead> readTokenPalette(const QByteArray& bytes, int limit)
 {
     const std::optional<JsonValue> root = parseOrderedJson(QString::fromUtf8(bytes));
     if (!root || root->kind != JsonValue::Kind::Object)
         return std::nullopt;
-    PaletteCollector collector;
+    PaletteCollector collector(limit);
     collect(*root, {}, {}, collector);
     if (collector.isEmpty())
         return std::nullopt;

@@ -17,10 +17,12 @@ namespace huemix {
 
 // Every colour token in file order, its name the path of group names and
 // its own joined by "."; a value as colorSpace and components (any space
-// CSS Color 4 has), else its hex, else a string the paste reads. Tokens of
-// other types and aliases are passed over. No value when the JSON is broken
-// or there is no colour.
-std::optional<PaletteRead> readTokenPalette(const QByteArray& bytes);
+// CSS Color 4 has), else its hex, else a string the paste reads. Style
+// Dictionary's "value" strings count as "$value", and a group's member that
+// is a colour string as a token of its own. Tokens of other types and
+// aliases are passed over. No value when the JSON is broken or there is no
+// colour.
+std::optional<PaletteRead> readTokenPalette(const QByteArray& bytes, int limit = kPaletteCells);
 
 // One sRGB colour token per cell at the top level, named as writtenNames
 // gives, with components that read back to the same channels. What a token

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -170,6 +171,39 @@ std::vector<huemix::Color> colorsUsed(const QImage& image)
     return colors;
 }
 
+// The image as ImageMagick writes a lossless WebP, apart from Qt's own
+// plugin; empty when it cannot.
+QByteArray imageMagickWebp(const QImage& image)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("in.png"));
+    const QString webp = dir.filePath(QStringLiteral("out.webp"));
+    if (!image.save(png)
+        || !run(convertProgram(), {png, QStringLiteral("-define"), QStringLiteral("webp:lossless=true"), webp}))
+        return {};
+    QFile file(webp);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray littleEndian(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian<quint32>(value, bytes.data());
+    return bytes;
+}
+
+// A few bytes that claim a lossless WebP of width by height (1 to 16384
+// each): the RIFF header and a VP8L chunk whose header, after its signature
+// byte 0x2F, packs width - 1 and height - 1 in 14 bits each, then the alpha
+// bit and a 3-bit version 0; the bomb's header, whatever would follow.
+QByteArray webpClaiming(quint32 width, quint32 height)
+{
+    const QByteArray data =
+        QByteArray(1, '\x2F') + littleEndian((width - 1) | (height - 1) << 14) + QByteArray(7, '\0');
+    const QByteArray chunk = "VP8L" + littleEndian(quint32(data.size())) + data;
+    return "RIFF" + littleEndian(quint32(4 + chunk.size())) + "WEBP" + chunk;
+}
+
 } // namespace
 
 void TestImagePalette::flatColors_data()
@@ -224,16 +258,19 @@ void TestImagePalette::transparencyCounts()
 void TestImagePalette::formats_data()
 {
     QTest::addColumn<QByteArray>("format");
-    for (const char* format : {"png", "jpeg", "gif", "bmp"})
+    for (const char* format : {"png", "jpeg", "gif", "bmp", "webp"})
         QTest::newRow(format) << QByteArray(format);
 }
 
 // Each format read whole gives its colours back (JPEG's near enough; the
-// GIF is a single red pixel).
+// GIF is a single red pixel; the WebP ImageMagick's).
 void TestImagePalette::formats()
 {
     QFETCH(QByteArray, format);
-    const huemix::LoadedImage loaded = huemix::loadImage(encoded(threeColors(), format.constData()));
+    const QByteArray bytes =
+        format == "webp" ? imageMagickWebp(threeColors()) : encoded(threeColors(), format.constData());
+    QVERIFY(!bytes.isEmpty());
+    const huemix::LoadedImage loaded = huemix::loadImage(bytes);
     QVERIFY2(loaded.error.isEmpty(), qPrintable(loaded.error));
     if (format == "gif") {
         QCOMPARE(loaded.image.size(), QSize(1, 1));
@@ -254,8 +291,9 @@ void TestImagePalette::refused_data()
     const QString noImage = QStringLiteral("This file is no image that can be read.");
     QTest::newRow("nothing") << QByteArray() << noImage;
     QTest::newRow("text") << QByteArrayLiteral("GIMP Palette\nName: not a picture\n") << noImage;
-    for (const char* format : {"png", "jpeg", "gif", "bmp"}) {
-        const QByteArray whole = encoded(threeColors(), format);
+    for (const char* format : {"png", "jpeg", "gif", "bmp", "webp"}) {
+        const QByteArray whole =
+            qstrcmp(format, "webp") == 0 ? imageMagickWebp(threeColors()) : encoded(threeColors(), format);
         QTest::addRow("%s cut in half", format) << whole.left(whole.size() / 2) << truncated;
         QTest::addRow("%s cut short by two bytes", format) << whole.left(whole.size() - 2) << truncated;
     }
@@ -264,6 +302,12 @@ void TestImagePalette::refused_data()
         << QStringLiteral("The image has 400.0 megapixels; at most 100.0 megapixels are read.");
     QTest::newRow("PNG claiming one pixel over the limit")
         << pngClaiming(10000, 10001)
+        << QStringLiteral("The image has 100.0 megapixels; at most 100.0 megapixels are read.");
+    QTest::newRow("WebP claiming 16384 by 16384")
+        << webpClaiming(16384, 16384)
+        << QStringLiteral("The image has 268.4 megapixels; at most 100.0 megapixels are read.");
+    QTest::newRow("WebP claiming one pixel over the limit")
+        << webpClaiming(10000, 10001)
         << QStringLiteral("The image has 100.0 megapixels; at most 100.0 megapixels are read.");
     QTest::newRow("BMP claiming 30000 by 30000 in a hundred bytes") << bmpClaiming(30000, 30000) << truncated;
     // Rows whose bytes multiplied out pass any 64-bit count.

@@ -17,6 +17,8 @@ private slots:
     void nearest();
     void syntax_data();
     void syntax();
+    void unnamedByItsCode_data();
+    void unnamedByItsCode();
     void nearestOfTenThousand();
     void limitsAndTies();
 };
@@ -111,6 +113,40 @@ void TestReference::syntax()
     nearest.name = name;
     nearest.exact = true;
     QCOMPARE(huemix::formatNearestReference(nearest, syntax), QStringLiteral("= ") + shown);
+}
+
+void TestReference::unnamedByItsCode_data()
+{
+    QTest::addColumn<uint>("color");
+    QTest::addColumn<ReferenceSyntax>("syntax");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("a JASC palette's, exact")
+        << 0x3B82F6u << ReferenceSyntax::Plain << QStringLiteral("= #3B82F6") << QStringLiteral("#3B82F6");
+    QTest::newRow("near") << 0x3F86F0u << ReferenceSyntax::Plain << QStringLiteral("≈ #3B82F6, ΔE ")
+                          << QStringLiteral("#3B82F6");
+    QTest::newRow("a blank name in CSS") << 0x3B82F6u << ReferenceSyntax::CssCustomProperty
+                                         << QStringLiteral("= #3B82F6") << QStringLiteral("#3B82F6");
+    QTest::newRow("the named one beside it")
+        << 0xEF4444u << ReferenceSyntax::Plain << QStringLiteral("= red") << QStringLiteral("red");
+}
+
+// A colour without a name is shown and copied by its code, never as "= ".
+void TestReference::unnamedByItsCode()
+{
+    QFETCH(uint, color);
+    QFETCH(ReferenceSyntax, syntax);
+    QFETCH(QString, shown);
+    QFETCH(QString, copy);
+    const huemix::ReferenceColors references(
+        {{reckon::rgb(0x3B82F6), syntax == ReferenceSyntax::Plain ? QString() : QStringLiteral(" ")},
+         {reckon::rgb(0xEF4444), QStringLiteral("red")}},
+        syntax);
+    const std::optional<huemix::NearestReference> nearest = references.nearest(reckon::rgb(color));
+    QVERIFY(nearest);
+    QVERIFY2(huemix::formatNearestReference(*nearest, syntax).startsWith(shown),
+             qPrintable(huemix::formatNearestReference(*nearest, syntax)));
+    QCOMPARE(huemix::nearestReferenceCopyText(*nearest, syntax), copy);
 }
 
 // The most a file may give, against a search of every colour made here.

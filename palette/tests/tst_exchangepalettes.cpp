@@ -401,6 +401,14 @@ void TestExchangePalettes::readsWhatOthersWrite_data()
                "\"#ffffff\"}, \"hexonly\": {\"$type\": \"color\", \"$value\": {\"colorSpace\": \"weird\", "
                "\"components\": [0, 0, 0], \"hex\": \"#abcdef\"}}}")
         << "#ff8000=brand.primary, #00ff00=p3, #123456=old, #abcdef=hexonly";
+    QTest::newRow("tokens: Style Dictionary's value, a plain map of colours, a group called value")
+        << PaletteKind::Tokens
+        << QByteArray("{\"sd\": {\"brand\": {\"value\": \"#3b82f6\", \"comment\": \"blue\"}}, \"red\": \"#ef4444\", "
+                      "\"label\": \"Acme\", \"value\": {\"x\": {\"$value\": \"#000\"}}, \"$description\": \"#fff\"}")
+        << "#3b82f6=sd.brand, #ef4444=red, #000000=value.x";
+    QTest::newRow("CSS: lines without their ; end at the next declaration")
+        << PaletteKind::Css << QByteArray(":root {\n  --a: #fff\n  color: red\n  --b: rgb(0 0 255)\n  --c: 4px\n}\n")
+        << "#ffffff=a, #0000ff=b";
     QTest::newRow("colour codes: any syntax, other lines passed over")
         << PaletteKind::Codes << QByteArray("#fff\r\n\r\nrgb(1, 2, 3)\nnot a colour\n  teal  \n")
         << "#ffffff=, #010203=, #008080=";

@@ -585,12 +585,12 @@ Die Palette wird nicht geladen.</translation>
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
-        <translation>Referenzfarben (GIMP-Palette, CSS, SCSS, Tailwind, Design-Tokens)</translation>
-    </message>
-    <message>
         <source>&amp;Reference colours…</source>
         <translation>&amp;Referenzfarben…</translation>
+    </message>
+    <message>
+        <source>Reference colours (palettes, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>Referenzfarben (Paletten, CSS, SCSS, Tailwind, Design-Tokens)</translation>
     </message>
 </context>
 <context>
@@ -646,6 +646,22 @@ Die Palette wird nicht geladen.</translation>
     <message>
         <source>ﾀｲﾄﾙﾊﾞｰ以外をﾄﾞﾗｯｸﾞしてもｳｨﾝﾄﾞｳ移動可</source>
         <translation>Fenster an jeder Stelle verschieben</translation>
+    </message>
+    <message>
+        <source>Reference colours</source>
+        <translation>Referenzfarben</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Auswählen…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>

@@ -585,12 +585,12 @@ The palette is not loaded.</translation>
         <translation>All files</translation>
     </message>
     <message>
-        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
-        <translation>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</translation>
-    </message>
-    <message>
         <source>&amp;Reference colours…</source>
         <translation>&amp;Reference colours…</translation>
+    </message>
+    <message>
+        <source>Reference colours (palettes, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>Reference colours (palettes, CSS, SCSS, Tailwind, design tokens)</translation>
     </message>
 </context>
 <context>
@@ -646,6 +646,22 @@ The palette is not loaded.</translation>
     <message>
         <source>ﾀｲﾄﾙﾊﾞｰ以外をﾄﾞﾗｯｸﾞしてもｳｨﾝﾄﾞｳ移動可</source>
         <translation>Move window by dragging anywhere</translation>
+    </message>
+    <message>
+        <source>Reference colours</source>
+        <translation>Reference colours</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
     </message>
 </context>
 <context>

@@ -585,12 +585,12 @@ Se cancela la carga de la paleta.</translation>
         <translation>Todos los archivos</translation>
     </message>
     <message>
-        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
-        <translation>Colores de referencia (paleta de GIMP, CSS, SCSS, Tailwind, tokens de diseño)</translation>
-    </message>
-    <message>
         <source>&amp;Reference colours…</source>
         <translation>Colores de re&amp;ferencia…</translation>
+    </message>
+    <message>
+        <source>Reference colours (palettes, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>Colores de referencia (paletas, CSS, SCSS, Tailwind, tokens de diseño)</translation>
     </message>
 </context>
 <context>
@@ -646,6 +646,22 @@ Se cancela la carga de la paleta.</translation>
     <message>
         <source>ﾀｲﾄﾙﾊﾞｰ以外をﾄﾞﾗｯｸﾞしてもｳｨﾝﾄﾞｳ移動可</source>
         <translation>Mover ventana desde cualquier punto</translation>
+    </message>
+    <message>
+        <source>Reference colours</source>
+        <translation>Colores de referencia</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>

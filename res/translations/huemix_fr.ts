@@ -585,12 +585,12 @@ Le chargement de la palette est annulé.</translation>
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
-        <translation>Couleurs de référence (palette GIMP, CSS, SCSS, Tailwind, jetons de design)</translation>
-    </message>
-    <message>
         <source>&amp;Reference colours…</source>
         <translation>Couleurs de ré&amp;férence…</translation>
+    </message>
+    <message>
+        <source>Reference colours (palettes, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>Couleurs de référence (palettes, CSS, SCSS, Tailwind, jetons de design)</translation>
     </message>
 </context>
 <context>
@@ -646,6 +646,22 @@ Le chargement de la palette est annulé.</translation>
     <message>
         <source>ﾀｲﾄﾙﾊﾞｰ以外をﾄﾞﾗｯｸﾞしてもｳｨﾝﾄﾞｳ移動可</source>
         <translation>Déplacer la fenêtre de n’importe où</translation>
+    </message>
+    <message>
+        <source>Reference colours</source>
+        <translation>Couleurs de référence</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>

@@ -584,12 +584,12 @@
         <translation>すべてのファイル</translation>
     </message>
     <message>
-        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
-        <translation>参照色 (GIMP パレット、CSS、SCSS、Tailwind、デザイントークン)</translation>
-    </message>
-    <message>
         <source>&amp;Reference colours…</source>
         <translation>参照色(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Reference colours (palettes, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>参照色 (パレット、CSS、SCSS、Tailwind、デザイントークン)</translation>
     </message>
 </context>
 <context>
@@ -645,6 +645,22 @@
     <message>
         <source>ﾀｲﾄﾙﾊﾞｰ以外をﾄﾞﾗｯｸﾞしてもｳｨﾝﾄﾞｳ移動可</source>
         <translation>ﾀｲﾄﾙﾊﾞｰ以外をﾄﾞﾗｯｸﾞしてもｳｨﾝﾄﾞｳ移動可</translation>
+    </message>
+    <message>
+        <source>Reference colours</source>
+        <translation>参照色</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>解除</translation>
     </message>
 </context>
 <context>

@@ -584,12 +584,12 @@
         <translation>所有文件</translation>
     </message>
     <message>
-        <source>Reference colours (GIMP palette, CSS, SCSS, Tailwind, design tokens)</source>
-        <translation>参考颜色 (GIMP 调色板、CSS、SCSS、Tailwind、设计令牌)</translation>
-    </message>
-    <message>
         <source>&amp;Reference colours…</source>
         <translation>参考颜色(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Reference colours (palettes, CSS, SCSS, Tailwind, design tokens)</source>
+        <translation>参考颜色 (调色板、CSS、SCSS、Tailwind、设计令牌)</translation>
     </message>
 </context>
 <context>
@@ -645,6 +645,22 @@
     <message>
         <source>ﾀｲﾄﾙﾊﾞｰ以外をﾄﾞﾗｯｸﾞしてもｳｨﾝﾄﾞｳ移動可</source>
         <translation>拖动标题栏以外区域也可移动窗口</translation>
+    </message>
+    <message>
+        <source>Reference colours</source>
+        <translation>参考颜色</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 <context>

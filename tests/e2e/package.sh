@@ -41,6 +41,7 @@ maintainer=$(dpkg-deb -f "$deb" Maintainer)
 grep -Eq '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$' <<<"$maintainer" || e2e_fail "Maintainer without an address: $maintainer"
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -q '\bqt6-wayland\b' <<<"$recommends" || e2e_fail "Recommends lacks qt6-wayland: $recommends"
+grep -q '\bqt6-image-formats-plugins\b' <<<"$recommends" || e2e_fail "Recommends lacks qt6-image-formats-plugins: $recommends"
 
 # 4. The file list.
 listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')

@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
@@ -36,6 +37,7 @@ private slots:
     void droppedOnARow_data();
     void droppedOnARow();
     void cancelChangesNothing();
+    void theDialogListsEveryImageFormat();
 };
 
 namespace {
@@ -76,11 +78,12 @@ quint32 crc32(const QByteArray& bytes)
     return ~crc;
 }
 
-// The bands as PNG, JPEG and BMP; a PNG cut short; a PNG header claiming a
-// picture of 200 000 x 200 000 pixels; text named .png.
+// The bands as PNG, JPEG, BMP and WebP; a PNG and a WebP cut short; a PNG
+// header claiming a picture of 200 000 x 200 000 pixels; text named .png.
 bool makeImages(const QTemporaryDir& dir)
 {
     const QByteArray png = encoded(bands(), "PNG");
+    const QByteArray webp = encoded(bands(), "WEBP");
     QByteArray bomb = encoded(QImage(1, 1, QImage::Format_RGB32), "PNG");
     // IHDR's width and height, big-endian, after the signature and chunk header.
     const char huge[] = {0x00, 0x03, 0x0D, 0x40};
@@ -91,8 +94,10 @@ bool makeImages(const QTemporaryDir& dir)
     bomb.replace(29, 4, QByteArray(checkBytes, 4));
     return writeFile(dir.filePath(QStringLiteral("bands.png")), png)
            && writeFile(dir.filePath(QStringLiteral("bands.jpg")), encoded(bands(), "JPEG"))
-           && writeFile(dir.filePath(QStringLiteral("bands.bmp")), encoded(bands(), "BMP"))
+           && writeFile(dir.filePath(QStringLiteral("bands.bmp")), encoded(bands(), "BMP")) && !webp.isEmpty()
+           && writeFile(dir.filePath(QStringLiteral("bands.webp")), webp)
            && writeFile(dir.filePath(QStringLiteral("cut.png")), png.left(png.size() / 2))
+           && writeFile(dir.filePath(QStringLiteral("cut.webp")), webp.left(webp.size() - 10))
            && writeFile(dir.filePath(QStringLiteral("bomb.png")), bomb)
            && writeFile(dir.filePath(QStringLiteral("text.png")), "no picture here\n");
 }
@@ -172,6 +177,7 @@ void TestImageColors::fromTheMenu_data()
     QTest::newRow("PNG, the second row by share") << "bands.png" << true << true << 25;
     QTest::newRow("JPEG, the first row by lightness") << "bands.jpg" << true << false << 3;
     QTest::newRow("BMP, all cells by share") << "bands.bmp" << false << true << 3;
+    QTest::newRow("WebP, the second row by share") << "bands.webp" << true << true << 30;
 }
 
 // The menu's cell gives the row; the image's colours fill it with their
@@ -217,6 +223,7 @@ void TestImageColors::unreadableImages_data()
     const QString bomb = QStringLiteral("The image has 40000.0 megapixels; at most 100.0 megapixels are read.");
     QTest::newRow("cut short, from the menu") << "cut.png" << false << cut;
     QTest::newRow("cut short, dropped") << "cut.png" << true << cut;
+    QTest::newRow("WebP cut short, dropped") << "cut.webp" << true << cut;
     QTest::newRow("a bomb, from the menu") << "bomb.png" << false << bomb;
     QTest::newRow("a bomb, dropped") << "bomb.png" << true << bomb;
     QTest::newRow("text named .png, from the menu") << "text.png" << false << "This file is no image that can be read.";
@@ -315,6 +322,24 @@ void TestImageColors::cancelChangesNothing()
                                   [](CImagePaletteDlg* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     QCOMPARE(fx.dlg().Palette(), before.cells);
     QCOMPARE(fx.dlg().PaletteNames(), before.names);
+}
+
+// The file dialog's one type of images holds every format Qt's plugins
+// read, WebP among them.
+void TestImageColors::theDialogListsEveryImageFormat()
+{
+    MixerFixture fx(settings());
+    fx.open();
+    focusPaletteCell(fx, 0);
+    QStringList filters;
+    answerModal<QFileDialog>([&] { chooseFromMenu(fx); },
+                             [&filters](QFileDialog* dialog) {
+                                 filters = dialog->nameFilters();
+                                 dismiss(dialog);
+                             });
+    QVERIFY(!filters.isEmpty());
+    for (const char* pattern : {"*.png", "*.jpg", "*.jpeg", "*.gif", "*.bmp", "*.webp"})
+        QVERIFY2(filters.front().contains(QLatin1String(pattern)), qPrintable(filters.front()));
 }
 
 QTEST_MAIN(TestImageColors)

@@ -82,7 +82,7 @@ void TestOptionDlg::opensWithItsTemplateOverTheMainWindow()
     fx.dlg().move(200, 150);
     runOptions(fx, [&fx](COptionDlg* dlg) {
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Huemix ｵﾌﾟｼｮﾝ"));
-        QCOMPARE(dlg->size(), QSize(284, 252));
+        QCOMPARE(dlg->size(), QSize(284, 327));
         const std::pair<const char*, const char*> texts[] = {
             {"IDC_OPT_COLORSAVE", "起動時に前回の色を復帰"},
             {"IDC_OPT_CODESTYLE", "色コードを大文字で表示"},
@@ -113,6 +113,8 @@ void TestOptionDlg::opensWithItsTemplateOverTheMainWindow()
                                         "IDC_OPT_BUTTONCHANGE",
                                         "IDC_OPT_COLORMAKERLOAD",
                                         "IDC_OPT_TITLECHANGE",
+                                        "IDC_OPT_REFERENCEFILE",
+                                        "IDC_OPT_REFERENCECHOOSE",
                                         "IDOK",
                                         "IDCANCEL",
                                         "IDC_OPT_DRAGMODE",

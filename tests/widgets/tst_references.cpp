@@ -2,11 +2,13 @@
 // the context menu, the nearest reference for screen readers, in the details
 // window and as Copy as's last item in the file's own syntax; the path kept in
 // the settings and read at the next start; the file read again when it is
-// written or replaced; a file without colours refused.
+// written or replaced; a file without colours refused; the same file chosen,
+// cleared or left as it was from the options dialog.
 
 #include "MixerFixture.h"
 #include "ModalAnswer.h"
 #include "TestFiles.h"
+#include "app/OptionDlg.h"
 #include "details/DetailsDlg.h"
 #include "dialogkit/FileDialog.h"
 #include "making/ReferenceFile.h"
@@ -16,11 +18,15 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
 
 class TestReferences final : public QObject {
     Q_OBJECT
@@ -33,6 +39,9 @@ private slots:
     void readAgainWhenChanged();
     void aFileWithoutColoursIsRefused();
     void aThousandsLongFile();
+    void inTheOptionsDialog_data();
+    void inTheOptionsDialog();
+    void theFileDialogListsEveryFormat();
 };
 
 namespace {
@@ -109,6 +118,8 @@ void TestReferences::eachKindOfFile_data()
         {"style-dictionary.json",
          "{\"color\": {\"brand\": {\"500\": {\"value\": \"#3b82f6\"}}, \"red\": {\"value\": \"#ef4444\"}}}",
          "color.brand.500", "{color.brand.500}"},
+        // No names: the code stands for one.
+        {"brand.pal", "JASC-PAL\r\n0100\r\n2\r\n239 68 68\r\n59 130 246\r\n", "#3B82F6", "#3B82F6"},
     };
     for (const Kind& kind : kinds)
         QTest::newRow(kind.file) << kind.file << kind.text << kind.shown << kind.copied;
@@ -185,18 +196,25 @@ void TestReferences::keptOverARestart()
 void TestReferences::readAgainWhenChanged_data()
 {
     QTest::addColumn<bool>("byRename");
-    QTest::newRow("written in place") << false;
-    QTest::newRow("replaced by a rename") << true;
+    QTest::addColumn<bool>("afterAnother"); // chosen after another file: the watch follows
+    QTest::newRow("written in place") << false << false;
+    QTest::newRow("replaced by a rename") << true << false;
+    QTest::newRow("written in place, chosen after another file") << false << true;
 }
 
 void TestReferences::readAgainWhenChanged()
 {
     QFETCH(bool, byRename);
+    QFETCH(bool, afterAnother);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tokens.css"));
+    const QString other = dir.filePath(QStringLiteral("other.css"));
     QVERIFY(writeFile(path, "--brand-500: #3b82f6;\n"));
+    QVERIFY(writeFile(other, "--other: #3b82f6;\n"));
     MixerFixture fx(settings());
     fx.open();
+    if (afterAnother)
+        chooseReferences(fx, other);
     chooseReferences(fx, path);
     QCOMPARE(previewDescription(fx), QStringLiteral("#3B82F6, = --brand-500"));
     for (const char* name : {"primary", "accent"}) {
@@ -244,6 +262,134 @@ void TestReferences::aThousandsLongFile()
     chooseReferences(fx, path);
     fx.dlg().SelectColor(COLORREF(4999 % 256, 4999 / 256, 7));
     QCOMPARE(previewDescription(fx), QStringLiteral("#871307, = c4999"));
+}
+
+void TestReferences::inTheOptionsDialog_data()
+{
+    QTest::addColumn<QString>("before"); // the file in use when the dialog opens, "" for none
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown"); // what the field shows then
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("after"); // the file in use after the dialog
+    const QString none;
+    const QString a = QStringLiteral("a"), b = QStringLiteral("b");
+    QTest::newRow("chosen, OK") << none << QStringList{a} << a << true << a;
+    QTest::newRow("chosen, Cancel") << none << QStringList{a} << a << false << none;
+    QTest::newRow("another chosen, OK") << a << QStringList{b} << b << true << b;
+    QTest::newRow("cleared, OK") << a << QStringList{QStringLiteral("clear")} << none << true << none;
+    QTest::newRow("cleared, Cancel") << a << QStringList{QStringLiteral("clear")} << none << false << a;
+    QTest::newRow("chosen then cleared, OK") << none << QStringList{a, QStringLiteral("clear")} << none << true << none;
+    QTest::newRow("a file without colours refused") << a << QStringList{QStringLiteral("bad")} << a << true << a;
+    QTest::newRow("Choose cancelled") << a << QStringList{QStringLiteral("cancel")} << a << true << a;
+    QTest::newRow("nothing changed, OK") << a << QStringList() << a << true << a;
+}
+
+// The row shows the file in use or none; Choose and Clear change what OK
+// then takes, as the menu's item takes a file (the same settings key, the
+// same message for a file without colours); Cancel leaves it as it was.
+void TestReferences::inTheOptionsDialog()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+    QFETCH(bool, ok);
+    QFETCH(QString, after);
+    QTemporaryDir dir;
+    const std::map<QString, std::pair<QString, QString>> files = {
+        {QStringLiteral("a"), {dir.filePath(QStringLiteral("a.css")), QStringLiteral("--brand-500")}},
+        {QStringLiteral("b"), {dir.filePath(QStringLiteral("b.scss")), QStringLiteral("$brand")}},
+        {QStringLiteral("bad"), {dir.filePath(QStringLiteral("bad.css")), QString()}},
+    };
+    QVERIFY(writeFile(files.at(QStringLiteral("a")).first, "--brand-500: #3b82f6;\n"));
+    QVERIFY(writeFile(files.at(QStringLiteral("b")).first, "$brand: #3b82f6;\n"));
+    QVERIFY(writeFile(files.at(QStringLiteral("bad")).first, ":root { --gap: 4px; }\n"));
+    const auto pathOf = [&files](const QString& key) { return key.isEmpty() ? QString() : files.at(key).first; };
+    const auto described = [&files](const QString& key) {
+        return key.isEmpty() ? QStringLiteral("#3B82F6") : QStringLiteral("#3B82F6, = ") + files.at(key).second;
+    };
+    QByteArray start = settings();
+    if (!before.isEmpty())
+        start += "[ReferenceColors]\nFile=" + pathOf(before).toUtf8() + "\n";
+    MixerFixture fx(start);
+    fx.open();
+    QTRY_COMPARE(previewDescription(fx), described(before));
+
+    answerModal<COptionDlg>(
+        [&fx] { QTest::mouseClick(&fx.find<QPushButton>("IDC_OPTION"), Qt::LeftButton); },
+        [&](COptionDlg* dlg) {
+            auto* field = dlg->findChild<QLineEdit*>(QStringLiteral("IDC_OPT_REFERENCEFILE"));
+            auto* choose = dlg->findChild<QPushButton*>(QStringLiteral("IDC_OPT_REFERENCECHOOSE"));
+            auto* clear = dlg->findChild<QPushButton*>(QStringLiteral("IDC_OPT_REFERENCECLEAR"));
+            QVERIFY(field && choose && clear);
+            QVERIFY(field->isReadOnly());
+            QCOMPARE(field->accessibleName(), QStringLiteral("Reference colours"));
+            const auto fieldShows = [&](const QString& key) {
+                QCOMPARE(field->text(), key.isEmpty() ? QStringLiteral("None") : QDir::toNativeSeparators(pathOf(key)));
+                QCOMPARE(clear->isEnabled(), !key.isEmpty());
+            };
+            fieldShows(before);
+            for (const QString& step : steps) {
+                if (step == QLatin1String("clear")) {
+                    QTest::mouseClick(clear, Qt::LeftButton);
+                } else if (step == QLatin1String("bad")) {
+                    CFileDialog::SetNextAnswer(pathOf(step));
+                    QCOMPARE(messageShownBy([choose] { QTest::mouseClick(choose, Qt::LeftButton); }),
+                             pathOf(step) + QStringLiteral(" holds no colour that can be read."));
+                } else {
+                    CFileDialog::SetNextAnswer(step == QLatin1String("cancel") ? QString() : pathOf(step));
+                    QTest::mouseClick(choose, Qt::LeftButton);
+                }
+            }
+            fieldShows(shown);
+            // Nothing is taken before OK.
+            QCOMPARE(previewDescription(fx), described(before));
+            QTest::mouseClick(dlg->findChild<QPushButton*>(ok ? QStringLiteral("IDOK") : QStringLiteral("IDCANCEL")),
+                              Qt::LeftButton);
+        });
+    QCOMPARE(fx.storedValue(QStringLiteral("ReferenceColors"), QStringLiteral("File")), pathOf(after));
+    QCOMPARE(previewDescription(fx), described(after));
+    // The next start reads the same.
+    fx.restart();
+    fx.open();
+    QTRY_COMPARE(previewDescription(fx), described(after));
+}
+
+// Its first type holds every palette format's extension and the Tailwind
+// config's; the same dialog from the options.
+void TestReferences::theFileDialogListsEveryFormat()
+{
+    MixerFixture fx(settings());
+    fx.open();
+    const auto typesOf = [](const std::function<void()>& open) {
+        QStringList filters;
+        answerModal<QFileDialog>(open, [&filters](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            dismiss(dialog);
+        });
+        return filters;
+    };
+    const QStringList fromMenu = typesOf([&fx] {
+        QMenu* menu = openMenu(fx);
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_R);
+    });
+    QVERIFY(!fromMenu.isEmpty());
+    for (const char* pattern : {"*.gpl", "*.ase", "*.aco", "*.soc", "*.kpl", "*.pal", "*.css", "*.scss", "*.json",
+                                "*.tokens", "*.txt", "*.pa", "*.js"})
+        QVERIFY2(fromMenu.front().contains(QLatin1String(pattern) + QLatin1Char(' '))
+                     || fromMenu.front().contains(QLatin1String(pattern) + QLatin1Char(')')),
+                 qPrintable(fromMenu.front()));
+    QStringList fromOptions;
+    answerModal<COptionDlg>([&fx] { QTest::mouseClick(&fx.find<QPushButton>("IDC_OPTION"), Qt::LeftButton); },
+                            [&](COptionDlg* dlg) {
+                                fromOptions = typesOf([dlg] {
+                                    QTest::mouseClick(
+                                        dlg->findChild<QPushButton*>(QStringLiteral("IDC_OPT_REFERENCECHOOSE")),
+                                        Qt::LeftButton);
+                                });
+                                dismiss(dlg);
+                            });
+    QCOMPARE(fromOptions, fromMenu);
 }
 
 QTEST_MAIN(TestReferences)
