@@ -121,6 +121,7 @@ public:
     // details window and Copy as.
     void OnReferenceColors();
     QString NearestReferenceText() const;
+    QString NearestReferenceText(huemix::Color color) const;
 
     // The palette's undo (MixerDlg_Undo.cpp): every change of the cells or
     // their names is one step, made by ChangePalette.

@@ -92,9 +92,11 @@ void CMixerDlg::TakeReferences(const huemix::ReferenceColors& colors)
 }
 
 // "= --brand-500", "≈ --brand-500, ΔE 1.8"; empty without reference colours.
-QString CMixerDlg::NearestReferenceText() const
+QString CMixerDlg::NearestReferenceText() const { return NearestReferenceText(CurrentColor()); }
+
+QString CMixerDlg::NearestReferenceText(huemix::Color color) const
 {
-    const auto nearest = m_references.nearest(CurrentColor());
+    const auto nearest = m_references.nearest(color);
     return nearest ? huemix::formatNearestReference(*nearest, m_references.syntax()) : QString();
 }
 

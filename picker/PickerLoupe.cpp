@@ -1,6 +1,7 @@
 #include "picker/PickerLoupe.h"
 
 #include <QPainter>
+#include <QTextLayout>
 
 using namespace loupe;
 
@@ -59,9 +60,50 @@ void drawInfo(QPainter& painter, QRgb color, const QString& code)
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, code);
 }
 
-void drawTemplateText(QPainter& painter, const QString& text)
+// Where the first line ends: at a space where the rest then fits the second
+// line, else wherever the first is full (a long token name).
+int firstLineLength(const QString& text, const QFont& font, int width)
 {
-    const int top = kFrame + kAreaSide + kFrame + kInfoHeight;
+    const QFontMetrics metrics(font);
+    for (const auto mode : {QTextOption::WrapAtWordBoundaryOrAnywhere, QTextOption::WrapAnywhere}) {
+        QTextOption option;
+        option.setWrapMode(mode);
+        QTextLayout layout(text, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine first = layout.createLine();
+        if (!first.isValid()) {
+            layout.endLayout();
+            return int(text.size());
+        }
+        first.setLineWidth(width);
+        layout.endLayout();
+        if (metrics.horizontalAdvance(text.mid(first.textLength()).trimmed()) <= width)
+            return first.textLength();
+        if (mode == QTextOption::WrapAnywhere)
+            return first.textLength();
+    }
+    return int(text.size());
+}
+
+// On two lines; what is still too long loses its middle, so that the
+// distance at the end stays.
+void drawReference(QPainter& painter, const QString& text)
+{
+    const int left = kFrame + 2;
+    const int width = loupeSize().width() - 2 * kFrame - 4;
+    const int lineHeight = kReferenceHeight / 2;
+    const int split = firstLineLength(text, painter.font(), width);
+    const QString lines[2] = {text.left(split).trimmed(),
+                              painter.fontMetrics().elidedText(text.mid(split).trimmed(), Qt::ElideMiddle, width)};
+    painter.setPen(Qt::black);
+    for (int i = 0; i < 2; ++i)
+        painter.drawText(QRect(left, kInfoTop + kInfoHeight + i * lineHeight, width, lineHeight),
+                         Qt::AlignVCenter | Qt::AlignLeft, lines[i]);
+}
+
+void drawTemplateText(QPainter& painter, const QString& text, int top)
+{
     const QRect line(kFrame + 2, top, loupeSize().width() - 2 * kFrame - 4, kTemplateHeight);
     painter.setPen(Qt::black);
     painter.drawText(line, Qt::AlignVCenter | Qt::AlignLeft,
@@ -70,7 +112,11 @@ void drawTemplateText(QPainter& painter, const QString& text)
 
 } // namespace
 
-QSize loupeSize() { return QSize(kAreaSide + 2 * kFrame, kAreaSide + 2 * kFrame + kInfoHeight + kTemplateHeight); }
+QSize loupeSize(bool withReference)
+{
+    return QSize(kAreaSide + 2 * kFrame,
+                 kAreaSide + 2 * kFrame + kInfoHeight + (withReference ? kReferenceHeight : 0) + kTemplateHeight);
+}
 
 QRect loupeSwatch() { return QRect(kFrame + 2, kInfoTop + 2, kSwatchWidth, kInfoHeight - 4); }
 
@@ -80,9 +126,8 @@ QRect loupeArea(QPoint hotSpot, int side)
     return QRect(hotSpot - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1));
 }
 
-QPoint loupePosition(QPoint hotSpot, const QRect& screen)
+QPoint loupePosition(QPoint hotSpot, const QRect& screen, QSize size)
 {
-    const QSize size = loupeSize();
     int x = hotSpot.x() + kGap;
     int y = hotSpot.y() + kGap;
     if (x + size.width() - 1 > screen.right())
@@ -94,7 +139,7 @@ QPoint loupePosition(QPoint hotSpot, const QRect& screen)
 
 void drawLoupe(QPainter& painter, const QImage& area, QRgb color, const LoupeTexts& texts, int side)
 {
-    const QRect whole(QPoint(0, 0), loupeSize());
+    const QRect whole(QPoint(0, 0), loupeSize(texts.reference.has_value()));
     painter.fillRect(whole, Qt::white);
     painter.setPen(Qt::black);
     painter.drawRect(whole.adjusted(0, 0, -1, -1));
@@ -103,5 +148,10 @@ void drawLoupe(QPainter& painter, const QImage& area, QRgb color, const LoupeTex
     if (side > 1)
         drawSquareFrame(painter, color, area.width(), side);
     drawInfo(painter, color, texts.code);
-    drawTemplateText(painter, texts.templateText);
+    int templateTop = kInfoTop + kInfoHeight;
+    if (texts.reference) {
+        drawReference(painter, *texts.reference);
+        templateTop += kReferenceHeight;
+    }
+    drawTemplateText(painter, texts.templateText, templateTop);
 }
