@@ -1,5 +1,6 @@
 #include "app/MixerDlg.h"
 
+#include "app/ReferenceLookup.h"
 #include "app/Settings.h"
 #include "dialogkit/ClipboardWrite.h"
 #include "dialogkit/DialogTemplate.h"
@@ -20,9 +21,8 @@ const char kReferenceTypes[] =
 const char kAllFiles[] = QT_TRANSLATE_NOOP("CMixerDlg", "All files");
 const char kReferenceItem[] = QT_TRANSLATE_NOOP("CMixerDlg", "&Reference colours…");
 
-// A section of its own: the other sections' keys stay as they were.
-constexpr char kSectionReference[] = "ReferenceColors";
-constexpr settings::StringKey kReferenceFile{"File", ""};
+using settings::kReferenceFile;
+using settings::kSectionReference;
 
 } // namespace
 
@@ -94,11 +94,7 @@ void CMixerDlg::TakeReferences(const huemix::ReferenceColors& colors)
 // "= --brand-500", "≈ --brand-500, ΔE 1.8"; empty without reference colours.
 QString CMixerDlg::NearestReferenceText() const { return NearestReferenceText(CurrentColor()); }
 
-QString CMixerDlg::NearestReferenceText(huemix::Color color) const
-{
-    const auto nearest = m_references.nearest(color);
-    return nearest ? huemix::formatNearestReference(*nearest, m_references.syntax()) : QString();
-}
+QString CMixerDlg::NearestReferenceText(huemix::Color color) const { return nearestReferenceText(m_references, color); }
 
 QAction* CMixerDlg::AddReferenceItem(QMenu* menu, QAction* before)
 {
