@@ -1,7 +1,10 @@
 #include "picker/PickerLoupe.h"
 
 #include <QPainter>
-#include <QTextLayout>
+#include <QTextBoundaryFinder>
+
+#include <utility>
+#include <vector>
 
 using namespace loupe;
 
@@ -60,46 +63,16 @@ void drawInfo(QPainter& painter, QRgb color, const QString& code)
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, code);
 }
 
-// Where the first line ends: at a space where the rest then fits the second
-// line, else wherever the first is full (a long token name).
-int firstLineLength(const QString& text, const QFont& font, int width)
-{
-    const QFontMetrics metrics(font);
-    for (const auto mode : {QTextOption::WrapAtWordBoundaryOrAnywhere, QTextOption::WrapAnywhere}) {
-        QTextOption option;
-        option.setWrapMode(mode);
-        QTextLayout layout(text, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine first = layout.createLine();
-        if (!first.isValid()) {
-            layout.endLayout();
-            return int(text.size());
-        }
-        first.setLineWidth(width);
-        layout.endLayout();
-        if (metrics.horizontalAdvance(text.mid(first.textLength()).trimmed()) <= width)
-            return first.textLength();
-        if (mode == QTextOption::WrapAnywhere)
-            return first.textLength();
-    }
-    return int(text.size());
-}
-
-// On two lines; what is still too long loses its middle, so that the
-// distance at the end stays.
 void drawReference(QPainter& painter, const QString& text)
 {
     const int left = kFrame + 2;
     const int width = loupeSize().width() - 2 * kFrame - 4;
     const int lineHeight = kReferenceHeight / 2;
-    const int split = firstLineLength(text, painter.font(), width);
-    const QString lines[2] = {text.left(split).trimmed(),
-                              painter.fontMetrics().elidedText(text.mid(split).trimmed(), Qt::ElideMiddle, width)};
+    const auto [first, second] = loupeReferenceLines(text, painter.fontMetrics(), width);
     painter.setPen(Qt::black);
-    for (int i = 0; i < 2; ++i)
-        painter.drawText(QRect(left, kInfoTop + kInfoHeight + i * lineHeight, width, lineHeight),
-                         Qt::AlignVCenter | Qt::AlignLeft, lines[i]);
+    painter.drawText(QRect(left, kInfoTop + kInfoHeight, width, lineHeight), Qt::AlignVCenter | Qt::AlignLeft, first);
+    painter.drawText(QRect(left, kInfoTop + kInfoHeight + lineHeight, width, lineHeight),
+                     Qt::AlignVCenter | Qt::AlignLeft, second);
 }
 
 void drawTemplateText(QPainter& painter, const QString& text, int top)
@@ -135,6 +108,30 @@ QPoint loupePosition(QPoint hotSpot, const QRect& screen, QSize size)
     if (y + size.height() - 1 > screen.bottom())
         y = hotSpot.y() - kGap - size.height() + 1;
     return QPoint(x, y);
+}
+
+std::pair<QString, QString> loupeReferenceLines(const QString& text, const QFontMetrics& metrics, int width)
+{
+    const auto fits = [&metrics, width](const QString& line) { return metrics.horizontalAdvance(line) <= width; };
+    if (fits(text))
+        return {text, QString()};
+    std::vector<int> breaks;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (int at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
+        breaks.push_back(at);
+    for (auto at = breaks.rbegin(); at != breaks.rend(); ++at) {
+        const QString first = text.left(*at).trimmed();
+        const QString second = text.mid(*at).trimmed();
+        if (fits(first) && fits(second))
+            return {first, second};
+    }
+    for (const int at : breaks) {
+        const QString second = text.mid(at).trimmed();
+        if (fits(second))
+            return {metrics.elidedText(text.left(at).trimmed(), Qt::ElideMiddle, width), second};
+    }
+    const int at = breaks.empty() ? 0 : breaks.front();
+    return {text.left(at).trimmed(), metrics.elidedText(text.mid(at).trimmed(), Qt::ElideMiddle, width)};
 }
 
 void drawLoupe(QPainter& painter, const QImage& area, QRgb color, const LoupeTexts& texts, int side)

@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
+class QFontMetrics;
 class QPainter;
 
 // What the loupe beside the pointer shows while a colour is picked from the
@@ -55,6 +57,12 @@ struct LoupeTexts {
     // empty where nothing is read; without, no lines for it.
     std::optional<QString> reference = std::nullopt;
 };
+
+// The nearest reference's text on the loupe's two lines of that width: broken
+// where a line may break, the first line as long as leaves the rest room on
+// the second; where no break does, the second keeps the end whole (the
+// distance) and the first loses its middle (of a long token name).
+std::pair<QString, QString> loupeReferenceLines(const QString& text, const QFontMetrics& metrics, int width);
 
 // area: loupeArea's pixels (any not read, black, or of alpha 0); colour: the
 // hot spot's pixel, or the mean of the square of that side, which is outlined.

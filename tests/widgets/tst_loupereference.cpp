@@ -21,6 +21,8 @@ private slots:
     void initTestCase();
     void referenceLinesLeaveTheRestAsItWas_data();
     void referenceLinesLeaveTheRestAsItWas();
+    void referenceBreaksWhereALineMay_data();
+    void referenceBreaksWhereALineMay();
     void searchedOnceAColour();
     void frozenPictureShowsAndNamesTheReference();
 };
@@ -101,6 +103,59 @@ void TestLoupeReference::referenceLinesLeaveTheRestAsItWas()
     QCOMPARE(inked(after, kReferenceTop, kReferenceTop + line, loupe::kFrame, inside), firstLine);
     QCOMPARE(inked(after, kReferenceTop + line, kReferenceTop + 2 * line, loupe::kFrame, inside), secondLine);
     QVERIFY(!inked(after, kReferenceTop, kReferenceTop + 2 * line, inside - 2, inside));
+}
+
+void TestLoupeReference::referenceBreaksWhereALineMay_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("width"); // as wide as this text
+    QTest::addColumn<QString>("first"); // "…" where it loses its middle
+    QTest::addColumn<QString>("second");
+    QTest::newRow("fits one line") << "= --pale"
+                                   << "= --pale"
+                                   << "= --pale" << QString();
+    QTest::newRow("name, then the distance") << "≈ --brand-500, ΔE 1.8"
+                                             << "≈ --brand-500,"
+                                             << "≈ --brand-500,"
+                                             << "ΔE 1.8";
+    QTest::newRow("after an ideographic comma") << "≈ --brand-500、ΔE 1.8"
+                                                << "≈ --brand-500、"
+                                                << "≈ --brand-500、"
+                                                << "ΔE 1.8";
+    QTest::newRow("as much as fits first") << "≈ --a, ΔE 1.8"
+                                           << "≈ --a, ΔE 1.8!"
+                                           << "≈ --a, ΔE 1.8" << QString();
+    QTest::newRow("a long token: the distance whole") << "≈ {color.brand.primary.interactive.hover.500}, ΔE 12.3"
+                                                      << "ΔE 12.3"
+                                                      << "…"
+                                                      << "ΔE 12.3";
+    QTest::newRow("one word too long") << "= averyveryverylongname"
+                                       << "= avery"
+                                       << "="
+                                       << "…";
+}
+
+// Every line within the width; a line cut short keeps its start and end.
+void TestLoupeReference::referenceBreaksWhereALineMay()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, width);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const QFontMetrics metrics(dialogFont());
+    const int pixels = metrics.horizontalAdvance(width);
+    const auto [shownFirst, shownSecond] = loupeReferenceLines(text, metrics, pixels);
+    QVERIFY(metrics.horizontalAdvance(shownFirst) <= pixels);
+    QVERIFY(metrics.horizontalAdvance(shownSecond) <= pixels);
+    const auto matches = [&text](const QString& shown, const QString& expected, bool head) {
+        if (expected != QStringLiteral("…"))
+            return shown == expected;
+        const QStringList ends = shown.split(QChar(0x2026));
+        return ends.size() == 2 && !ends[0].isEmpty() && !ends[1].isEmpty()
+               && (head ? text.startsWith(ends[0]) : text.contains(ends[0])) && text.contains(ends[1]);
+    };
+    QVERIFY2(matches(shownFirst, first, true), qPrintable(shownFirst));
+    QVERIFY2(matches(shownSecond, second, false), qPrintable(shownSecond));
 }
 
 // Over an even area the search is not made again; a colour off every
