@@ -13,15 +13,7 @@ source "$(dirname "$0")/atspi-lib.sh"
 e2e_setup "$@"
 atspi_setup
 
-# 32 pixels of the foreground, 32 of the background, across the whole root.
-{
-    echo '#define s_width 64'
-    echo '#define s_height 1'
-    # The reader wants the bytes on a line of their own.
-    echo 'static char s_bits[] = {'
-    echo '0xff, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x00, };'
-} >"$E2E_DIR/stripes.xbm"
-xsetroot -bitmap "$E2E_DIR/stripes.xbm" -fg '#3366cc' -bg '#ff7f50'
+e2e_stripe_root '#3366cc' '#ff7f50'
 # Stripe middles, on the same row.
 near_x=$((64 * 4 + 16)) exact_x=$((64 * 4 + 48)) row=300
 

@@ -136,13 +136,7 @@ orca_expect_speech 'Huemix dialog.'
 #     spoken at its first rest, and again at each rest on another colour, by
 #     the pointer or the arrows; a pass over the other stripe and back
 #     without a rest says nothing.
-{
-    echo '#define s_width 64'
-    echo '#define s_height 1'
-    echo 'static char s_bits[] = {'
-    echo '0xff, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x00, };'
-} >"$E2E_DIR/stripes.xbm"
-xsetroot -bitmap "$E2E_DIR/stripes.xbm" -fg '#3366cc' -bg '#ff7f50'
+e2e_stripe_root '#3366cc' '#ff7f50'
 blue_x=$((64 * 4 + 16)) coral_x=$((64 * 4 + 48)) row=300
 xdotool mousemove 0 0 mousemove --sync "$blue_x" "$row"
 orca_mark
