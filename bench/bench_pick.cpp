@@ -111,7 +111,11 @@ bool takeReferences(CMixerDlg& dlg, const QTemporaryDir& folder)
     file.write("}\n");
     file.close();
     CFileDialog::SetNextAnswer(path);
+    QElapsedTimer read;
+    read.start();
     dlg.OnReferenceColors();
+    // What huemix --pick adds to its start with such a file chosen.
+    std::printf("%d reference colours read and taken in %.1f ms\n", kReferences, read.nsecsElapsed() / 1e6);
     return !dlg.NearestReferenceText().isEmpty();
 }
 
