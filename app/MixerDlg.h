@@ -121,6 +121,7 @@ public:
     // details window and Copy as.
     void OnReferenceColors();
     QString NearestReferenceText() const;
+    QString NearestReferenceText(huemix::Color color) const;
     // The reference file in use, empty for none. UseReferenceFile takes
     // another as the menu's item does (a file without colours refused with
     // its message: false, the colours before kept); an empty path stops

@@ -41,8 +41,13 @@ void CMixerDlg::OnPickColor()
     // The grab keeps the templates as they are while the loupe moves.
     const std::size_t shown = static_cast<std::size_t>(huemix::selectedTemplateIndex(shownStringSelect(*this)));
     const huemix::CopyStringExpander expander(shownCopyFormats(*this)[shown]);
-    m_pColorPicker->start(huemix::codeStyleOf(m_state.options().m_nCodeStyle),
-                          [expander](huemix::Color color) { return expander.expand(color); });
+    // With reference colours, the loupe shows the nearest of those read last.
+    ReferenceText reference;
+    if (!m_references.isEmpty())
+        reference = [this](huemix::Color color) { return NearestReferenceText(color); };
+    m_pColorPicker->start(
+        huemix::codeStyleOf(m_state.options().m_nCodeStyle),
+        [expander](huemix::Color color) { return expander.expand(color); }, std::move(reference));
 }
 
 // A key 1 to 5 took the pixel: it becomes current as a click makes it, and

@@ -1,6 +1,7 @@
 #include "app/MixerDlg.h"
 
 #include "app/ReferenceFileDialog.h"
+#include "app/ReferenceLookup.h"
 #include "app/Settings.h"
 #include "dialogkit/ClipboardWrite.h"
 #include "dialogkit/MessageBox.h"
@@ -16,9 +17,8 @@ namespace {
 
 const char kReferenceItem[] = QT_TRANSLATE_NOOP("CMixerDlg", "&Reference colours…");
 
-// A section of its own: the other sections' keys stay as they were.
-constexpr char kSectionReference[] = "ReferenceColors";
-constexpr settings::StringKey kReferenceFile{"File", ""};
+using settings::kReferenceFile;
+using settings::kSectionReference;
 
 } // namespace
 
@@ -107,11 +107,9 @@ void CMixerDlg::TakeReferences(const huemix::ReferenceColors& colors)
 }
 
 // "= --brand-500", "≈ --brand-500, ΔE 1.8"; empty without reference colours.
-QString CMixerDlg::NearestReferenceText() const
-{
-    const auto nearest = m_references.nearest(CurrentColor());
-    return nearest ? huemix::formatNearestReference(*nearest, m_references.syntax()) : QString();
-}
+QString CMixerDlg::NearestReferenceText() const { return NearestReferenceText(CurrentColor()); }
+
+QString CMixerDlg::NearestReferenceText(huemix::Color color) const { return nearestReferenceText(m_references, color); }
 
 QAction* CMixerDlg::AddReferenceItem(QMenu* menu, QAction* before)
 {

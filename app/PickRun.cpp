@@ -3,6 +3,7 @@
 #include "app/MainWindowConstants.h"
 #include "app/OptionTable.h"
 #include "app/PickArguments.h"
+#include "app/ReferenceLookup.h"
 #include "app/Settings.h"
 #include "copystr/CopyString.h"
 #include "dialogkit/ClipboardWrite.h"
@@ -66,11 +67,17 @@ int runPick(const PickRequest& request)
     });
     const huemix::CopyStringExpander expander(request.format);
     const huemix::CodeStyle codeStyle = huemix::codeStyleOf(readOptions().m_nCodeStyle);
+    // The loupe shows the nearest reference colour as after Ctrl+P.
+    const huemix::ReferenceColors references = readChosenReferences();
+    ReferenceText reference;
+    if (!references.isEmpty())
+        reference = [&references](huemix::Color color) { return nearestReferenceText(references, color); };
     // Queued: an answer that comes at once must find the loop running to end it.
     QMetaObject::invokeMethod(
         &picker,
-        [&picker, expander, codeStyle] {
-            picker.start(codeStyle, [expander](huemix::Color color) { return expander.expand(color); });
+        [&picker, expander, codeStyle, reference] {
+            picker.start(
+                codeStyle, [expander](huemix::Color color) { return expander.expand(color); }, reference);
         },
         Qt::QueuedConnection);
     return QCoreApplication::exec();

@@ -24,6 +24,9 @@ inline constexpr char kSectionNames[] = "PaletteNames";
 // Picking from the screen: the side of the square a pick takes the mean of,
 // written once the user changed it.
 inline constexpr char kSectionPicker[] = "Picker";
+// The reference colours' file, by its path; a section of its own, so that the
+// other sections' keys stay as they were.
+inline constexpr char kSectionReference[] = "ReferenceColors";
 
 struct IntKey {
     const char* name;
@@ -43,6 +46,7 @@ inline constexpr int kNoPlace = std::numeric_limits<int>::min();
 inline constexpr IntKey kDetailsLeft{"Left", kNoPlace};
 inline constexpr IntKey kDetailsTop{"Top", kNoPlace};
 inline constexpr IntKey kPickSquare{"Square", 1};
+inline constexpr StringKey kReferenceFile{"File", ""};
 
 // "Palette00" .. "Palette39".
 QString paletteKey(int index);

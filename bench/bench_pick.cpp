@@ -5,12 +5,14 @@
 // offscreen platform it reads the program's own windows. On Wayland
 // (bench/pick-wayland.sh, a headless sway) the pick aims at a picture of the
 // screen: how long Ctrl+P takes to show it full-screen, and what a motion over
-// it costs.
+// it costs. Each is measured again with 10,000 reference colours, the
+// nearest of which the loupe then shows.
 
 #include "BenchEnvironment.h"
 #include "BenchTiming.h"
 #include "app/MixerDlg.h"
 #include "desktop/Platform.h"
+#include "dialogkit/FileDialog.h"
 #include "palette/CellGeometry.h"
 #include "picker/FrozenPicker.h"
 #include "picker/FrozenScreenWindow.h"
@@ -19,10 +21,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <cstdio>
@@ -90,10 +94,34 @@ bool waitFor(const std::function<bool()>& done)
 }
 
 constexpr int kPictureRounds = 20;
+constexpr int kReferences = 10000;
+
+// As many custom properties, each another colour, chosen as the menu does.
+bool takeReferences(CMixerDlg& dlg, const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("tokens.css"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(":root {\n");
+    for (int i = 0; i < kReferences; ++i) {
+        const unsigned rgb = (unsigned(i) * 2654435761u) & 0xFFFFFFu;
+        file.write(QStringLiteral("  --c-%1: #%2;\n").arg(i).arg(rgb, 6, 16, QLatin1Char('0')).toLatin1());
+    }
+    file.write("}\n");
+    file.close();
+    CFileDialog::SetNextAnswer(path);
+    QElapsedTimer read;
+    read.start();
+    dlg.OnReferenceColors();
+    // What huemix --pick adds to its start with such a file chosen.
+    std::printf("%d reference colours read and taken in %.1f ms\n", kReferences, read.nsecsElapsed() / 1e6);
+    return !dlg.NearestReferenceText().isEmpty();
+}
 
 // Ctrl+P to the picture painted in its full-screen window; then motions over
 // it, the loupe drawn at each, and Escape.
-int benchFrozen(CMixerDlg& dlg)
+int benchFrozen(CMixerDlg& dlg, const char* references)
 {
     if (!waitFor([&dlg] { return dlg.windowHandle() && dlg.windowHandle()->isExposed(); })) {
         std::fprintf(stderr, "bench_pick: the dialog does not show\n");
@@ -135,8 +163,8 @@ int benchFrozen(CMixerDlg& dlg)
         QCoreApplication::sendEvent(window, &escape);
         waitFor([&dlg] { return !dlg.findChild<FrozenScreenWindow*>(); });
     }
-    std::printf("%s, picture %dx%d; medians of %zu pictures, %zu motions\n",
-                qPrintable(QGuiApplication::platformName()), shown.width(), shown.height(), pictures.size(),
+    std::printf("%s, picture %dx%d, %s; medians of %zu pictures, %zu motions\n",
+                qPrintable(QGuiApplication::platformName()), shown.width(), shown.height(), references, pictures.size(),
                 motions.size());
     report("Ctrl+P to the picture painted full-screen", pictures);
     report("one pointer motion over the picture (loupe drawn)", motions);
@@ -151,8 +179,16 @@ int main(int argc, char* argv[])
 
     CMixerDlg dlg;
     environment.show(dlg);
-    if (isWayland())
-        return benchFrozen(dlg);
+    const QTemporaryDir folder;
+    if (isWayland()) {
+        if (benchFrozen(dlg, "no reference colours") != 0)
+            return 1;
+        if (!takeReferences(dlg, folder)) {
+            std::fprintf(stderr, "bench_pick: the reference colours were not taken\n");
+            return 1;
+        }
+        return benchFrozen(dlg, "10,000 reference colours");
+    }
     if (!waitUntilOnScreen(dlg)) {
         std::fprintf(stderr, "bench_pick: the dialog's preview does not show on the screen\n");
         return 1;
@@ -215,5 +251,27 @@ int main(int argc, char* argv[])
     const double refresh = screen->refreshRate();
     std::printf("motion updates per second: %.0f; the screen refreshes %.0f times a second: %s\n", perSecond, refresh,
                 perSecond >= refresh ? "keeps up" : "falls behind");
+
+    // The same motions with the nearest of 10,000 reference colours in the
+    // loupe: each of them over another colour, so none finds its text kept.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(picker, &escape);
+    if (!takeReferences(dlg, folder)) {
+        std::fprintf(stderr, "bench_pick: the reference colours were not taken\n");
+        return 1;
+    }
+    dlg.OnPickColor();
+    if (!picker->isPicking()) {
+        std::fprintf(stderr, "bench_pick: no pick started with the reference colours\n");
+        return 1;
+    }
+    std::vector<Sample> referenceMotions, referenceDesktopMotions;
+    for (int round = 0; round < kRounds; ++round) {
+        sample(kMotionsPerRound, motion, referenceMotions);
+        sample(kMotionsPerRound, desktopMotion, referenceDesktopMotions);
+    }
+    std::printf("with %d reference colours (loupe %dx%d):\n", kReferences, picker->width(), picker->height());
+    report("one pointer motion over the dialog (read, move, repaint)", referenceMotions);
+    report("one pointer motion over the plain desktop (read, move)", referenceDesktopMotions);
     return 0;
 }

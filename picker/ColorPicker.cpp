@@ -10,14 +10,14 @@
 
 ColorPicker::ColorPicker(QWidget* owner) : QObject(owner), m_owner(owner), m_side(area::kDefaultSide) {}
 
-void ColorPicker::start(huemix::CodeStyle codeStyle, TemplateText templateText)
+void ColorPicker::start(huemix::CodeStyle codeStyle, TemplateText templateText, ReferenceText reference)
 {
     if (isPicking())
         return;
     if (isWayland())
-        startFrozenPicker(codeStyle, std::move(templateText));
+        startFrozenPicker(codeStyle, std::move(templateText), std::move(reference));
     else
-        startScreenPicker(codeStyle, std::move(templateText));
+        startScreenPicker(codeStyle, std::move(templateText), std::move(reference));
 }
 
 bool ColorPicker::isPicking() const
@@ -36,7 +36,7 @@ void ColorPicker::onSideChanged(int side)
     emit areaSideChanged(side);
 }
 
-void ColorPicker::startScreenPicker(huemix::CodeStyle codeStyle, TemplateText templateText)
+void ColorPicker::startScreenPicker(huemix::CodeStyle codeStyle, TemplateText templateText, ReferenceText reference)
 {
     if (!m_screenPicker) {
         m_screenPicker = new ScreenPicker(m_owner);
@@ -46,11 +46,11 @@ void ColorPicker::startScreenPicker(huemix::CodeStyle codeStyle, TemplateText te
         connect(m_screenPicker, &ScreenPicker::sideChanged, this, &ColorPicker::onSideChanged);
         connect(m_screenPicker, &ScreenPicker::aimRested, this, &ColorPicker::aimRested);
     }
-    m_screenPicker->start(codeStyle, std::move(templateText), m_side);
+    m_screenPicker->start(codeStyle, std::move(templateText), m_side, std::move(reference));
 }
 
 // Where no picture of the screen can be taken, the desktop's own picker.
-void ColorPicker::startFrozenPicker(huemix::CodeStyle codeStyle, TemplateText templateText)
+void ColorPicker::startFrozenPicker(huemix::CodeStyle codeStyle, TemplateText templateText, ReferenceText reference)
 {
     if (!m_frozenPicker) {
         m_frozenPicker = new FrozenPicker(m_owner);
@@ -61,7 +61,7 @@ void ColorPicker::startFrozenPicker(huemix::CodeStyle codeStyle, TemplateText te
         connect(m_frozenPicker, &FrozenPicker::sideChanged, this, &ColorPicker::onSideChanged);
         connect(m_frozenPicker, &FrozenPicker::aimRested, this, &ColorPicker::aimRested);
     }
-    m_frozenPicker->start(codeStyle, std::move(templateText), m_side);
+    m_frozenPicker->start(codeStyle, std::move(templateText), m_side, std::move(reference));
 }
 
 void ColorPicker::startPortalPicker()

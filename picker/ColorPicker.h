@@ -23,8 +23,10 @@ public:
 
     // Starts a pick, unless one is under way. codeStyle: how the colour's code
     // is written while picking, as formatColorCode takes it; templateText:
-    // the selected template's text of a colour, shown beside it.
-    void start(huemix::CodeStyle codeStyle, TemplateText templateText);
+    // the selected template's text of a colour, shown beside it; reference:
+    // the nearest reference colour's text, set where there are reference
+    // colours (the loupe then shows it, and names it after the rest).
+    void start(huemix::CodeStyle codeStyle, TemplateText templateText, ReferenceText reference = {});
     bool isPicking() const;
 
     // The side of the square whose mean a pick takes (AreaAverage.h): kept
@@ -47,8 +49,8 @@ signals:
     void aimRested(QWidget* loupe, huemix::Color color);
 
 private:
-    void startScreenPicker(huemix::CodeStyle codeStyle, TemplateText templateText);
-    void startFrozenPicker(huemix::CodeStyle codeStyle, TemplateText templateText);
+    void startScreenPicker(huemix::CodeStyle codeStyle, TemplateText templateText, ReferenceText reference);
+    void startFrozenPicker(huemix::CodeStyle codeStyle, TemplateText templateText, ReferenceText reference);
     void startPortalPicker();
     void onSideChanged(int side);
 

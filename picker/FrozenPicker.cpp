@@ -41,13 +41,14 @@ FrozenPicker::FrozenPicker(QWidget* owner) : QObject(owner), m_owner(owner)
     });
 }
 
-void FrozenPicker::start(huemix::CodeStyle codeStyle, TemplateText templateText, int side)
+void FrozenPicker::start(huemix::CodeStyle codeStyle, TemplateText templateText, int side, ReferenceText reference)
 {
     if (m_picking)
         return;
     m_picking = true;
     m_codeStyle = codeStyle;
     m_templateText = std::move(templateText);
+    m_reference = LoupeReference(std::move(reference));
     m_side = area::validSide(side);
     m_pressed = Qt::NoButton;
     m_pendingKeys.clear();
@@ -193,6 +194,7 @@ void FrozenPicker::showLoupe()
         if (m_templateText)
             loupe.texts.templateText = m_templateText(colorOf(*color));
     }
+    loupe.texts.reference = m_reference.textOf(color ? std::optional(colorOf(*color)) : std::nullopt);
     window->showLoupe(loupe);
 }
 

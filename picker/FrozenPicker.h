@@ -3,6 +3,7 @@
 #include "mixer/CodeStyle.h"
 #include "mixer/Color.h"
 #include "picker/CapturedScreen.h"
+#include "picker/LoupeReference.h"
 #include "picker/TemplateText.h"
 
 #include <QObject>
@@ -28,8 +29,9 @@ class FrozenPicker final : public QObject {
 public:
     explicit FrozenPicker(QWidget* owner);
 
-    // Starts a pick, unless one is under way; side: the sampled square's.
-    void start(huemix::CodeStyle codeStyle, TemplateText templateText, int side);
+    // Starts a pick, unless one is under way; side: the sampled square's;
+    // reference: the nearest reference colour's text, where there are any.
+    void start(huemix::CodeStyle codeStyle, TemplateText templateText, int side, ReferenceText reference = {});
     bool isPicking() const;
 
     // Moves the hot spot to a physical point of a screen's picture and
@@ -65,6 +67,7 @@ private:
     bool m_picking = false;
     huemix::CodeStyle m_codeStyle = huemix::CodeStyle::Lower;
     TemplateText m_templateText;
+    LoupeReference m_reference;
     int m_side = 1;
     std::vector<QPointer<FrozenScreenWindow>> m_windows;
     // Keys typed before the pictures are up, handled once they are.

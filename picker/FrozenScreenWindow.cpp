@@ -46,7 +46,8 @@ QRect FrozenScreenWindow::loupeRect() const
 {
     const double k = scale();
     const QPoint hotSpot(int(m_loupe.hotSpot.x() / k), int(m_loupe.hotSpot.y() / k));
-    return QRect(loupePosition(hotSpot, rect()), loupeSize());
+    const QSize size = loupeSize(m_loupe.texts.reference.has_value());
+    return QRect(loupePosition(hotSpot, rect(), size), size);
 }
 
 void FrozenScreenWindow::showLoupe(const Loupe& loupe)
@@ -58,7 +59,8 @@ void FrozenScreenWindow::showLoupe(const Loupe& loupe)
     update(before);
     update(after);
     if (!loupe.texts.code.isEmpty())
-        m_name.follow(huemix::Color(qRed(loupe.color), qGreen(loupe.color), qBlue(loupe.color)), loupe.texts.code);
+        m_name.follow(huemix::Color(qRed(loupe.color), qGreen(loupe.color), qBlue(loupe.color)), loupe.texts.code,
+                      loupe.texts.reference.value_or(QString()));
 }
 
 void FrozenScreenWindow::hideLoupe()

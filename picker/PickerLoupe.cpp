@@ -1,6 +1,10 @@
 #include "picker/PickerLoupe.h"
 
 #include <QPainter>
+#include <QTextBoundaryFinder>
+
+#include <utility>
+#include <vector>
 
 using namespace loupe;
 
@@ -59,9 +63,20 @@ void drawInfo(QPainter& painter, QRgb color, const QString& code)
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, code);
 }
 
-void drawTemplateText(QPainter& painter, const QString& text)
+void drawReference(QPainter& painter, const QString& text)
 {
-    const int top = kFrame + kAreaSide + kFrame + kInfoHeight;
+    const int left = kFrame + 2;
+    const int width = loupeSize().width() - 2 * kFrame - 4;
+    const int lineHeight = kReferenceHeight / 2;
+    const auto [first, second] = loupeReferenceLines(text, painter.fontMetrics(), width);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(left, kInfoTop + kInfoHeight, width, lineHeight), Qt::AlignVCenter | Qt::AlignLeft, first);
+    painter.drawText(QRect(left, kInfoTop + kInfoHeight + lineHeight, width, lineHeight),
+                     Qt::AlignVCenter | Qt::AlignLeft, second);
+}
+
+void drawTemplateText(QPainter& painter, const QString& text, int top)
+{
     const QRect line(kFrame + 2, top, loupeSize().width() - 2 * kFrame - 4, kTemplateHeight);
     painter.setPen(Qt::black);
     painter.drawText(line, Qt::AlignVCenter | Qt::AlignLeft,
@@ -70,7 +85,11 @@ void drawTemplateText(QPainter& painter, const QString& text)
 
 } // namespace
 
-QSize loupeSize() { return QSize(kAreaSide + 2 * kFrame, kAreaSide + 2 * kFrame + kInfoHeight + kTemplateHeight); }
+QSize loupeSize(bool withReference)
+{
+    return QSize(kAreaSide + 2 * kFrame,
+                 kAreaSide + 2 * kFrame + kInfoHeight + (withReference ? kReferenceHeight : 0) + kTemplateHeight);
+}
 
 QRect loupeSwatch() { return QRect(kFrame + 2, kInfoTop + 2, kSwatchWidth, kInfoHeight - 4); }
 
@@ -80,9 +99,8 @@ QRect loupeArea(QPoint hotSpot, int side)
     return QRect(hotSpot - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1));
 }
 
-QPoint loupePosition(QPoint hotSpot, const QRect& screen)
+QPoint loupePosition(QPoint hotSpot, const QRect& screen, QSize size)
 {
-    const QSize size = loupeSize();
     int x = hotSpot.x() + kGap;
     int y = hotSpot.y() + kGap;
     if (x + size.width() - 1 > screen.right())
@@ -92,9 +110,33 @@ QPoint loupePosition(QPoint hotSpot, const QRect& screen)
     return QPoint(x, y);
 }
 
+std::pair<QString, QString> loupeReferenceLines(const QString& text, const QFontMetrics& metrics, int width)
+{
+    const auto fits = [&metrics, width](const QString& line) { return metrics.horizontalAdvance(line) <= width; };
+    if (fits(text))
+        return {text, QString()};
+    std::vector<int> breaks;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (int at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
+        breaks.push_back(at);
+    for (auto at = breaks.rbegin(); at != breaks.rend(); ++at) {
+        const QString first = text.left(*at).trimmed();
+        const QString second = text.mid(*at).trimmed();
+        if (fits(first) && fits(second))
+            return {first, second};
+    }
+    for (const int at : breaks) {
+        const QString second = text.mid(at).trimmed();
+        if (fits(second))
+            return {metrics.elidedText(text.left(at).trimmed(), Qt::ElideMiddle, width), second};
+    }
+    const int at = breaks.empty() ? 0 : breaks.front();
+    return {text.left(at).trimmed(), metrics.elidedText(text.mid(at).trimmed(), Qt::ElideMiddle, width)};
+}
+
 void drawLoupe(QPainter& painter, const QImage& area, QRgb color, const LoupeTexts& texts, int side)
 {
-    const QRect whole(QPoint(0, 0), loupeSize());
+    const QRect whole(QPoint(0, 0), loupeSize(texts.reference.has_value()));
     painter.fillRect(whole, Qt::white);
     painter.setPen(Qt::black);
     painter.drawRect(whole.adjusted(0, 0, -1, -1));
@@ -103,5 +145,10 @@ void drawLoupe(QPainter& painter, const QImage& area, QRgb color, const LoupeTex
     if (side > 1)
         drawSquareFrame(painter, color, area.width(), side);
     drawInfo(painter, color, texts.code);
-    drawTemplateText(painter, texts.templateText);
+    int templateTop = kInfoTop + kInfoHeight;
+    if (texts.reference) {
+        drawReference(painter, *texts.reference);
+        templateTop += kReferenceHeight;
+    }
+    drawTemplateText(painter, texts.templateText, templateTop);
 }

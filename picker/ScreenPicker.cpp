@@ -52,7 +52,7 @@ ScreenPicker::ScreenPicker(QWidget* owner)
     connect(&m_grabRetry, &QTimer::timeout, this, &ScreenPicker::holdSystemGrab);
 }
 
-void ScreenPicker::start(huemix::CodeStyle codeStyle, TemplateText templateText, int side)
+void ScreenPicker::start(huemix::CodeStyle codeStyle, TemplateText templateText, int side, ReferenceText reference)
 {
     if (m_picking)
         return;
@@ -60,6 +60,8 @@ void ScreenPicker::start(huemix::CodeStyle codeStyle, TemplateText templateText,
     m_side = area::validSide(side);
     m_codeStyle = codeStyle;
     m_templateText = std::move(templateText);
+    setFixedSize(loupeSize(bool(reference)));
+    m_reference = LoupeReference(std::move(reference));
     m_pressed = Qt::NoButton;
     m_copyTemplate = -1;
     m_releasedWhileSettling = false;
@@ -100,7 +102,7 @@ void ScreenPicker::followPointer(QPoint hotSpot)
     m_hotSpot = hotSpot;
     m_rest.start();
     const QRect stood = isVisible() ? m_desktop.toPhysical(frameGeometry()) : QRect();
-    move(loupePosition(m_desktop.toLogical(hotSpot).toPoint(), m_desktop.screenGeometryAt(hotSpot)));
+    move(loupePosition(m_desktop.toLogical(hotSpot).toPoint(), m_desktop.screenGeometryAt(hotSpot), size()));
     if (stood.intersects(loupeArea(hotSpot, m_side))) {
         m_settle.start();
         return;
@@ -121,15 +123,17 @@ void ScreenPicker::readArea()
         if (m_templateText)
             texts.templateText = m_templateText(colorOf(color));
     }
+    texts.reference = m_reference.textOf(sampled ? std::optional(colorOf(color)) : std::nullopt);
     // Over pixels like those before, the moved loupe shows them already.
-    if (isVisible() && pixels == m_area && texts.code == m_texts.code && texts.templateText == m_texts.templateText)
+    if (isVisible() && pixels == m_area && texts.code == m_texts.code && texts.templateText == m_texts.templateText
+        && texts.reference == m_texts.reference)
         return;
     m_area = pixels;
     m_color = color;
     m_texts = texts;
     repaint();
     if (!texts.code.isEmpty())
-        m_name.follow(colorOf(color), texts.code);
+        m_name.follow(colorOf(color), texts.code, texts.reference.value_or(QString()));
 }
 
 void ScreenPicker::settled()

@@ -4,6 +4,7 @@
 #include "mixer/Color.h"
 #include "picker/LiveDesktop.h"
 #include "picker/LoupeName.h"
+#include "picker/LoupeReference.h"
 #include "picker/PickerLoupe.h"
 #include "picker/TemplateText.h"
 
@@ -28,8 +29,9 @@ public:
 
     // Starts a pick, unless one is under way. codeStyle: how the loupe writes
     // the code, as formatColorCode takes it; templateText: what it writes below.
-    // side: the sampled square's.
-    void start(huemix::CodeStyle codeStyle, TemplateText templateText, int side = 1);
+    // side: the sampled square's; reference: the nearest reference colour's
+    // text, where there are reference colours.
+    void start(huemix::CodeStyle codeStyle, TemplateText templateText, int side = 1, ReferenceText reference = {});
     bool isPicking() const;
 
     // Moves the loupe beside the hot spot and shows the screen around it: at
@@ -75,6 +77,7 @@ private:
     int m_wheel = 0;
     huemix::CodeStyle m_codeStyle = huemix::CodeStyle::Lower;
     TemplateText m_templateText;
+    LoupeReference m_reference;
     QPoint m_hotSpot;
     QImage m_area;
     QRgb m_color = 0;

@@ -8,3 +8,7 @@
 
 // The text the selected template makes of a colour, for the loupe.
 using TemplateText = std::function<QString(huemix::Color color)>;
+
+// The nearest reference colour's text ("≈ --brand-500, ΔE 1.8"), for the
+// loupe and its name; set by the owner of the reference colours.
+using ReferenceText = std::function<QString(huemix::Color color)>;

@@ -980,6 +980,10 @@ Eine Farbe für ein anderes Programm bearbeiten:
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>Making</name>

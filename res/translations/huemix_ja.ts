@@ -974,6 +974,10 @@ Editing a colour for another program:
         <source>%1, %2</source>
         <translation>%1、%2</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1、%2、%3</translation>
+    </message>
 </context>
 <context>
     <name>Making</name>

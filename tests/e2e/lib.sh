@@ -620,6 +620,20 @@ e2e_wait_loupe_gone() { e2e_wait_window_gone "$E2E_LOUPE_TITLE"; }
 # e2e_expect_loupe LOUPE COLOUR: waits until the loupe's swatch shows the colour.
 e2e_expect_loupe() { e2e_expect_pixel "$1" "${E2E_LOUPE_SWATCH[@]}" "$2"; }
 
+# e2e_stripe_root FOREGROUND BACKGROUND: the root window in upright stripes,
+# 32 pixels of the foreground, 32 of the background, across the whole root.
+e2e_stripe_root()
+{
+    {
+        echo '#define s_width 64'
+        echo '#define s_height 1'
+        # The reader wants the bytes on a line of their own.
+        echo 'static char s_bits[] = {'
+        echo '0xff, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x00, };'
+    } >"$E2E_DIR/stripes.xbm"
+    xsetroot -bitmap "$E2E_DIR/stripes.xbm" -fg "$1" -bg "$2"
+}
+
 # ---- screen ------------------------------------------------------------------------
 
 # e2e_pixel WINDOW X Y: the colour shown at a client point, e.g. ffffff.

@@ -4,22 +4,16 @@
 # (the code as the code field writes it, the nearest CSS name) once the
 # pointer or an arrow key has stopped, in the user's language, and holds the
 # reader's focus from its first rest to the pick's end. The desktop is
-# striped in two colours, one a CSS colour's own, one only near one.
+# striped in two colours, one a CSS colour's own, one only near one. With
+# reference colours the name ends with the nearest of them, for
+# `huemix --pick` as after Ctrl+P.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi-lib.sh"
 e2e_setup "$@"
 atspi_setup
 
-# 32 pixels of the foreground, 32 of the background, across the whole root.
-{
-    echo '#define s_width 64'
-    echo '#define s_height 1'
-    # The reader wants the bytes on a line of their own.
-    echo 'static char s_bits[] = {'
-    echo '0xff, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x00, };'
-} >"$E2E_DIR/stripes.xbm"
-xsetroot -bitmap "$E2E_DIR/stripes.xbm" -fg '#3366cc' -bg '#ff7f50'
+e2e_stripe_root '#3366cc' '#ff7f50'
 # Stripe middles, on the same row.
 near_x=$((64 * 4 + 16)) exact_x=$((64 * 4 + 48)) row=300
 
@@ -87,5 +81,28 @@ e2e_wait_loupe_gone
 atspi_expect_last_focus slider Blue
 e2e_close_request "$win"
 e2e_wait_exit 0
+
+# A blue near the royal blue, the coral itself.
+cat >"$E2E_DIR/tokens.css" <<'CSS'
+:root {
+  --brand-500: #3366d4;
+  --accent: #ff7f50;
+}
+CSS
+e2e_write_settings "[Huemix]
+CodeStyle=1
+[ReferenceColors]
+File=$E2E_DIR/tokens.css
+"
+xdotool mousemove 0 0 mousemove --sync "$near_x" "$row"
+atspi_mark
+(cd "$E2E_DIR/files" && exec env QT_ACCESSIBILITY=1 "$E2E_APP" --pick) >"$E2E_DIR/pick.log" 2>&1 &
+E2E_APP_PID=$!
+named '#3366CC, royalblue, ≈ --brand-500, ΔE 1.2'
+atspi_mark
+xdotool mousemove --sync "$exact_x" "$row"
+named '#FF7F50, coral, = --accent'
+xdotool key Escape
+e2e_wait_exit 1
 
 e2e_log "passed"

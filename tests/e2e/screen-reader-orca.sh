@@ -5,7 +5,8 @@
 # at once; Copy with the text it copied; a paste with the colour it made;
 # the panel button with the panel's new state; Ctrl+I and F6 into the
 # details window, its name, ratio, Lc and marks by Tab, the background group
-# and the level with its value; F6 back.
+# and the level with its value; F6 back; a pick, where each rest of the
+# pointer on another colour is spoken, once.
 # The words are Orca's own, read from its debug output (tests/e2e/orca-lib.sh).
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
@@ -130,6 +131,29 @@ orca_mark
 orca_press F6
 e2e_poll "$E2E_TIMEOUT" e2e_is_active "$win" || e2e_fail "F6 did not go back to the main dialog"
 orca_expect_speech 'Huemix dialog.'
+
+# 11. Ctrl+P over a desktop striped in two colours: the loupe's name is
+#     spoken at its first rest, and again at each rest on another colour, by
+#     the pointer or the arrows; a pass over the other stripe and back
+#     without a rest says nothing.
+e2e_stripe_root '#3366cc' '#ff7f50'
+blue_x=$((64 * 4 + 16)) coral_x=$((64 * 4 + 48)) row=300
+xdotool mousemove 0 0 mousemove --sync "$blue_x" "$row"
+orca_mark
+e2e_key "$win" ctrl+p
+orca_expect_speech 'notification #3366CC, royalblue.'
+orca_mark
+xdotool mousemove --sync "$coral_x" "$row"
+orca_expect_speech 'notification #FF7F50, coral.'
+orca_mark
+orca_press shift+Left shift+Left shift+Left Left Left
+orca_expect_speech 'notification #3366CC, royalblue.'
+orca_mark
+orca_press shift+Right shift+Right shift+Right Right Right shift+Left shift+Left shift+Left Left Left
+sleep 0.6
+e2e_expect_eq "phrases on a pass without a rest" "" "$(orca_speech)"
+orca_press Escape
+e2e_wait_loupe_gone
 
 e2e_click_control "$win" mixer IDOK
 e2e_wait_exit 0

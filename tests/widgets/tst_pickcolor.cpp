@@ -1,4 +1,5 @@
 #include "MixerFixture.h"
+#include "TestFiles.h"
 #include "mixer/ColorRef.h"
 #include "palette/CellGeometry.h"
 #include "picker/ColorPicker.h"
@@ -6,6 +7,7 @@
 #include "picker/ScreenPicker.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -15,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <utility>
@@ -47,6 +50,7 @@ private slots:
     void loupeWritesTheSelectedTemplate();
     void keysOneToFivePickAndCopy_data();
     void keysOneToFivePickAndCopy();
+    void loupeShowsAndNamesTheNearestReference();
 };
 
 namespace {
@@ -154,29 +158,29 @@ void setFocusTo(MixerFixture& fx, const char* name)
 }
 
 // The loupe's strip below the pixels: the colour's swatch, its code and the
-// selected template's text.
-QRect infoStrip()
+// selected template's text (and the nearest reference between them).
+QRect infoStrip(bool withReference = false)
 {
     const int top = loupe::kFrame + (2 * loupe::kRadius + 1) * loupe::kZoom + loupe::kFrame;
-    return QRect(0, top, loupeSize().width(), loupeSize().height() - top);
+    return QRect(0, top, loupeSize(withReference).width(), loupeSize(withReference).height() - top);
 }
 
-QImage shownInfo(ScreenPicker* picker)
+QImage shownInfo(ScreenPicker* picker, bool withReference = false)
 {
-    return picker->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(infoStrip());
+    return picker->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(infoStrip(withReference));
 }
 
 // The strip as the loupe draws this colour and its texts.
 QImage drawnInfo(const QFont& font, QRgb color, const LoupeTexts& texts)
 {
-    QImage image(loupeSize(), QImage::Format_RGB32);
+    QImage image(loupeSize(texts.reference.has_value()), QImage::Format_RGB32);
     QImage area(loupeArea(QPoint()).size(), QImage::Format_RGB32);
     area.fill(Qt::black);
     QPainter painter(&image);
     painter.setFont(font);
     drawLoupe(painter, area, color | 0xFF000000u, texts);
     painter.end();
-    return image.copy(infoStrip());
+    return image.copy(infoStrip(texts.reference.has_value()));
 }
 
 } // namespace
@@ -629,6 +633,61 @@ void TestPickColor::keysOneToFivePickAndCopy()
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     QVERIFY(fx.find<QRadioButton>(kTemplateRadios[1]).isChecked());
     QCOMPARE(fx.dlg().StringSelect(), 1);
+}
+
+// With reference colours the loupe writes the nearest below the code, the
+// pixels as they were, and its name ends with it once the pointer rests; a
+// rest on another colour is news, for a reader that speaks a focused
+// object's name once only. Without, the next pick's loupe is as before.
+void TestPickColor::loupeShowsAndNamesTheNearestReference()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tokens.css"));
+    QVERIFY(writeFile(path, ":root {\n  --pale: #d0e0f0;\n  --ink: #101010;\n}\n"));
+    MixerFixture fx("[ReferenceColors]\nFile=" + path.toUtf8() + "\n" + kColors);
+    fx.open();
+    QTRY_VERIFY(!fx.dlg().NearestReferenceText().isEmpty());
+    pressCtrlP(fx);
+    QVERIFY(isPicking(fx));
+    ScreenPicker* picker = pickerOf(fx);
+    QCOMPARE(picker->size(), loupeSize(true));
+    const auto loupeImage = [picker] { return picker->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const int middle = loupe::kFrame + loupe::kRadius * loupe::kZoom + loupe::kZoom / 2;
+    struct Rest {
+        int cell;
+        const char* code;
+        const char* reference;
+        const char* name;
+    };
+    const Rest rests[] = {
+        {24, "#D0E0F0", "= --pale", "#D0E0F0, gainsboro, = --pale"},
+        {3, "#0C0B0A", "≈ --ink, ΔE 2.3", "#0C0B0A, black, ≈ --ink, ΔE 2.3"},
+    };
+    for (const Rest& rest : rests) {
+        QTest::mouseMove(fx.dlg().windowHandle(), cellCentre(rest.cell));
+        const QRgb color = fx.cellFill(rest.cell);
+        QTRY_COMPARE(loupeImage().pixel(middle, middle) & 0xFFFFFF, color);
+        QCOMPARE(shownInfo(picker, true),
+                 drawnInfo(picker->font(), color,
+                           {QString::fromLatin1(rest.code), QString::fromLatin1(rest.code).toLower(),
+                            QString::fromUtf8(rest.reference)}));
+        QTRY_COMPARE(picker->accessibleName(), QString::fromUtf8(rest.name));
+    }
+    auto* news = picker->findChild<QWidget*>(QStringLiteral("LoupeNews"));
+    QVERIFY(news);
+    QCOMPARE(QAccessible::queryAccessibleInterface(news)->role(), QAccessible::Notification);
+    QCOMPARE(news->accessibleName(), QString::fromUtf8(rests[1].name));
+    keyWhilePicking(fx, Qt::Key_Escape);
+    QVERIFY(pickEnded(fx));
+
+    QVERIFY(writeFile(path, ":root {\n  --space: 4px;\n}\n"));
+    fx.restart();
+    pressCtrlP(fx);
+    QVERIFY(isPicking(fx));
+    QCOMPARE(pickerOf(fx)->size(), loupeSize());
+    QTest::mouseMove(fx.dlg().windowHandle(), cellCentre(24));
+    QTRY_COMPARE(pickerOf(fx)->accessibleName(), QStringLiteral("#D0E0F0, gainsboro"));
+    keyWhilePicking(fx, Qt::Key_Escape);
 }
 
 QTEST_MAIN(TestPickColor)
