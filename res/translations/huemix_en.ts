@@ -592,6 +592,14 @@ The palette is not loaded.</translation>
         <source>&amp;Reference colours…</source>
         <translation>&amp;Reference colours…</translation>
     </message>
+    <message>
+        <source>Undo fix</source>
+        <translation>Undo fix</translation>
+    </message>
+    <message>
+        <source>Redo fix</source>
+        <translation>Redo fix</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
@@ -1104,6 +1112,14 @@ Editing a colour for another program:
     <message>
         <source>%1: cells %2 and %3, ΔE %4</source>
         <translation>%1: cells %2 and %3, ΔE %4</translation>
+    </message>
+    <message>
+        <source>Lighten cell %1 to %2</source>
+        <translation>Lighten cell %1 to %2</translation>
+    </message>
+    <message>
+        <source>Darken cell %1 to %2</source>
+        <translation>Darken cell %1 to %2</translation>
     </message>
 </context>
 <context>
