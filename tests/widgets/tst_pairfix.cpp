@@ -23,6 +23,7 @@ private slots:
     void initTestCase();
     void aClickFixesThePairAsOneUndoStep_data();
     void aClickFixesThePairAsOneUndoStep();
+    void theKeyboardStaysOnTheFixes();
 };
 
 namespace {
@@ -108,6 +109,19 @@ void TestPairFix::aClickFixesThePairAsOneUndoStep_data()
 // The cell takes the colour its button names, keeping its name, and nothing
 // else changes; the pair is then apart for that vision and leaves the list.
 // Undo brings back exactly the palette that was loaded, and the pair.
+// The tableau palette loaded, the details window on its Palette page.
+QDialog& paletteShown(MixerFixture& fx, const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("tableau.gpl"));
+    writeFile(path, tableauPalette());
+    fx.dlg().LoadPaletteFile(path);
+    QApplication::setActiveWindow(&fx.dlg());
+    QTest::keyClick(fx.dlg().windowHandle(), Qt::Key_I, Qt::ControlModifier);
+    QDialog& details = fx.find<QDialog>("IDD_DETAILS");
+    control<QTabWidget>(details, "DetailsPages").setCurrentIndex(2);
+    return details;
+}
+
 void TestPairFix::aClickFixesThePairAsOneUndoStep()
 {
     QFETCH(QString, button);
@@ -119,17 +133,10 @@ void TestPairFix::aClickFixesThePairAsOneUndoStep()
     MixerFixture fx("[Huemix]\nCodeStyle=0\n");
     fx.open();
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("tableau.gpl"));
-    QVERIFY(writeFile(path, tableauPalette()));
-    fx.dlg().LoadPaletteFile(path);
+    QDialog& details = paletteShown(fx, dir);
     const huemix::PaletteCells loaded = fx.dlg().Palette();
     const huemix::PaletteNames names = fx.dlg().PaletteNames();
     QCOMPARE(names[0], QStringLiteral("Brand blue"));
-
-    QApplication::setActiveWindow(&fx.dlg());
-    QTest::keyClick(fx.dlg().windowHandle(), Qt::Key_I, Qt::ControlModifier);
-    QDialog& details = fx.find<QDialog>("IDD_DETAILS");
-    control<QTabWidget>(details, "DetailsPages").setCurrentIndex(2);
     const QStringList before = pairTexts(details);
     QCOMPARE(before.filter(pair).size(), 1);
     QPushButton* fix = fixNamed(details, button);
@@ -159,6 +166,28 @@ void TestPairFix::aClickFixesThePairAsOneUndoStep()
     QCOMPARE(fx.dlg().Palette(), expected);
     QCOMPARE(fx.dlg().PaletteNames(), names);
     QCOMPARE(pairTexts(details), after);
+}
+
+// Space on a focused fix applies it; the focus goes on to the fix that now
+// stands in its row, not out of the window with the button it was on.
+void TestPairFix::theKeyboardStaysOnTheFixes()
+{
+    MixerFixture fx("[Huemix]\nCodeStyle=0\n");
+    fx.open();
+    QTemporaryDir dir;
+    QDialog& details = paletteShown(fx, dir);
+    QApplication::setActiveWindow(&details);
+    QPushButton* first = fixNamed(details, QStringLiteral("Lighten cell 1 to #3689c8"));
+    QVERIFY(first);
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    const huemix::PaletteCells loaded = fx.dlg().Palette();
+    QTest::keyClick(first, Qt::Key_Space);
+    QVERIFY(fx.dlg().Palette() != loaded);
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    QVERIFY(focused && focused->objectName() == QLatin1String("PalettePairFix"));
+    QCOMPARE(focused->window(), &details);
+    QCOMPARE(details.findChildren<QPushButton*>(QStringLiteral("PalettePairFix")).indexOf(focused), 0);
 }
 
 QTEST_MAIN(TestPairFix)
