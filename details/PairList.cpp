@@ -91,9 +91,11 @@ void PairList::showPairs(const std::vector<huemix::Color>& cells, huemix::CodeSt
     auto* grid = new QGridLayout(rows);
     grid->setColumnStretch(2, 1);
     const std::vector<huemix::ConfusablePair> pairs = huemix::confusablePairs(cells);
+    const std::vector<std::optional<huemix::LightnessFix>> fixes = huemix::lightnessFixes(cells, pairs);
     int row = 0;
-    for (const huemix::ConfusablePair& pair : pairs) {
-        const std::optional<huemix::LightnessFix> fix = huemix::lightnessFix(cells, pair);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const huemix::ConfusablePair& pair = pairs[i];
+        const std::optional<huemix::LightnessFix>& fix = fixes[i];
         const QString text = pairText(pair, fix, codeStyle);
         grid->addWidget(sentence(text, rows), row++, 0);
         if (!fix)

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 using huemix::ColorVision;
 
@@ -166,7 +167,8 @@ void TestPaletteCheck::confusablePairs()
 
 // Each fix changes one of the two cells, its lightness alone (hue and
 // chroma as they were, but for what the gamut takes), and puts the pair
-// apart for that vision.
+// apart for that vision, bringing the cell that close to no other cell in
+// a view where it was farther: the fix makes no new pair.
 void TestPaletteCheck::fixesSeparate()
 {
     const std::vector<huemix::Color> cells = colorsOf(kTableau10);
@@ -187,6 +189,22 @@ void TestPaletteCheck::fixesSeparate()
         QVERIFY2(after[1] * std::sin(reckon::hueDifference(after[2], before[2]) * M_PI / 180) <= 0.025,
                  qPrintable(what));
         QVERIFY2(std::abs(after[0] - before[0]) >= 0.004, qPrintable(what));
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            if (int(j) == fix->cell)
+                continue;
+            const huemix::Color was = cells[std::size_t(fix->cell)];
+            const auto apart = [&](const std::function<double(huemix::Color, huemix::Color)>& distance) {
+                return distance(fix->color, cells[j]) >= huemix::kConfusableDistance
+                       || distance(was, cells[j]) < huemix::kConfusableDistance;
+            };
+            QVERIFY2(apart([](huemix::Color a, huemix::Color b) {
+                         return reckon::distance(reckon::oklab(a), reckon::oklab(b));
+                     }),
+                     qPrintable(what + QStringLiteral(", normal vision, cell %1").arg(j + 1)));
+            for (ColorVision vision : {ColorVision::Protanopia, ColorVision::Deuteranopia, ColorVision::Tritanopia})
+                QVERIFY2(apart([vision](huemix::Color a, huemix::Color b) { return seenDistance(vision, a, b); }),
+                         qPrintable(what + QStringLiteral(", vision %1, cell %2").arg(int(vision)).arg(j + 1)));
+        }
     }
 }
 

@@ -73,12 +73,12 @@ atspi_expect_event object:property-change:accessible-name 'push button' 'Copied'
 atspi_expect_tree_line 'push button' 'Copy #767676'
 
 # 6. The Palette page: the pair's fix, found by its name and pressed as a
-#    screen reader presses it, lightens cell 6; the pair leaves the list.
-fix='Lighten cell 6 to #3689C8'
+#    screen reader presses it, lightens cell 7; the pair leaves the list.
+fix='Lighten cell 7 to #A679D1'
 atspi_act Palette Press 'page tab'
-atspi_expect_tree_line 'push button' "$fix" 'Protanopia: cells 6 and 7, ΔE 1.6; cell 6 as #3689C8 sets them apart'
+atspi_expect_tree_line 'push button' "$fix" 'Protanopia: cells 6 and 7, ΔE 1.6; cell 7 as #A679D1 sets them apart'
 atspi_act "$fix" Press
-e2e_expect_cell "$win" 5 3689c8
+e2e_expect_cell "$win" 6 a679d1
 if atspi_tree 2>&1 | grep -q 'Protanopia: cells 6 and 7,'; then
     e2e_fail "the fixed pair is still listed: $(atspi_tree 2>&1 | grep 'cells 6 and 7')"
 fi
@@ -101,6 +101,6 @@ e2e_wait_exit 0
 e2e_expect_ini_key Details Left
 e2e_expect_ini_key Details Top
 e2e_expect_eq "history file" $'#767676\n#ffffff\n#0000ff' "$(cat "$XDG_CONFIG_HOME/huemix-history.txt")"
-e2e_expect_ini Color Palette05 $((0xc88936))
+e2e_expect_ini Color Palette06 $((0xd179a6))
 
 e2e_log "passed"

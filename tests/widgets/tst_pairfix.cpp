@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
@@ -52,6 +53,38 @@ QStringList pairTexts(QDialog& details)
     for (const QLabel* label : pairs.widget()->findChildren<QLabel*>(QStringLiteral("PalettePair")))
         texts << label->text();
     return texts;
+}
+
+// The sentences of the pairs the cell is not in.
+QStringList withoutCell(const QStringList& texts, int cell)
+{
+    static const QRegularExpression cells(QStringLiteral("cells (\\d+) and (\\d+),"));
+    QStringList kept;
+    for (const QString& text : texts) {
+        const QRegularExpressionMatch match = cells.match(text);
+        if (match.captured(1).toInt() != cell + 1 && match.captured(2).toInt() != cell + 1)
+            kept << text;
+    }
+    return kept;
+}
+
+// The sentences up to the fix, "Protanopia: cells 1 and 5, ΔE 1.6": the
+// fixes offered follow the other cells.
+QStringList pairsOnly(const QStringList& texts)
+{
+    QStringList pairs;
+    for (const QString& text : texts)
+        pairs << text.section(QLatin1Char(';'), 0, 0);
+    return pairs;
+}
+
+// Which pairs they are, "Protanopia: cells 1 and 5".
+QStringList pairNames(const QStringList& texts)
+{
+    QStringList names;
+    for (const QString& text : texts)
+        names << text.section(QStringLiteral(", ΔE"), 0, 0);
+    return names;
 }
 
 QPushButton* fixNamed(QDialog& details, const QString& name)
@@ -96,11 +129,15 @@ void TestPairFix::aClickFixesThePairAsOneUndoStep_data()
     QTest::addColumn<int>("cell");
     QTest::addColumn<int>("other");
     QTest::addColumn<QRgb>("fixed");
-    QTest::newRow("lighter, a named cell")
-        << "Lighten cell 1 to #3689c8"
-        << "Protanopia: cells 1 and 5," << int(ColorVision::Protanopia) << 0 << 4 << QRgb(0x3689c8);
-    QTest::newRow("darker") << "Darken cell 5 to #885bb0"
-                            << "Tritanopia: cells 5 and 8," << int(ColorVision::Tritanopia) << 4 << 7 << QRgb(0x885bb0);
+    QTest::newRow("a named cell, darker")
+        << "Darken cell 1 to #0065a0"
+        << "Protanopia: cells 1 and 5," << int(ColorVision::Protanopia) << 0 << 4 << QRgb(0x0065a0);
+    QTest::newRow("lighter") << "Lighten cell 2 to #ffa15c"
+                             << "Protanopia: cells 2 and 3," << int(ColorVision::Protanopia) << 1 << 2
+                             << QRgb(0xffa15c);
+    QTest::newRow("tritanopia") << "Darken cell 5 to #885bb0"
+                                << "Tritanopia: cells 5 and 8," << int(ColorVision::Tritanopia) << 4 << 7
+                                << QRgb(0x885bb0);
     QTest::newRow("the pair's second cell")
         << "Lighten cell 9 to #c4c52f"
         << "Deuteranopia: cells 2 and 9," << int(ColorVision::Deuteranopia) << 8 << 1 << QRgb(0xc4c52f);
@@ -151,6 +188,10 @@ void TestPairFix::aClickFixesThePairAsOneUndoStep()
             >= huemix::kConfusableDistance);
     const QStringList after = pairTexts(details);
     QVERIFY2(after.filter(pair).isEmpty(), qPrintable(after.join(QLatin1Char('\n'))));
+    QCOMPARE(pairsOnly(withoutCell(after, cell)), pairsOnly(withoutCell(before, cell)));
+    // The fix made no pair: those of the cell were there before.
+    for (const QString& left : pairNames(after))
+        QVERIFY2(pairNames(before).contains(left), qPrintable(left));
     QCOMPARE(fx.cellFill(cell), onScreen(expected[std::size_t(cell)]));
     QCOMPARE(undoItem(fx, "Undo"), QStringLiteral("Undo fix\tCtrl+Z"));
 
@@ -177,7 +218,7 @@ void TestPairFix::theKeyboardStaysOnTheFixes()
     QTemporaryDir dir;
     QDialog& details = paletteShown(fx, dir);
     QApplication::setActiveWindow(&details);
-    QPushButton* first = fixNamed(details, QStringLiteral("Lighten cell 1 to #3689c8"));
+    QPushButton* first = fixNamed(details, QStringLiteral("Darken cell 1 to #0065a0"));
     QVERIFY(first);
     first->setFocus();
     QTRY_VERIFY(first->hasFocus());

@@ -124,14 +124,14 @@ void TestPalettePanel::colourBlindPairs()
     QVERIFY(panel.findChild<QScrollArea*>(QStringLiteral("PaletteColourBlindPairs")));
     const QStringList items = pairTexts(panel);
     QCOMPARE(items.size(), 8);
-    QCOMPARE(items.first(), QStringLiteral("Protanopia: cells 1 and 5, ΔE 1.6; cell 1 as #3689c8 sets them apart"));
+    QCOMPARE(items.first(), QStringLiteral("Protanopia: cells 1 and 5, ΔE 1.6; cell 1 as #0065a0 sets them apart"));
     QCOMPARE(items.filter(QStringLiteral("Protanopia: ")).size(), 3);
     QCOMPARE(items.filter(QStringLiteral("Deuteranopia: ")).size(), 4);
     QCOMPARE(items.filter(QStringLiteral("Tritanopia: cells 5 and 8")).size(), 1);
     // The code in the code field's case.
     panel.showCells(cells, huemix::CodeStyle::Upper);
     QCOMPARE(pairTexts(panel).first(),
-             QStringLiteral("Protanopia: cells 1 and 5, ΔE 1.6; cell 1 as #3689C8 sets them apart"));
+             QStringLiteral("Protanopia: cells 1 and 5, ΔE 1.6; cell 1 as #0065A0 sets them apart"));
 }
 
 void TestPalettePanel::fixesAreButtons_data()
@@ -140,8 +140,10 @@ void TestPalettePanel::fixesAreButtons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("cell");
     QTest::addColumn<QRgb>("color");
-    QTest::newRow("lighter") << "Protanopia: cells 1 and 5, ΔE 1.6; cell 1 as #3689c8 sets them apart"
-                             << "Lighten cell 1 to #3689c8" << 0 << QRgb(0x3689c8);
+    QTest::newRow("lighter") << "Protanopia: cells 2 and 3, ΔE 0.7; cell 2 as #ffa15c sets them apart"
+                             << "Lighten cell 2 to #ffa15c" << 1 << QRgb(0xffa15c);
+    QTest::newRow("far darker") << "Protanopia: cells 1 and 5, ΔE 1.6; cell 1 as #0065a0 sets them apart"
+                                << "Darken cell 1 to #0065a0" << 0 << QRgb(0x0065a0);
     QTest::newRow("darker") << "Deuteranopia: cells 1 and 5, ΔE 5.4; cell 1 as #1d75b2 sets them apart"
                             << "Darken cell 1 to #1d75b2" << 0 << QRgb(0x1d75b2);
     QTest::newRow("the second cell") << "Deuteranopia: cells 2 and 9, ΔE 3.5; cell 9 as #c4c52f sets them apart"
