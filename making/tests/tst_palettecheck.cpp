@@ -1,6 +1,8 @@
 #include "Reckon.h"
 #include "judge/ColorVision.h"
+#include "judge/OklabOf.h"
 #include "making/ConfusablePairs.h"
+#include "making/OklchColor.h"
 #include "making/PaletteContrast.h"
 
 #include <QTest>
@@ -26,6 +28,7 @@ private slots:
     void confusablePairs_data();
     void confusablePairs();
     void fixesSeparate();
+    void theSmallestWhereEveryFixMakesAPair();
 };
 
 namespace {
@@ -206,6 +209,27 @@ void TestPaletteCheck::fixesSeparate()
                          qPrintable(what + QStringLiteral(", vision %1, cell %2").arg(int(vision)).arg(j + 1)));
         }
     }
+}
+
+// Where every change that sets the pair apart brings its cell close to
+// another (both cells' hue and chroma at every 0.05 of lightness), the fix
+// is the smallest change of all, as for the pair alone.
+void TestPaletteCheck::theSmallestWhereEveryFixMakesAPair()
+{
+    const huemix::Color a = reckon::rgb(0x1F77B4);
+    const huemix::Color b = reckon::rgb(0x9467BD);
+    const huemix::ConfusablePair pair{ColorVision::Protanopia, 0, 1, 0, 0};
+    std::vector<huemix::Color> cells = {a, b};
+    for (int step = 1; cells.size() < 40; ++step)
+        for (huemix::Color cell : {a, b}) {
+            const huemix::ColorTriple lch = huemix::oklchOf(cell);
+            cells.push_back(huemix::colorOfOklch({0.05 * step, lch[1], lch[2]}));
+        }
+    const std::optional<huemix::LightnessFix> alone = huemix::lightnessFix({a, b}, pair);
+    const std::optional<huemix::LightnessFix> among = huemix::lightnessFix(cells, pair);
+    QVERIFY(alone && among);
+    QCOMPARE(among->cell, alone->cell);
+    QCOMPARE(among->color, alone->color);
 }
 
 QTEST_GUILESS_MAIN(TestPaletteCheck)
