@@ -129,6 +129,10 @@ public:
     QString ReferenceFilePath() const;
     bool UseReferenceFile(const QString& path);
 
+    // A fix of the details window's Palette page (MixerDlg_PairFix.cpp): the
+    // cell takes the colour, keeping its name, as one undo step.
+    void FixCell(int index, huemix::Color color);
+
     // The palette's undo (MixerDlg_Undo.cpp): every change of the cells or
     // their names is one step, made by ChangePalette.
     void ChangePalette(huemix::PaletteUndo::Step step, const huemix::PaletteSnapshot& palette);

@@ -57,6 +57,7 @@ void CMixerDlg::OnColorDetails()
         m_pDetails = new CDetailsDlg(this);
         connect(m_pDetails, &CDetailsDlg::colorApplied, this, &CMixerDlg::SelectColor);
         connect(m_pDetails, &CDetailsDlg::historyChosen, this, &CMixerDlg::ShowHistoryColor);
+        connect(m_pDetails, &CDetailsDlg::cellFixed, this, &CMixerDlg::FixCell);
         // As a move of the trackbars: no history.
         connect(m_pDetails, &CDetailsDlg::colorAdjusted, this, [this](huemix::Color color) {
             SetTrackbars(color);

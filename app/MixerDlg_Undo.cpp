@@ -27,6 +27,7 @@ const StepTexts kStepTexts[] = {
     {Step::Load, QT_TRANSLATE_NOOP("CMixerDlg", "Undo load"), QT_TRANSLATE_NOOP("CMixerDlg", "Redo load")},
     {Step::Rename, QT_TRANSLATE_NOOP("CMixerDlg", "Undo rename"), QT_TRANSLATE_NOOP("CMixerDlg", "Redo rename")},
     {Step::Fill, QT_TRANSLATE_NOOP("CMixerDlg", "Undo fill"), QT_TRANSLATE_NOOP("CMixerDlg", "Redo fill")},
+    {Step::Fix, QT_TRANSLATE_NOOP("CMixerDlg", "Undo fix"), QT_TRANSLATE_NOOP("CMixerDlg", "Redo fix")},
 };
 // clang-format on
 

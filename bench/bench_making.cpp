@@ -1,5 +1,6 @@
 // Making a palette, each against its goal: distinct colours (200 ms), the
-// whole palette's contrast grid and colour-blind pairs (1 ms), the nearest
+// whole palette's contrast grid and colour-blind pairs (1 ms), the pairs'
+// fixes as the details window lists them, the nearest
 // of 10,000 reference colours (1 ms), and the palette of a 12-megapixel
 // photo against ImageMagick's `convert PHOTO -colors 40` on the same file.
 // Medians; processor time of this thread where it is all ours.
@@ -72,6 +73,29 @@ void wholePalette()
     std::printf("40 x 40 grid (ratio, Lc) and colour-blind pairs %8.1f us\n", us);
 }
 
+// The starting palette's blues give dozens of pairs, each fix searched
+// among the lightness steps for one that makes no other pair.
+void pairFixes()
+{
+    std::vector<huemix::Color> cells;
+    for (int i = 0; i < 40; ++i)
+        cells.push_back(huemix::defaultPaletteEntry(i));
+    std::size_t pairs = 0;
+    std::size_t fixes = 0;
+    const double us = median(
+        101,
+        [&] {
+            const std::vector<huemix::ConfusablePair> found = huemix::confusablePairs(cells);
+            pairs = found.size();
+            fixes = 0;
+            for (const std::optional<huemix::LightnessFix>& fix : huemix::lightnessFixes(cells, found))
+                fixes += fix ? 1 : 0;
+        },
+        &Sample::thread);
+    std::printf("starting palette's colour-blind pairs and their fixes %8.1f us (%zu pairs, %zu fixes)\n", us, pairs,
+                fixes);
+}
+
 void nearestReference()
 {
     std::vector<huemix::NamedColor> colors;
@@ -125,6 +149,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     distinct();
     wholePalette();
+    pairFixes();
     nearestReference();
     photo();
     return 0;

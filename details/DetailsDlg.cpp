@@ -94,6 +94,7 @@ CDetailsDlg::CDetailsDlg(QWidget* owner)
     connect(&m_frame, &QTimer::timeout, this, &CDetailsDlg::onFrame);
     connect(m_contrast, &ContrastPanel::colorApplied, this, &CDetailsDlg::colorApplied);
     connect(m_history, &HistoryPanel::colorChosen, this, &CDetailsDlg::historyChosen);
+    connect(m_palette, &PalettePanel::fixChosen, this, &CDetailsDlg::cellFixed);
 }
 
 CDetailsDlg::~CDetailsDlg() = default;

@@ -55,6 +55,8 @@ signals:
     void historyChosen(huemix::Color color);
     // The Adjust page moved the colour, as a trackbar does.
     void colorAdjusted(huemix::Color color);
+    // The Palette page's fix of a pair: the cell to change and its new colour.
+    void cellFixed(int cell, huemix::Color color);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,17 +1,15 @@
 #include "details/PalettePanel.h"
 
 #include "details/Labels.h"
+#include "details/PairList.h"
 #include "details/Swatch.h"
 #include "judge/Contrast.h"
-#include "making/ConfusablePairs.h"
 #include "making/PaletteContrast.h"
 #include "mixer/ColorRef.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -25,27 +23,6 @@ constexpr char kGridName[] = QT_TRANSLATE_NOOP("PalettePanel", "Contrast of each
 constexpr char kPairsTitle[] = QT_TRANSLATE_NOOP("PalettePanel", "Pairs hard to tell apart");
 // %1: the cell's number.
 constexpr char kCellHeader[] = QT_TRANSLATE_NOOP("PalettePanel", "Cell %1");
-// %1: the distance under which a pair counts (deltaEOK times 100).
-constexpr char kNoPairs[] = QT_TRANSLATE_NOOP("PalettePanel", "No pair under ΔE %1 for any colour vision");
-// %1: the colour vision; %2, %3: the cells' numbers; %4: their distance as
-// that vision sees them; %5: the cell to change; %6: its new colour's code.
-constexpr char kPair[] = QT_TRANSLATE_NOOP("PalettePanel", "%1: cells %2 and %3, ΔE %4; cell %5 as %6 sets them apart");
-constexpr char kPairNoFix[] = QT_TRANSLATE_NOOP("PalettePanel", "%1: cells %2 and %3, ΔE %4");
-
-// The colour strips' own names for the visions.
-constexpr char kVisionContext[] = "VisionPanel";
-
-QString visionName(huemix::ColorVision vision)
-{
-    const char* name = QT_TRANSLATE_NOOP("VisionPanel", "Tritanopia");
-    if (vision == huemix::ColorVision::Protanopia)
-        name = QT_TRANSLATE_NOOP("VisionPanel", "Protanopia");
-    else if (vision == huemix::ColorVision::Deuteranopia)
-        name = QT_TRANSLATE_NOOP("VisionPanel", "Deuteranopia");
-    return QCoreApplication::translate(kVisionContext, name);
-}
-
-QString deltaE(double distance) { return QString::number(distance * 100, 'f', 1); }
 
 } // namespace
 
@@ -72,12 +49,12 @@ PalettePanel::PalettePanel(QWidget* parent) : QWidget(parent)
     column->addWidget(m_grid, 1);
     auto* pairsTitle = new QLabel(tr(kPairsTitle), this);
     column->addWidget(pairsTitle);
-    m_pairs = new QListWidget(this);
-    m_pairs->setObjectName(QStringLiteral("PaletteColourBlindPairs"));
+    m_pairs = new PairList(this);
     m_pairs->setAccessibleName(tr(kPairsTitle));
     pairsTitle->setBuddy(m_pairs);
     column->addWidget(m_pairs);
     connect(m_apca, &QCheckBox::toggled, this, &PalettePanel::refreshGrid);
+    connect(m_pairs, &PairList::fixChosen, this, &PalettePanel::fixChosen);
 }
 
 void PalettePanel::showCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells, huemix::CodeStyle codeStyle)
@@ -88,7 +65,7 @@ void PalettePanel::showCells(const std::array<huemix::Color, huemix::kPaletteCel
     m_cells = shown;
     m_codeStyle = codeStyle;
     refreshGrid();
-    refreshPairs();
+    m_pairs->showPairs(m_cells, m_codeStyle);
 }
 
 // Each cell painted as its text on its background, the figure short, the
@@ -114,26 +91,4 @@ void PalettePanel::refreshGrid()
             item->setForeground(qColorOf(m_cells[std::size_t(text)]));
             item->setBackground(qColorOf(m_cells[std::size_t(background)]));
         }
-}
-
-void PalettePanel::refreshPairs()
-{
-    m_pairs->clear();
-    const std::vector<huemix::ConfusablePair> pairs = huemix::confusablePairs(m_cells);
-    for (const huemix::ConfusablePair& pair : pairs) {
-        const QString vision = visionName(pair.vision);
-        const std::optional<huemix::LightnessFix> fix = huemix::lightnessFix(m_cells, pair);
-        const QString text =
-            fix ? tr(kPair)
-                      .arg(vision)
-                      .arg(pair.first + 1)
-                      .arg(pair.second + 1)
-                      .arg(deltaE(pair.seenDistance))
-                      .arg(fix->cell + 1)
-                      .arg(huemix::formatColorCode(fix->color, m_codeStyle))
-                : tr(kPairNoFix).arg(vision).arg(pair.first + 1).arg(pair.second + 1).arg(deltaE(pair.seenDistance));
-        m_pairs->addItem(text);
-    }
-    if (pairs.empty())
-        m_pairs->addItem(tr(kNoPairs).arg(deltaE(huemix::kConfusableDistance)));
 }

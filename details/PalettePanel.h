@@ -10,7 +10,7 @@
 #include <vector>
 
 class QCheckBox;
-class QListWidget;
+class PairList;
 class QTableWidget;
 
 // The whole palette judged: every cell as text on every other cell (rows
@@ -18,7 +18,7 @@ class QTableWidget;
 // Lc on a switch, a table that the arrow keys and screen readers walk cell
 // by cell ("Cell 3 on cell 17, 4.54:1, AA"); and the pairs of cells that a
 // dichromacy hardly tells apart, each with the lightness of one cell that
-// sets them apart.
+// sets them apart, applied by a button.
 class PalettePanel final : public QWidget {
     Q_OBJECT
 public:
@@ -26,13 +26,16 @@ public:
 
     void showCells(const std::array<huemix::Color, huemix::kPaletteCells>& cells, huemix::CodeStyle codeStyle);
 
+signals:
+    // A pair's fix chosen: the cell and its new colour.
+    void fixChosen(int cell, huemix::Color color);
+
 private:
     void refreshGrid();
-    void refreshPairs();
 
     QCheckBox* m_apca = nullptr;
     QTableWidget* m_grid = nullptr;
-    QListWidget* m_pairs = nullptr;
+    PairList* m_pairs = nullptr;
     std::vector<huemix::Color> m_cells;
     huemix::CodeStyle m_codeStyle = huemix::CodeStyle::Lower;
 };

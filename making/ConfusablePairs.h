@@ -30,12 +30,17 @@ std::vector<ConfusablePair> confusablePairs(const std::vector<Color>& cells);
 
 // A change of one cell's OKLCH lightness alone (hue and chroma kept, gamut
 // mapped) that puts the pair kConfusableDistance apart as that vision sees
-// them: the smallest such change of either cell, up or down; nothing when
-// none in the whole range of lightness does.
+// them: the smallest such change of either cell, up or down, that brings
+// the cell that close to no other cell in a view (normal vision or a
+// dichromacy) where it was farther; failing that, the smallest at all;
+// nothing when none in the whole range of lightness sets the pair apart.
 struct LightnessFix {
     int cell;
     Color color;
 };
 std::optional<LightnessFix> lightnessFix(const std::vector<Color>& cells, const ConfusablePair& pair);
+// The fixes of many pairs of the same cells, each as lightnessFix gives it.
+std::vector<std::optional<LightnessFix>> lightnessFixes(const std::vector<Color>& cells,
+                                                        const std::vector<ConfusablePair>& pairs);
 
 } // namespace huemix

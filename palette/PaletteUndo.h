@@ -23,7 +23,7 @@ struct PaletteSnapshot {
 class PaletteUndo final {
 public:
     // What a change was, for the menu's "Undo …" and "Redo …".
-    enum class Step { Store, Load, Rename, Fill };
+    enum class Step { Store, Load, Rename, Fill, Fix };
 
     static constexpr int kPaletteUndoSteps = 50;
 

@@ -1,11 +1,14 @@
 #include "Reckon.h"
 #include "judge/ColorVision.h"
+#include "judge/OklabOf.h"
 #include "making/ConfusablePairs.h"
+#include "making/OklchColor.h"
 #include "making/PaletteContrast.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 using huemix::ColorVision;
 
@@ -25,6 +28,7 @@ private slots:
     void confusablePairs_data();
     void confusablePairs();
     void fixesSeparate();
+    void theSmallestWhereEveryFixMakesAPair();
 };
 
 namespace {
@@ -166,7 +170,8 @@ void TestPaletteCheck::confusablePairs()
 
 // Each fix changes one of the two cells, its lightness alone (hue and
 // chroma as they were, but for what the gamut takes), and puts the pair
-// apart for that vision.
+// apart for that vision, bringing the cell that close to no other cell in
+// a view where it was farther: the fix makes no new pair.
 void TestPaletteCheck::fixesSeparate()
 {
     const std::vector<huemix::Color> cells = colorsOf(kTableau10);
@@ -187,7 +192,44 @@ void TestPaletteCheck::fixesSeparate()
         QVERIFY2(after[1] * std::sin(reckon::hueDifference(after[2], before[2]) * M_PI / 180) <= 0.025,
                  qPrintable(what));
         QVERIFY2(std::abs(after[0] - before[0]) >= 0.004, qPrintable(what));
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            if (int(j) == fix->cell)
+                continue;
+            const huemix::Color was = cells[std::size_t(fix->cell)];
+            const auto apart = [&](const std::function<double(huemix::Color, huemix::Color)>& distance) {
+                return distance(fix->color, cells[j]) >= huemix::kConfusableDistance
+                       || distance(was, cells[j]) < huemix::kConfusableDistance;
+            };
+            QVERIFY2(apart([](huemix::Color a, huemix::Color b) {
+                         return reckon::distance(reckon::oklab(a), reckon::oklab(b));
+                     }),
+                     qPrintable(what + QStringLiteral(", normal vision, cell %1").arg(j + 1)));
+            for (ColorVision vision : {ColorVision::Protanopia, ColorVision::Deuteranopia, ColorVision::Tritanopia})
+                QVERIFY2(apart([vision](huemix::Color a, huemix::Color b) { return seenDistance(vision, a, b); }),
+                         qPrintable(what + QStringLiteral(", vision %1, cell %2").arg(int(vision)).arg(j + 1)));
+        }
     }
+}
+
+// Where every change that sets the pair apart brings its cell close to
+// another (both cells' hue and chroma at every 0.05 of lightness), the fix
+// is the smallest change of all, as for the pair alone.
+void TestPaletteCheck::theSmallestWhereEveryFixMakesAPair()
+{
+    const huemix::Color a = reckon::rgb(0x1F77B4);
+    const huemix::Color b = reckon::rgb(0x9467BD);
+    const huemix::ConfusablePair pair{ColorVision::Protanopia, 0, 1, 0, 0};
+    std::vector<huemix::Color> cells = {a, b};
+    for (int step = 1; cells.size() < 40; ++step)
+        for (huemix::Color cell : {a, b}) {
+            const huemix::ColorTriple lch = huemix::oklchOf(cell);
+            cells.push_back(huemix::colorOfOklch({0.05 * step, lch[1], lch[2]}));
+        }
+    const std::optional<huemix::LightnessFix> alone = huemix::lightnessFix({a, b}, pair);
+    const std::optional<huemix::LightnessFix> among = huemix::lightnessFix(cells, pair);
+    QVERIFY(alone && among);
+    QCOMPARE(among->cell, alone->cell);
+    QCOMPARE(among->color, alone->color);
 }
 
 QTEST_GUILESS_MAIN(TestPaletteCheck)

@@ -592,6 +592,14 @@ Die Palette wird nicht geladen.</translation>
         <source>Reference colours (palettes, CSS, SCSS, Tailwind, design tokens)</source>
         <translation>Referenzfarben (Paletten, CSS, SCSS, Tailwind, Design-Tokens)</translation>
     </message>
+    <message>
+        <source>Undo fix</source>
+        <translation>Korrektur rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo fix</source>
+        <translation>Korrektur wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
@@ -1130,6 +1138,14 @@ Eine Farbe für ein anderes Programm bearbeiten:
     <message>
         <source>%1: cells %2 and %3, ΔE %4</source>
         <translation>%1: Felder %2 und %3, ΔE %4</translation>
+    </message>
+    <message>
+        <source>Lighten cell %1 to %2</source>
+        <translation>Feld %1 zu %2 aufhellen</translation>
+    </message>
+    <message>
+        <source>Darken cell %1 to %2</source>
+        <translation>Feld %1 zu %2 abdunkeln</translation>
     </message>
 </context>
 <context>

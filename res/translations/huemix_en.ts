@@ -592,6 +592,14 @@ The palette is not loaded.</translation>
         <source>Reference colours (palettes, CSS, SCSS, Tailwind, design tokens)</source>
         <translation>Reference colours (palettes, CSS, SCSS, Tailwind, design tokens)</translation>
     </message>
+    <message>
+        <source>Undo fix</source>
+        <translation>Undo fix</translation>
+    </message>
+    <message>
+        <source>Redo fix</source>
+        <translation>Redo fix</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
@@ -1124,6 +1132,14 @@ Editing a colour for another program:
     <message>
         <source>%1: cells %2 and %3, ΔE %4</source>
         <translation>%1: cells %2 and %3, ΔE %4</translation>
+    </message>
+    <message>
+        <source>Lighten cell %1 to %2</source>
+        <translation>Lighten cell %1 to %2</translation>
+    </message>
+    <message>
+        <source>Darken cell %1 to %2</source>
+        <translation>Darken cell %1 to %2</translation>
     </message>
 </context>
 <context>

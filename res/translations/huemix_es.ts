@@ -592,6 +592,14 @@ Se cancela la carga de la paleta.</translation>
         <source>Reference colours (palettes, CSS, SCSS, Tailwind, design tokens)</source>
         <translation>Colores de referencia (paletas, CSS, SCSS, Tailwind, tokens de diseño)</translation>
     </message>
+    <message>
+        <source>Undo fix</source>
+        <translation>Deshacer corrección</translation>
+    </message>
+    <message>
+        <source>Redo fix</source>
+        <translation>Rehacer corrección</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
@@ -1129,6 +1137,14 @@ Editar un color para otro programa:
     <message>
         <source>%1: cells %2 and %3, ΔE %4</source>
         <translation>%1: celdas %2 y %3, ΔE %4</translation>
+    </message>
+    <message>
+        <source>Lighten cell %1 to %2</source>
+        <translation>Aclarar la celda %1 a %2</translation>
+    </message>
+    <message>
+        <source>Darken cell %1 to %2</source>
+        <translation>Oscurecer la celda %1 a %2</translation>
     </message>
 </context>
 <context>

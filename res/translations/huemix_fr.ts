@@ -592,6 +592,14 @@ Le chargement de la palette est annulé.</translation>
         <source>Reference colours (palettes, CSS, SCSS, Tailwind, design tokens)</source>
         <translation>Couleurs de référence (palettes, CSS, SCSS, Tailwind, jetons de design)</translation>
     </message>
+    <message>
+        <source>Undo fix</source>
+        <translation>Annuler la correction</translation>
+    </message>
+    <message>
+        <source>Redo fix</source>
+        <translation>Rétablir la correction</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
@@ -1131,6 +1139,14 @@ Modifier une couleur pour un autre programme :
     <message>
         <source>%1: cells %2 and %3, ΔE %4</source>
         <translation>%1 : cases %2 et %3, ΔE %4</translation>
+    </message>
+    <message>
+        <source>Lighten cell %1 to %2</source>
+        <translation>Éclaircir la case %1 en %2</translation>
+    </message>
+    <message>
+        <source>Darken cell %1 to %2</source>
+        <translation>Assombrir la case %1 en %2</translation>
     </message>
 </context>
 <context>

@@ -591,6 +591,14 @@
         <source>Reference colours (palettes, CSS, SCSS, Tailwind, design tokens)</source>
         <translation>参照色 (パレット、CSS、SCSS、Tailwind、デザイントークン)</translation>
     </message>
+    <message>
+        <source>Undo fix</source>
+        <translation>修正を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo fix</source>
+        <translation>修正をやり直す</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
@@ -1124,6 +1132,14 @@ Editing a colour for another program:
     <message>
         <source>%1: cells %2 and %3, ΔE %4</source>
         <translation>%1: セル %2 と %3、ΔE %4</translation>
+    </message>
+    <message>
+        <source>Lighten cell %1 to %2</source>
+        <translation>セル %1 を %2 に明るくする</translation>
+    </message>
+    <message>
+        <source>Darken cell %1 to %2</source>
+        <translation>セル %1 を %2 に暗くする</translation>
     </message>
 </context>
 <context>

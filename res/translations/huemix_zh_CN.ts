@@ -591,6 +591,14 @@
         <source>Reference colours (palettes, CSS, SCSS, Tailwind, design tokens)</source>
         <translation>参考颜色 (调色板、CSS、SCSS、Tailwind、设计令牌)</translation>
     </message>
+    <message>
+        <source>Undo fix</source>
+        <translation>撤销修正</translation>
+    </message>
+    <message>
+        <source>Redo fix</source>
+        <translation>重做修正</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
@@ -1122,6 +1130,14 @@ Editing a colour for another program:
     <message>
         <source>%1: cells %2 and %3, ΔE %4</source>
         <translation>%1：格子 %2 和 %3，ΔE %4</translation>
+    </message>
+    <message>
+        <source>Lighten cell %1 to %2</source>
+        <translation>将格子 %1 调亮为 %2</translation>
+    </message>
+    <message>
+        <source>Darken cell %1 to %2</source>
+        <translation>将格子 %1 调暗为 %2</translation>
     </message>
 </context>
 <context>

@@ -117,10 +117,11 @@ atspi_tree_has()
         END { exit found ? 0 : 1 }'
 }
 
-# atspi_act NAME ACTION: runs the action of the accessible with that name.
+# atspi_act NAME ACTION [ROLE]: runs the action of the accessible with that
+# name (and role, where another has the name too).
 atspi_act()
 {
-    "$ATSPI_PYTHON" "$ATSPI_READER" act huemix "$1" "$2" || e2e_fail "action $2 on '$1' failed"
+    "$ATSPI_PYTHON" "$ATSPI_READER" act huemix "$@" || e2e_fail "action $2 on '$1' failed"
 }
 
 # ---- events ---------------------------------------------------------------------

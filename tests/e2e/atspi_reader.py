@@ -3,7 +3,7 @@
 
   atspi_reader.py record LOG READY     # writes READY, then one line per event to LOG until killed
   atspi_reader.py tree APP             # one line per accessible of the program named APP
-  atspi_reader.py act APP NAME ACTION  # runs the action on the accessible whose name is NAME
+  atspi_reader.py act APP NAME ACTION [ROLE]   # runs the action on the accessible named NAME (of that ROLE)
   atspi_reader.py insert APP NAME OFFSET TEXT   # inserts TEXT at OFFSET of NAME's text
   atspi_reader.py delete APP NAME START END     # deletes START..END of NAME's text
   atspi_reader.py set-value APP NAME VALUE      # sets NAME's current value (inf, nan allowed)
@@ -58,9 +58,9 @@ def tree(app_name):
         print("\t".join([role(accessible), clean(accessible.name), clean(accessible.description), actions]))
 
 
-def act(app_name, name, action_name):
+def act(app_name, name, action_name, role_name=None):
     for accessible in walk(application(app_name)):
-        if accessible.name == name:
+        if accessible.name == name and role_name in (None, role(accessible)):
             names = action_names(accessible)
             if action_name not in names:
                 sys.exit(f"{name!r} offers no action {action_name!r}, only {names}")
@@ -162,8 +162,8 @@ def main(argv):
         record(argv[2], argv[3])
     elif len(argv) == 3 and argv[1] == "tree":
         tree(argv[2])
-    elif len(argv) == 5 and argv[1] == "act":
-        act(argv[2], argv[3], argv[4])
+    elif len(argv) in (5, 6) and argv[1] == "act":
+        act(*argv[2:])
     elif len(argv) == CLIENT_CALLS.get(argv[1] if len(argv) > 1 else "", 0):
         edit(argv[1], *argv[2:])
     else:

@@ -3,17 +3,19 @@
 # screen reader gets it over AT-SPI: Ctrl+I shows it beside the main dialog
 # with the focus left where it was; its contrast ratio, read through AT-SPI,
 # follows a recall; the nearest passing colour, pressed through AT-SPI,
-# becomes the colour; a line's Copy says "Copied" to the reader; Escape hides
-# it, Ctrl+I shows it again where it stood; Exit keeps its place and the
-# history.
+# becomes the colour; a line's Copy says "Copied" to the reader; a pair's
+# fix on the Palette page, pressed through AT-SPI, changes its cell; Escape
+# hides it, Ctrl+I shows it again where it stood; Exit keeps its place, the
+# history and the fixed cell.
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi-lib.sh"
 e2e_setup "$@"
 atspi_setup
 
-# #3399ff (red 0x33, green 0x99, blue 0xff); cell 3 pure blue, cell 4 white.
-e2e_write_settings $'[Huemix]\n[Color]\nRGB=16750899\nPalette02=16711680\nPalette03=16777215\n'
+# #3399ff (red 0x33, green 0x99, blue 0xff); cell 3 pure blue, cell 4 white;
+# cells 6 and 7 #1f77b4 and #9467bd, which protanopia hardly tells apart.
+e2e_write_settings $'[Huemix]\n[Color]\nRGB=16750899\nPalette02=16711680\nPalette03=16777215\nPalette05=11826975\nPalette06=12412820\n'
 QT_ACCESSIBILITY=1 e2e_start_app
 win=$(e2e_wait_window '^Huemix$')
 atspi_wait_tree
@@ -70,7 +72,18 @@ e2e_expect_clipboard '#767676'
 atspi_expect_event object:property-change:accessible-name 'push button' 'Copied'
 atspi_expect_tree_line 'push button' 'Copy #767676'
 
-# 6. Clicked, it takes the focus; Escape hides it; Ctrl+I shows it where it stood.
+# 6. The Palette page: the pair's fix, found by its name and pressed as a
+#    screen reader presses it, lightens cell 7; the pair leaves the list.
+fix='Lighten cell 7 to #A679D1'
+atspi_act Palette Press 'page tab'
+atspi_expect_tree_line 'push button' "$fix" 'Protanopia: cells 6 and 7, ΔE 1.6; cell 7 as #A679D1 sets them apart'
+atspi_act "$fix" Press
+e2e_expect_cell "$win" 6 a679d1
+if atspi_tree 2>&1 | grep -q 'Protanopia: cells 6 and 7,'; then
+    e2e_fail "the fixed pair is still listed: $(atspi_tree 2>&1 | grep 'cells 6 and 7')"
+fi
+
+# 7. Clicked, it takes the focus; Escape hides it; Ctrl+I shows it where it stood.
 read -r -a before <<<"$(e2e_client_geometry "$details")"
 e2e_click "$details" 4 4
 e2e_poll "$E2E_TIMEOUT" e2e_is_active "$details" || e2e_fail "a click did not give the details window the focus"
@@ -81,11 +94,13 @@ details=$(e2e_wait_window '^Colour details$')
 read -r -a after <<<"$(e2e_client_geometry "$details")"
 e2e_expect_eq "place after Escape and Ctrl+I" "${before[*]}" "${after[*]}"
 
-# 7. Exit: the window's place in [Details]; the history, newest first.
+# 8. Exit: the window's place in [Details]; the history, newest first; the
+#    fixed cell.
 e2e_click_control "$win" mixer IDOK
 e2e_wait_exit 0
 e2e_expect_ini_key Details Left
 e2e_expect_ini_key Details Top
 e2e_expect_eq "history file" $'#767676\n#ffffff\n#0000ff' "$(cat "$XDG_CONFIG_HOME/huemix-history.txt")"
+e2e_expect_ini Color Palette06 $((0xd179a6))
 
 e2e_log "passed"

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -64,11 +65,20 @@ QStyle::SubElement contentsOf(const QAbstractButton* button)
     return QStyle::SE_PushButtonContents;
 }
 
+// A shown button a layout places, which a scroll area or a fixed size may
+// squeeze; a hidden page is not laid out yet.
+bool laidOut(const QAbstractButton* button)
+{
+    const QWidget* parent = button->parentWidget();
+    return parent && parent->layout() && parent->layout()->indexOf(button) >= 0
+           && button->isVisibleTo(button->window());
+}
+
 // The text's ink within the part of the button the style gives the text, on
-// our dialogs, whose controls have fixed places.
+// our dialogs, whose controls have fixed places, and in layouts.
 void checkFits(const QAbstractButton* button, QStringList& faults)
 {
-    if (button->text().isEmpty() || !qobject_cast<const CDialog*>(button->parentWidget()))
+    if (button->text().isEmpty() || !(qobject_cast<const CDialog*>(button->parentWidget()) || laidOut(button)))
         return;
     QStyleOptionButton option;
     option.initFrom(button);

@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -243,6 +244,11 @@ const std::map<QString, QStringList> kTextsInC = {
       QStringLiteral("Use #767676 (4.54:1)"),
       QStringLiteral("WCAG 2 contrast ratio:"),
       QStringLiteral("White")}},
+    {QStringLiteral("colour-blind pairs"),
+     {QStringLiteral("Darken cell 1 to #1D75B2"),
+      QStringLiteral("Deuteranopia: cells 1 and 2, ΔE 5.4; cell 1 as #1D75B2 sets them apart"),
+      QStringLiteral("Lighten cell 1 to #3689C8"),
+      QStringLiteral("Protanopia: cells 1 and 2, ΔE 1.6; cell 1 as #3689C8 sets them apart")}},
     {QStringLiteral("--help"), {kHelpC}},
     {QStringLiteral("command line error"),
      {QStringLiteral("huemix: Too many arguments: at most a COLOUR and a FILE (quote a colour that has blanks). Try "
@@ -542,6 +548,22 @@ const std::map<QString, Opener> kOpeners = {
              if (const auto* label = details->findChild<QLabel*>(QString::fromLatin1(value)))
                  seen.texts.removeOne(label->text());
          }
+         details->hide();
+         return seen;
+     }},
+    // The Palette page's pairs and their fixes: two cells that protanopia
+    // and deuteranopia hardly tell apart, the others black.
+    {QStringLiteral("colour-blind pairs"),
+     [](MixerFixture& fx) {
+         huemix::PaletteCells cells{};
+         cells[0] = huemix::Color(0x1F, 0x77, 0xB4);
+         cells[1] = huemix::Color(0x94, 0x67, 0xBD);
+         fx.dlg().SetPalette(cells);
+         QTest::keyClick(fx.dlg().windowHandle(), Qt::Key_I, Qt::ControlModifier);
+         auto* details = &fx.find<QDialog>("IDD_DETAILS");
+         control<QTabWidget>(*details, "DetailsPages").setCurrentIndex(2);
+         QCoreApplication::processEvents();
+         WindowTexts seen = windowTexts(&control<QWidget>(*details, "PaletteColourBlindPairs"));
          details->hide();
          return seen;
      }},

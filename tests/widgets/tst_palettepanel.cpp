@@ -4,7 +4,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QListWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -17,6 +20,8 @@ private slots:
     void arrowKeysWalkTheGrid();
     void apcaOnTheSwitch();
     void colourBlindPairs();
+    void fixesAreButtons_data();
+    void fixesAreButtons();
     void noPairs();
 };
 
@@ -43,12 +48,24 @@ QString cellSaid(QTableWidget& grid, int row, int column)
     return cell ? cell->text(QAccessible::Name) : QString();
 }
 
-QStringList itemsOf(const QListWidget& list)
+Cells tableauThenBlack()
 {
-    QStringList items;
-    for (int i = 0; i < list.count(); ++i)
-        items << list.item(i)->text();
-    return items;
+    Cells cells{};
+    const uint tableau[] = {0x1F77B4, 0xFF7F0E, 0x2CA02C, 0xD62728, 0x9467BD,
+                            0x8C564B, 0xE377C2, 0x7F7F7F, 0xBCBD22, 0x17BECF};
+    for (std::size_t i = 0; i < 10; ++i)
+        cells[i] = rgb(tableau[i]);
+    return cells;
+}
+
+// The pairs' sentences, in their order.
+QStringList pairTexts(const PalettePanel& panel)
+{
+    QStringList texts;
+    const auto* pairs = panel.findChild<QScrollArea*>(QStringLiteral("PaletteColourBlindPairs"));
+    for (const QLabel* label : pairs->widget()->findChildren<QLabel*>(QStringLiteral("PalettePair")))
+        texts << label->text();
+    return texts;
 }
 
 } // namespace
@@ -101,34 +118,80 @@ void TestPalettePanel::apcaOnTheSwitch()
 // Tableau's ten, then black: each dichromacy's pairs with the fix of one cell.
 void TestPalettePanel::colourBlindPairs()
 {
-    Cells cells{};
-    const uint tableau[] = {0x1F77B4, 0xFF7F0E, 0x2CA02C, 0xD62728, 0x9467BD,
-                            0x8C564B, 0xE377C2, 0x7F7F7F, 0xBCBD22, 0x17BECF};
-    for (std::size_t i = 0; i < 10; ++i)
-        cells[i] = rgb(tableau[i]);
+    const Cells cells = tableauThenBlack();
     PalettePanel panel(nullptr);
     panel.showCells(cells, huemix::CodeStyle::Lower);
-    auto* pairs = panel.findChild<QListWidget*>(QStringLiteral("PaletteColourBlindPairs"));
-    QVERIFY(pairs);
-    const QStringList items = itemsOf(*pairs);
+    QVERIFY(panel.findChild<QScrollArea*>(QStringLiteral("PaletteColourBlindPairs")));
+    const QStringList items = pairTexts(panel);
     QCOMPARE(items.size(), 8);
-    QCOMPARE(items.first(), QStringLiteral("Protanopia: cells 1 and 5, ΔE 1.6; cell 1 as #3689c8 sets them apart"));
+    QCOMPARE(items.first(), QStringLiteral("Protanopia: cells 1 and 5, ΔE 1.6; cell 1 as #0065a0 sets them apart"));
     QCOMPARE(items.filter(QStringLiteral("Protanopia: ")).size(), 3);
     QCOMPARE(items.filter(QStringLiteral("Deuteranopia: ")).size(), 4);
     QCOMPARE(items.filter(QStringLiteral("Tritanopia: cells 5 and 8")).size(), 1);
     // The code in the code field's case.
     panel.showCells(cells, huemix::CodeStyle::Upper);
-    QCOMPARE(pairs->item(0)->text(),
-             QStringLiteral("Protanopia: cells 1 and 5, ΔE 1.6; cell 1 as #3689C8 sets them apart"));
+    QCOMPARE(pairTexts(panel).first(),
+             QStringLiteral("Protanopia: cells 1 and 5, ΔE 1.6; cell 1 as #0065A0 sets them apart"));
+}
+
+void TestPalettePanel::fixesAreButtons_data()
+{
+    QTest::addColumn<QString>("pair");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QRgb>("color");
+    QTest::newRow("lighter") << "Protanopia: cells 2 and 3, ΔE 0.7; cell 2 as #ffa15c sets them apart"
+                             << "Lighten cell 2 to #ffa15c" << 1 << QRgb(0xffa15c);
+    QTest::newRow("far darker") << "Protanopia: cells 1 and 5, ΔE 1.6; cell 1 as #0065a0 sets them apart"
+                                << "Darken cell 1 to #0065a0" << 0 << QRgb(0x0065a0);
+    QTest::newRow("darker") << "Deuteranopia: cells 1 and 5, ΔE 5.4; cell 1 as #1d75b2 sets them apart"
+                            << "Darken cell 1 to #1d75b2" << 0 << QRgb(0x1d75b2);
+    QTest::newRow("the second cell") << "Deuteranopia: cells 2 and 9, ΔE 3.5; cell 9 as #c4c52f sets them apart"
+                                     << "Lighten cell 9 to #c4c52f" << 8 << QRgb(0xc4c52f);
+    QTest::newRow("last row") << "Tritanopia: cells 5 and 8, ΔE 4.3; cell 5 as #885bb0 sets them apart"
+                              << "Darken cell 5 to #885bb0" << 4 << QRgb(0x885bb0);
+}
+
+// Beside its pair, each fix is a button named for what it does and
+// described by the pair; pressed by the keyboard, it asks for that cell's
+// new colour.
+void TestPalettePanel::fixesAreButtons()
+{
+    QFETCH(QString, pair);
+    QFETCH(QString, button);
+    QFETCH(int, cell);
+    QFETCH(QRgb, color);
+    PalettePanel panel(nullptr);
+    panel.showCells(tableauThenBlack(), huemix::CodeStyle::Lower);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QList<QPushButton*> fixes = panel.findChildren<QPushButton*>(QStringLiteral("PalettePairFix"));
+    QCOMPARE(fixes.size(), pairTexts(panel).size());
+    const int row = int(pairTexts(panel).indexOf(pair));
+    QVERIFY2(row >= 0, qPrintable(pairTexts(panel).join(QLatin1Char('\n'))));
+    QPushButton* fix = fixes.at(row);
+    QCOMPARE(fix->text(), button);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(fix);
+    QCOMPARE(face->text(QAccessible::Name), button);
+    QCOMPARE(face->text(QAccessible::Description), pair);
+    QVERIFY(fix->focusPolicy() & Qt::TabFocus);
+    const auto* label = panel.findChildren<QLabel*>(QStringLiteral("PalettePair")).at(row);
+    QCOMPARE(label->geometry().center().y(), fix->geometry().center().y());
+    QVERIFY(label->focusPolicy() & Qt::TabFocus);
+    QSignalSpy chosen(&panel, &PalettePanel::fixChosen);
+    fix->setFocus();
+    QTest::keyClick(fix, Qt::Key_Space);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), cell);
+    QCOMPARE(chosen.at(0).at(1).value<huemix::Color>(), huemix::Color(qRed(color), qGreen(color), qBlue(color)));
 }
 
 void TestPalettePanel::noPairs()
 {
     PalettePanel panel(nullptr);
     panel.showCells(Cells{}, huemix::CodeStyle::Lower);
-    auto* pairs = panel.findChild<QListWidget*>(QStringLiteral("PaletteColourBlindPairs"));
-    QVERIFY(pairs);
-    QCOMPARE(itemsOf(*pairs), QStringList{QStringLiteral("No pair under ΔE 6.0 for any colour vision")});
+    QVERIFY(panel.findChild<QScrollArea*>(QStringLiteral("PaletteColourBlindPairs")));
+    QCOMPARE(pairTexts(panel), QStringList{QStringLiteral("No pair under ΔE 6.0 for any colour vision")});
 }
 
 QTEST_MAIN(TestPalettePanel)
