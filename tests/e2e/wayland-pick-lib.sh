@@ -187,14 +187,14 @@ wlp_point_at()
         wlp_ctrl_p
         e2e_poll "$E2E_TIMEOUT" wlp_picture_shown || e2e_fail "no picture of the screen after Ctrl+P on window $win"
     fi
-    # A picture that has just come up may not take the pointer yet, and one
-    # takes the pointer's entry for no motion: a pixel away, then there,
-    # until the loupe follows.
+    # sway lists a picture a while before its surface reaches the output
+    # (0.2 s for the second output's here), and a picture takes the
+    # pointer's entry for no motion: a pixel away, then there, until the
+    # loupe follows.
     local tries=0
-    until wlp_move_pointer "$aim" && e2e_poll 1 wlp_swatch_is "$swatch" "$colour"; do
+    until wlp_move_pointer "$aim" && wlp_swatch_soon "$swatch" "$colour"; do
         tries=$((tries + 1))
-        e2e_log "the loupe is not at ($x, $y) on $output yet: the pointer once more"
-        [ "$tries" -lt 5 ] || e2e_fail "the loupe did not follow the pointer to ($x, $y) on $output: $(wlp_corner "$swatch")"
+        [ "$tries" -lt 20 ] || e2e_fail "the loupe did not follow the pointer to ($x, $y) on $output: $(wlp_corner "$swatch")"
     done
     if [ "$*" = click ]; then
         wl_as_user swaymsg "seat - cursor press button1" >/dev/null || e2e_fail "sway could not press"
@@ -215,6 +215,17 @@ wlp_move_pointer()
 }
 
 wlp_swatch_is() { [ "$(wlp_corner "$1")" = "$2" ]; }
+
+# wlp_swatch_soon POINT COLOUR: the swatch shows it within some 0.3 s.
+wlp_swatch_soon()
+{
+    local i
+    for ((i = 0; i < 6; i++)); do
+        wlp_swatch_is "$1" "$2" && return 0
+        sleep "$E2E_POLL"
+    done
+    return 1
+}
 
 # wlp_swatch_point X Y LEFT TOP WIDTH HEIGHT SCALE: "X,Y" on sway's desktop,
 # the middle of the loupe's swatch with the hot spot at that physical pixel
