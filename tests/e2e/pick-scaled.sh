@@ -83,7 +83,8 @@ for how in arrows pointer; do
                 keys=()
                 arrows 0 "$dx" Left Right
                 arrows 0 "$dy" Up Down
-                xdotool mousemove --sync "$corner_x" "$corner_y" key ctrl+p sleep 0.02 key "${keys[@]}" 1
+                # The keys in a row: the X server keeps their order.
+                xdotool mousemove --sync "$corner_x" "$corner_y" key ctrl+p sleep 0.02 key --delay 2 "${keys[@]}" 1
             else
                 xdotool mousemove --sync "$x" "$y" key ctrl+p sleep 0.02 key 1
             fi

@@ -143,20 +143,27 @@ wlp_pick_at()
     wlp_arrows "$WLP_AIM_Y" "$y" Up Down
     local key
     for key in "$@"; do WLP_KEYS+=(-k "$key"); done
+    wlp_show_picture "$win"
+    # No pause between the keys: the program takes them in order.
+    wl_as_user wtype -s "$WL_KEY_LEAD_MS" "${WLP_KEYS[@]}" || e2e_fail "wtype could not pick"
+    wlp_at "$x" "$y"
+}
+
+# wlp_show_picture WINDOW: Ctrl+P on the window, until the picture shows.
+wlp_show_picture()
+{
     # The window has the keyboard again once the last picture has gone.
     e2e_poll "$E2E_TIMEOUT" wl_no_window '^Pick a colour$' || e2e_fail "the last picture is still shown"
+    wlp_park_pointer
     wlp_ctrl_p
     # On a busy machine Qt now and then makes the window active again only
     # after a key came: it takes no shortcut before. Once more then.
     if ! e2e_poll 3 wlp_picture_shown; then
         e2e_log "no picture 3 s after Ctrl+P: once more"
-        wl_focus "$win"
+        wl_focus "$1"
         wlp_ctrl_p
-        e2e_poll "$E2E_TIMEOUT" wlp_picture_shown || e2e_fail "no picture of the screen after Ctrl+P on window $win"
+        e2e_poll "$E2E_TIMEOUT" wlp_picture_shown || e2e_fail "no picture of the screen after Ctrl+P on window $1"
     fi
-    # No pause between the keys: the program takes them in order.
-    wl_as_user wtype -s "$WL_KEY_LEAD_MS" "${WLP_KEYS[@]}" || e2e_fail "wtype could not pick"
-    wlp_at "$x" "$y"
 }
 
 # wlp_point_at WINDOW OUTPUT X Y COLOUR KEY...: as wlp_pick_at, but aimed by
@@ -178,15 +185,7 @@ wlp_point_at()
     WLP_KEYS=("${WLP_KEYMAP[@]}")
     local key
     for key in "$@"; do [ "$key" = click ] || WLP_KEYS+=(-k "$key"); done
-    e2e_poll "$E2E_TIMEOUT" wl_no_window '^Pick a colour$' || e2e_fail "the last picture is still shown"
-    wlp_park_pointer
-    wlp_ctrl_p
-    if ! e2e_poll 3 wlp_picture_shown; then
-        e2e_log "no picture 3 s after Ctrl+P: once more"
-        wl_focus "$win"
-        wlp_ctrl_p
-        e2e_poll "$E2E_TIMEOUT" wlp_picture_shown || e2e_fail "no picture of the screen after Ctrl+P on window $win"
-    fi
+    wlp_show_picture "$win"
     # sway lists a picture a while before its surface reaches the output
     # (0.2 s for the second output's here), and a picture takes the
     # pointer's entry for no motion: a pixel away, then there, until the
