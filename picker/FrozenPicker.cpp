@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -210,8 +211,11 @@ void FrozenPicker::step(QPoint delta)
     }
     const QList<QScreen*> screens = QGuiApplication::screens();
     const QPointF logical = screens[m_screen]->geometry().topLeft() + QPointF(target) / window->scale();
+    // The logical pixel the physical one lies in: rounded, the last physical
+    // pixel before a scaled screen's edge would be taken for one beyond it.
+    const QPoint within(int(std::floor(logical.x())), int(std::floor(logical.y())));
     for (int i = 0; i < int(m_windows.size()); ++i) {
-        if (i == m_screen || !m_windows[std::size_t(i)] || !screens[i]->geometry().contains(logical.toPoint()))
+        if (i == m_screen || !m_windows[std::size_t(i)] || !screens[i]->geometry().contains(within))
             continue;
         const QPointF local = logical - screens[i]->geometry().topLeft();
         aimAt(i, m_windows[std::size_t(i)]->physicalAt(local));

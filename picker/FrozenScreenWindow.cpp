@@ -90,22 +90,25 @@ void FrozenScreenWindow::paintEvent(QPaintEvent* event)
     drawLoupe(painter, m_loupe.area, m_loupe.color, m_loupe.texts, m_loupe.side);
 }
 
+// The window's own position of the pointer: a widget's is rounded to whole
+// logical pixels, which would leave every other physical one out at scale 2
+// and put the aim half a pixel off at scale 1.
 void FrozenScreenWindow::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    emit pointerMoved(physicalAt(event->position()));
+    emit pointerMoved(physicalAt(event->scenePosition()));
 }
 
 void FrozenScreenWindow::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    emit buttonPressed(event->button(), physicalAt(event->position()));
+    emit buttonPressed(event->button(), physicalAt(event->scenePosition()));
 }
 
 void FrozenScreenWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    emit buttonReleased(event->button(), physicalAt(event->position()));
+    emit buttonReleased(event->button(), physicalAt(event->scenePosition()));
 }
 
 void FrozenScreenWindow::wheelEvent(QWheelEvent* event)

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cmath>
+
 std::vector<int> matchPictures(const QList<QScreen*>& screens, const CapturedScreens& pictures)
 {
     std::vector<int> match(std::size_t(screens.size()), -1);
@@ -21,6 +23,22 @@ std::vector<int> matchPictures(const QList<QScreen*>& screens, const CapturedScr
     return match;
 }
 
+namespace {
+
+// A desktop of screens of different scales comes at the largest: the others'
+// pixels twice or more over. Back to one a physical pixel, so that an arrow
+// steps one and the loupe magnifies them (nearest: the repeats are equal).
+QImage toPhysicalPixels(QImage part, const QScreen& screen)
+{
+    const QSize physical(int(std::lround(screen.geometry().width() * screen.devicePixelRatio())),
+                         int(std::lround(screen.geometry().height() * screen.devicePixelRatio())));
+    if (part.width() <= physical.width() || part.height() <= physical.height())
+        return part;
+    return part.scaled(physical, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+} // namespace
+
 CapturedScreens picturesOfDesktop(const QImage& picture)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -35,7 +53,7 @@ CapturedScreens picturesOfDesktop(const QImage& picture)
         const QRect place = screen->geometry().translated(-desktop.topLeft());
         const QRect cut(int(place.x() * scale), int(place.y() * scale), int(place.width() * scale),
                         int(place.height() * scale));
-        pictures.append({screen->name(), screen->geometry().topLeft(), picture.copy(cut)});
+        pictures.append({screen->name(), screen->geometry().topLeft(), toPhysicalPixels(picture.copy(cut), *screen)});
     }
     return pictures;
 }

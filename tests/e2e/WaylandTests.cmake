@@ -29,6 +29,14 @@ foreach(scale 2 1.5)
   huemix_add_wayland_test(e2e_wayland_pick_scaled_${scale} wayland-pick-scaled.sh ARGS ${scale})
   set_tests_properties(e2e_wayland_pick_scaled_${scale} PROPERTIES TIMEOUT 300 DISABLED TRUE)
 endforeach()
+# The pointer on the picture at output scales 1 and 2, on a corner of the
+# same checkerboard (short: on every run).
+foreach(scale 1 2)
+  huemix_add_wayland_test(e2e_wayland_pick_pointer_${scale} wayland-pick-scaled.sh ARGS ${scale} pointer)
+endforeach()
+# Two outputs of scales 1 and 2: picks on each, the arrows across the edge,
+# the loupe on each.
+huemix_add_wayland_test(e2e_wayland_pick_outputs wayland-pick-outputs.sh)
 # `huemix --pick` under sway, which offers its screen copy.
 huemix_add_wayland_test(e2e_wayland_pick_command wayland-pick-command.sh)
 set_property(TEST e2e_wayland_pick_command APPEND PROPERTY ENVIRONMENT HUEMIX_WAYLAND_PICK=picks)

@@ -443,13 +443,13 @@ E2E_SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 E2E_GEOMETRY_FILE=${HUEMIX_GEOMETRY:-$E2E_SOURCE_DIR/build/tests/geometry/dialog-geometry.txt}
 declare -gA E2E_GEOMETRY=()
 
-# Sizes and spots are two numbers, rectangles four (x y width height).
+# Sizes, spots and the loupe's reach are two numbers, rectangles four (x y width height).
 e2e_read_geometry()
 {
     local fields count
     while read -r -a fields; do
-        case ${fields[0]} in
-        client | window | spot) count=2 ;;
+        case "${fields[0]} ${fields[1]:-}" in
+        client\ * | window\ * | spot\ * | loupe\ reach) count=2 ;;
         *) count=4 ;;
         esac
         E2E_GEOMETRY["${fields[*]:0:${#fields[@]}-count}"]="${fields[*]: -count}"

@@ -58,7 +58,7 @@ wl_skip()
 # ---- set-up ---------------------------------------------------------------------
 
 # wl_setup [PROGRAM [RFB_POINTER]]: temporary folders, the user to run as,
-# sway. RFB_POINTER, the built rfb_pointer, is needed by wl_start_pointer.
+# sway. RFB_POINTER, the built rfb_pointer, is needed by wl_pointer and wl_click.
 wl_setup()
 {
     WL_POINTER_TOOL=${2:-}
@@ -340,11 +340,11 @@ wl_type()
 # ---- pointer -------------------------------------------------------------------------
 
 # The headless output has no pointer of its own: wayvnc gives the seat a
-# virtual one, fed by rfb_pointer through wayvnc's Unix socket. Start it
-# before the program, so the program sees a seat with a pointer.
+# virtual one, fed by rfb_pointer through wayvnc's Unix socket (or moved by
+# sway's own seat commands, on any output). Start it before the program, so
+# the program sees a seat with a pointer.
 wl_start_pointer()
 {
-    [ -x "$WL_POINTER_TOOL" ] || e2e_fail "no rfb_pointer given: pass its path after the program's"
     command -v wayvnc >/dev/null || e2e_fail "wayvnc is not installed: run scripts/install-deps"
     WL_VNC_SOCKET="$E2E_DIR/runtime/vnc.sock"
     (exec "${WL_AS_USER[@]}" env -i "${WL_ENV[@]}" wayvnc --unix-socket "$WL_VNC_SOCKET") \
@@ -360,10 +360,16 @@ wl_vnc_listening()
     [ -S "$WL_VNC_SOCKET" ]
 }
 
+wl_pointer_tool()
+{
+    [ -x "$WL_POINTER_TOOL" ] || e2e_fail "no rfb_pointer given: pass its path after the program's"
+}
+
 # wl_pointer WINDOW X Y BUTTONS: the pointer to a client point with the
 # buttons held (RFB mask: 0 none, 1 left, 4 right).
 wl_pointer()
 {
+    wl_pointer_tool
     local g
     read -r -a g <<<"$(wl_client_geometry "$1")"
     [ ${#g[@]} -eq 4 ] || e2e_fail "window $1 is not shown"
@@ -376,6 +382,7 @@ wl_pointer()
 # it into the picture, over the pixels a test looks at.
 wl_click()
 {
+    wl_pointer_tool
     local g
     read -r -a g <<<"$(wl_client_geometry "$1")"
     [ ${#g[@]} -eq 4 ] || e2e_fail "window $1 is not shown"

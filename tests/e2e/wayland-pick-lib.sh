@@ -23,31 +23,32 @@ wlp_cleanup()
 }
 trap wlp_cleanup EXIT
 
-# wlp_background FILE.png: the output's background, once swaybg shows it.
+# wlp_background FILE.png [OUTPUT]: the background of every output (or of
+# that one), once swaybg shows it.
 wlp_background()
 {
     chmod 644 "$1"
-    local before
-    before=$(wl_as_user grim -g "0,0 1x1" -t ppm - | tail -c 3 | od -An -tx1 | tr -d ' \n')
-    wl_as_user swaymsg "output * bg $1 stretch" >/dev/null || e2e_fail "sway could not set the background $1"
-    e2e_poll "$E2E_TIMEOUT" wlp_corner_changed "$before" || e2e_fail "the background $1 does not show"
+    local output=${2:-*} corner=0,0 before
+    [ "$output" = "*" ] || corner=$(wl_as_user swaymsg -r -t get_outputs \
+        | jq -r --arg name "$output" '.[] | select(.name == $name) | "\(.rect.x),\(.rect.y)"')
+    before=$(wlp_corner "$corner")
+    wl_as_user swaymsg "output $output bg $1 stretch" >/dev/null || e2e_fail "sway could not set the background $1"
+    e2e_poll "$E2E_TIMEOUT" wlp_corner_changed "$corner" "$before" || e2e_fail "the background $1 does not show"
     sleep 0.3
 }
 
-wlp_corner_changed()
-{
-    [ "$(wl_as_user grim -g "0,0 1x1" -t ppm - | tail -c 3 | od -An -tx1 | tr -d ' \n')" != "$1" ]
-}
+wlp_corner() { wl_as_user grim -g "$1 1x1" -t ppm - | tail -c 3 | od -An -tx1 | tr -d ' \n'; }
+wlp_corner_changed() { [ "$(wlp_corner "$1")" != "$2" ]; }
 
-# wlp_noise_background WIDTH HEIGHT: a background of random pixels, each
-# unlike its neighbours, so that a pick one pixel off shows.
+# wlp_noise_background WIDTH HEIGHT [OUTPUT [SEED]]: a background of random
+# pixels, each unlike its neighbours, so that a pick one pixel off shows.
 wlp_noise_background()
 {
-    local file="$E2E_DIR/files/noise.png"
-    python3 - "$1" "$2" "$file" <<'PY' || e2e_fail "could not write the picture"
+    local file="$E2E_DIR/files/noise${3:+-$3}.png"
+    python3 - "$1" "$2" "$file" "${4:-25}" <<'PY' || e2e_fail "could not write the picture"
 import random, struct, sys, zlib
 width, height, path = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
-rng = random.Random(25)
+rng = random.Random(int(sys.argv[4]))
 rows = b"".join(b"\0" + rng.randbytes(3 * width) for _ in range(height))
 def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
@@ -55,7 +56,7 @@ with open(path, "wb") as out:
     out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
               + chunk(b"IDAT", zlib.compress(rows, 1)) + chunk(b"IEND", b""))
 PY
-    wlp_background "$file"
+    wlp_background "$file" "${3:-*}"
 }
 
 # wlp_reference [GRIM_ARGS...]: grim's picture of the whole output, as the
@@ -78,6 +79,22 @@ wlp_reference_pixel()
 {
     od -An -tx1 -j $((WLP_REFERENCE_OFFSET + ($2 * WLP_REFERENCE_WIDTH + $1) * 3)) -N 3 "$WLP_REFERENCE" \
         | tr -d ' \n'
+}
+
+# wlp_output_reference OUTPUT: grim's picture of that output, kept beside
+# the others for wlp_output_pixel.
+wlp_output_reference()
+{
+    wlp_reference -o "$1"
+    mv "$WLP_REFERENCE" "$E2E_DIR/reference-$1.ppm"
+    eval "WLP_WIDTH_${1//-/_}=\$WLP_REFERENCE_WIDTH WLP_OFFSET_${1//-/_}=\$WLP_REFERENCE_OFFSET"
+}
+
+# wlp_output_pixel OUTPUT X Y: that output's reference pixel at a physical point.
+wlp_output_pixel()
+{
+    local width="WLP_WIDTH_${1//-/_}" offset="WLP_OFFSET_${1//-/_}"
+    od -An -tx1 -j $((${!offset} + ($3 * ${!width} + $2) * 3)) -N 3 "$E2E_DIR/reference-$1.ppm" | tr -d ' \n'
 }
 
 # wlp_at X Y: where the program's aim stands.
@@ -126,20 +143,111 @@ wlp_pick_at()
     wlp_arrows "$WLP_AIM_Y" "$y" Up Down
     local key
     for key in "$@"; do WLP_KEYS+=(-k "$key"); done
+    wlp_show_picture "$win"
+    # No pause between the keys: the program takes them in order.
+    wl_as_user wtype -s "$WL_KEY_LEAD_MS" "${WLP_KEYS[@]}" || e2e_fail "wtype could not pick"
+    wlp_at "$x" "$y"
+}
+
+# wlp_show_picture WINDOW: Ctrl+P on the window, until the picture shows.
+wlp_show_picture()
+{
     # The window has the keyboard again once the last picture has gone.
     e2e_poll "$E2E_TIMEOUT" wl_no_window '^Pick a colour$' || e2e_fail "the last picture is still shown"
+    wlp_park_pointer
     wlp_ctrl_p
     # On a busy machine Qt now and then makes the window active again only
     # after a key came: it takes no shortcut before. Once more then.
     if ! e2e_poll 3 wlp_picture_shown; then
         e2e_log "no picture 3 s after Ctrl+P: once more"
-        wl_focus "$win"
+        wl_focus "$1"
         wlp_ctrl_p
-        e2e_poll "$E2E_TIMEOUT" wlp_picture_shown || e2e_fail "no picture of the screen after Ctrl+P on window $win"
+        e2e_poll "$E2E_TIMEOUT" wlp_picture_shown || e2e_fail "no picture of the screen after Ctrl+P on window $1"
     fi
-    # No pause between the keys: the program takes them in order.
-    wl_as_user wtype -s "$WL_KEY_LEAD_MS" "${WLP_KEYS[@]}" || e2e_fail "wtype could not pick"
-    wlp_at "$x" "$y"
+}
+
+# wlp_point_at WINDOW OUTPUT X Y COLOUR KEY...: as wlp_pick_at, but aimed by
+# the seat's pointer (wl_start_pointer) at the middle of the physical pixel
+# X, Y of the output, which shows COLOUR (e.g. 3c3cff); once the loupe there
+# shows that colour, the keys (wtype names), or click: a left press and release.
+wlp_point_at()
+{
+    local win=$1 output=$2 x=$3 y=$4 colour=$5
+    shift 5
+    local place
+    read -r -a place <<<"$(wl_as_user swaymsg -r -t get_outputs | jq -r --arg name "$output" \
+        '.[] | select(.name == $name) | "\(.rect.x) \(.rect.y) \(.rect.width) \(.rect.height) \(.scale)"')"
+    [ ${#place[@]} -eq 5 ] || e2e_fail "no output $output"
+    local aim swatch
+    aim=$(awk -v x="$x" -v y="$y" -v l="${place[0]}" -v t="${place[1]}" -v s="${place[4]}" \
+        'BEGIN { print l + (x + 0.5) / s, t + (y + 0.5) / s }')
+    swatch=$(wlp_swatch_point "$x" "$y" "${place[@]}")
+    WLP_KEYS=("${WLP_KEYMAP[@]}")
+    local key
+    for key in "$@"; do [ "$key" = click ] || WLP_KEYS+=(-k "$key"); done
+    wlp_show_picture "$win"
+    # sway lists a picture a while before its surface reaches the output
+    # (0.2 s for the second output's here), and a picture takes the
+    # pointer's entry for no motion: a pixel away, then there, until the
+    # loupe follows.
+    local tries=0
+    until wlp_move_pointer "$aim" && wlp_swatch_soon "$swatch" "$colour"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 20 ] || e2e_fail "the loupe did not follow the pointer to ($x, $y) on $output: $(wlp_corner "$swatch")"
+    done
+    if [ "$*" = click ]; then
+        wl_as_user swaymsg "seat - cursor press button1" >/dev/null || e2e_fail "sway could not press"
+        wl_as_user swaymsg "seat - cursor release button1" >/dev/null || e2e_fail "sway could not release"
+    else
+        wl_as_user wtype -s "$WL_KEY_LEAD_MS" "${WLP_KEYS[@]}" || e2e_fail "wtype could not pick"
+    fi
+}
+
+wlp_move_pointer()
+{
+    local aim
+    read -r -a aim <<<"$1"
+    local near
+    near=$(awk -v x="${aim[0]}" -v y="${aim[1]}" 'BEGIN { print x + 1, y + 1 }')
+    wl_as_user swaymsg "seat - cursor set $near" >/dev/null || e2e_fail "sway could not move the pointer to $near"
+    wl_as_user swaymsg "seat - cursor set $1" >/dev/null || e2e_fail "sway could not move the pointer to $1"
+}
+
+wlp_swatch_is() { [ "$(wlp_corner "$1")" = "$2" ]; }
+
+# wlp_swatch_soon POINT COLOUR: the swatch shows it within some 0.3 s.
+wlp_swatch_soon()
+{
+    local i
+    for ((i = 0; i < 6; i++)); do
+        wlp_swatch_is "$1" "$2" && return 0
+        sleep "$E2E_POLL"
+    done
+    return 1
+}
+
+# wlp_swatch_point X Y LEFT TOP WIDTH HEIGHT SCALE: "X,Y" on sway's desktop,
+# the middle of the loupe's swatch with the hot spot at that physical pixel
+# of the output at LEFT, TOP (logical WIDTH x HEIGHT): the loupe below and
+# right of it, or on the other side where it would leave the output.
+wlp_swatch_point()
+{
+    local reach size
+    read -r -a reach <<<"${E2E_GEOMETRY[loupe reach]}"
+    read -r -a size <<<"${E2E_GEOMETRY[client loupe]}"
+    awk -v x="$1" -v y="$2" -v l="$3" -v t="$4" -v w="$5" -v h="$6" -v s="$7" -v gap="${reach[1]}" \
+        -v lw="${size[0]}" -v lh="${size[1]}" -v sx="${E2E_LOUPE_SWATCH[0]}" -v sy="${E2E_LOUPE_SWATCH[1]}" '
+        function place(hot, side, screen) { return hot + gap + side - 1 <= screen - 1 ? hot + gap : hot - gap - side + 1 }
+        BEGIN { printf "%d,%d\n", l + place(int(x / s), lw, w) + sx, t + place(int(y / s), lh, h) + sy }'
+}
+
+# The headless outputs draw the pointer into every picture taken of them:
+# out of the way, to the desktop's top right corner, before one is taken
+# (where the seat has one: wl_start_pointer).
+wlp_park_pointer()
+{
+    [ -z "$WL_VNC_PID" ] || wl_as_user swaymsg "seat - cursor set 99999 1" >/dev/null \
+        || e2e_fail "sway could not move the pointer"
 }
 
 # wtype makes a keymap of the keys in the order it first meets them, and now
@@ -149,13 +257,20 @@ wlp_pick_at()
 WLP_KEYMAP=(-M ctrl -k p -k Right -k Left -k Down -k Up -k 1 -m ctrl)
 wlp_ctrl_p() { wl_as_user wtype -s "$WL_KEY_LEAD_MS" "${WLP_KEYMAP[@]}" || e2e_fail "wtype could not press Ctrl+P"; }
 
-# The picture shows and has the keyboard: a key typed while the compositor
-# moves the focus may lose Shift on the way.
+# The picture shows on every output and one has the keyboard: a key typed
+# while the compositor moves the focus may lose Shift on the way, and the
+# pointer on an output whose picture is not up yet reaches none.
 wlp_picture_shown()
 {
-    local id
-    id=$(wl_find_window '^Pick a colour$' | tail -n1)
-    [ -n "$id" ] && wl_is_focused "$id"
+    local ids id
+    ids=$(wl_find_window '^Pick a colour$')
+    [ "$(for id in $ids; do wl_client_geometry "$id"; done | sort)" \
+        = "$(wl_as_user swaymsg -r -t get_outputs | jq -r '.[].rect | "\(.x) \(.y) \(.width) \(.height)"' | sort)" ] \
+        || return 1
+    for id in $ids; do
+        ! wl_is_focused "$id" || return 0
+    done
+    return 1
 }
 
 # wlp_start_portal: the desktop portal stack on a session bus of its own.

@@ -18,7 +18,8 @@ class QWidget;
 //   indicator DIALOG NAME X Y W H     the box of a check box or radio button
 //   thumb DIALOG NAME min|max X Y W H a trackbar's thumb at either end
 //   preview X Y W H     cell INDEX X Y W H     spot DIALOG NAME X Y
-//   client loupe W H    loupe swatch X Y W H
+//   client loupe W H    loupe swatch X Y W H    loupe cell X Y W H
+//   loupe reach RADIUS GAP
 class GeometryReport final {
 public:
     // The dialog's client size, and its outer size with a classic frame.

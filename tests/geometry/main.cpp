@@ -100,6 +100,11 @@ void reportLoupe(GeometryReport& report)
 {
     report.size({QStringLiteral("client"), QStringLiteral("loupe")}, loupeSize());
     report.rect({QStringLiteral("loupe"), QStringLiteral("swatch")}, loupeSwatch());
+    // The first of the magnified pixels, and how many lie each side of the
+    // hot spot's and how far the loupe keeps from it.
+    report.rect({QStringLiteral("loupe"), QStringLiteral("cell")},
+                QRect(loupe::kFrame, loupe::kFrame, loupe::kZoom, loupe::kZoom));
+    report.point({QStringLiteral("loupe"), QStringLiteral("reach")}, QPoint(loupe::kRadius, loupe::kGap));
 }
 
 bool write(const QByteArray& text, const char* path)
