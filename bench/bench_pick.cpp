@@ -99,7 +99,7 @@ int benchFrozen(CMixerDlg& dlg)
         std::fprintf(stderr, "bench_pick: the dialog does not show\n");
         return 1;
     }
-    std::vector<Sample> pictures, motions;
+    std::vector<Sample> pictures, motions, downs;
     QSize shown;
     for (int round = 0; round < kPictureRounds; ++round) {
         QElapsedTimer wall;
@@ -111,7 +111,11 @@ int benchFrozen(CMixerDlg& dlg)
         PaintCount paints;
         const bool up = waitFor([&] {
             if (!window) {
-                window = dlg.findChild<FrozenScreenWindow*>();
+                // The windows stay from pick to pick: this pick's is the one shown.
+                for (auto* shownWindow : dlg.findChildren<FrozenScreenWindow*>()) {
+                    if (shownWindow->isVisible())
+                        window = shownWindow;
+                }
                 if (window)
                     window->installEventFilter(&paints);
             }
@@ -132,14 +136,18 @@ int benchFrozen(CMixerDlg& dlg)
         };
         sample(kMotionsPerRound * 5, motion, motions);
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        wall.restart();
+        const qint64 escaped = threadNanoseconds();
         QCoreApplication::sendEvent(window, &escape);
-        waitFor([&dlg] { return !dlg.findChild<FrozenScreenWindow*>(); });
+        waitFor([frozen] { return !frozen->isPicking(); });
+        downs.push_back({wall.nsecsElapsed(), threadNanoseconds() - escaped});
     }
     std::printf("%s, picture %dx%d; medians of %zu pictures, %zu motions\n",
                 qPrintable(QGuiApplication::platformName()), shown.width(), shown.height(), pictures.size(),
                 motions.size());
     report("Ctrl+P to the picture painted full-screen", pictures);
     report("one pointer motion over the picture (loupe drawn)", motions);
+    report("Escape to the picture down and the pick ended", downs);
     return 0;
 }
 
