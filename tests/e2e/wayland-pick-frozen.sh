@@ -79,20 +79,23 @@ wlp_random_point_outside "${dialog[@]}"
 wlp_pick_at "$win" "$WLP_X" "$WLP_Y" 1
 wl_expect_clipboard "#$(wlp_reference_pixel "$WLP_X" "$WLP_Y")"
 
-# 5. Ctrl+P at once after the key that picks (every pick's keys above begin
-#    with one during the pick): the pick as typed; the second Ctrl+P either
-#    comes while the picture goes (nothing) or starts a pick of its own, one
-#    picture that takes the screen's pixel as any other.
+# 5. Ctrl+P soon after the key that picks (every pick's keys above begin with
+#    one during the pick): a pick of its own once the last picture has gone,
+#    on the windows kept from it, that takes the screen's pixel as any other.
 wlp_random_point_outside "${dialog[@]}"
-WLP_TAIL=(-M ctrl -k p -m ctrl)
+WLP_TAIL=(-s 500 -M ctrl -k p -m ctrl)
 wlp_pick_at "$win" "$WLP_X" "$WLP_Y" 1
 WLP_TAIL=()
 wl_expect_clipboard "#$(wlp_reference_pixel "$WLP_X" "$WLP_Y")"
-if e2e_poll 2 wlp_picture_shown; then
-    e2e_expect_eq "pictures shown" 1 "$(wl_find_window '^Pick a colour$' | wc -l)"
-    wl_as_user wtype -s "$WL_KEY_LEAD_MS" "${WLP_KEYMAP[@]}" -k Return || e2e_fail "wtype could not pick"
-    e2e_expect_pixel "$win" 14 13 "$(wlp_reference_pixel "$WLP_X" "$WLP_Y")"
+if ! e2e_poll 3 wlp_picture_shown && wl_no_window '^Pick a colour$'; then
+    e2e_log "no picture 3 s after the Ctrl+P that followed a pick: once more"
+    wlp_ctrl_p
 fi
+e2e_poll "$E2E_TIMEOUT" wlp_picture_shown || e2e_fail "no picture after the Ctrl+P that followed a pick"
+e2e_expect_eq "pictures shown" 1 "$(wl_find_window '^Pick a colour$' | wc -l)"
+wl_as_user wtype -s "$WL_KEY_LEAD_MS" "${WLP_KEYMAP[@]}" -k Return || e2e_fail "wtype could not pick"
+wl_wait_window_gone '^Pick a colour$'
+e2e_expect_pixel "$win" 14 13 "$(wlp_reference_pixel "$WLP_X" "$WLP_Y")"
 
 wl_key "$win" alt+e
 e2e_wait_exit 0

@@ -189,7 +189,7 @@ wlp_start_portal()
         /usr/libexec/xdg-desktop-portal-gtk; do
         command -v "$tool" >/dev/null || e2e_fail "$tool is not installed: run scripts/install-deps"
     done
-    wlp_lock_portal
+    wlp_private_tmp
     wl_start_session_bus
     WL_ENV+=(XDG_CURRENT_DESKTOP=sway:GNOME)
     wlp_daemon pipewire pipewire
@@ -202,10 +202,32 @@ wlp_start_portal()
 
 # xdg-desktop-portal-wlr writes every screenshot to /tmp/out.png, whatever
 # TMPDIR says: two portal tests at once on one machine read each other's,
-# half written. One at a time, then, from whichever build tree. A process of
-# its own holds the lock while this script runs (not the script's shell,
-# whose open files its programs would keep after it).
+# half written. As root, the portal's services and the program share a /tmp
+# of their own (a mount namespace whose /tmp holds only this test's folder);
+# otherwise the tests take turns on a lock, whichever build tree they run from.
 WLP_PORTAL_LOCK=/tmp/huemix-e2e-portal.lock
+WLP_NS=()                  # runs a command in that namespace
+wlp_private_tmp()
+{
+    if [ "$(id -u)" -ne 0 ] || ! command -v unshare >/dev/null || ! command -v nsenter >/dev/null; then
+        wlp_lock_portal
+        return
+    fi
+    # shellcheck disable=SC2016 # sh expands them
+    unshare --mount --propagation private sh -c 'mount --bind "$1" /mnt && mount -t tmpfs -o mode=1777 tmpfs /tmp \
+        && mkdir -p "$1" && mount --move /mnt "$1" && : >"$1/tmp-private" && exec sleep 86400' sh "$E2E_DIR" \
+        >"$E2E_DIR/unshare.log" 2>&1 &
+    local holder=$!
+    WLP_PIDS+=("$holder")
+    e2e_poll "$E2E_TIMEOUT" test -e "$E2E_DIR/tmp-private" \
+        || e2e_fail "no /tmp of the test's own: $(cat "$E2E_DIR/unshare.log")"
+    WLP_NS=(nsenter --target "$holder" --mount --)
+    # shellcheck disable=SC2034 # wl_start_app (wayland-lib.sh) reads it
+    WL_APP_WRAP=(nsenter --target "$holder" --mount --wd="$E2E_DIR/files" --)
+}
+
+# A process of its own holds the lock while this script runs (not the
+# script's shell, whose open files its programs would keep after it).
 wlp_lock_portal()
 {
     local held="$E2E_DIR/portal-locked"
@@ -222,7 +244,7 @@ wlp_daemon()
 {
     local name=$1
     shift
-    (exec "${WL_AS_USER[@]}" env -i "${WL_ENV[@]}" "$@") >"$E2E_DIR/$name.log" 2>&1 &
+    (exec "${WLP_NS[@]}" "${WL_AS_USER[@]}" env -i "${WL_ENV[@]}" "$@") >"$E2E_DIR/$name.log" 2>&1 &
     WLP_PIDS+=($!)
 }
 
