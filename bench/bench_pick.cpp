@@ -127,7 +127,7 @@ int benchFrozen(CMixerDlg& dlg, const char* references)
         std::fprintf(stderr, "bench_pick: the dialog does not show\n");
         return 1;
     }
-    std::vector<Sample> pictures, motions;
+    std::vector<Sample> pictures, motions, downs;
     QSize shown;
     for (int round = 0; round < kPictureRounds; ++round) {
         QElapsedTimer wall;
@@ -139,7 +139,11 @@ int benchFrozen(CMixerDlg& dlg, const char* references)
         PaintCount paints;
         const bool up = waitFor([&] {
             if (!window) {
-                window = dlg.findChild<FrozenScreenWindow*>();
+                // The windows stay from pick to pick: this pick's is the one shown.
+                for (auto* shownWindow : dlg.findChildren<FrozenScreenWindow*>()) {
+                    if (shownWindow->isVisible())
+                        window = shownWindow;
+                }
                 if (window)
                     window->installEventFilter(&paints);
             }
@@ -160,14 +164,18 @@ int benchFrozen(CMixerDlg& dlg, const char* references)
         };
         sample(kMotionsPerRound * 5, motion, motions);
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        wall.restart();
+        const qint64 escaped = threadNanoseconds();
         QCoreApplication::sendEvent(window, &escape);
-        waitFor([&dlg] { return !dlg.findChild<FrozenScreenWindow*>(); });
+        waitFor([frozen] { return !frozen->isPicking(); });
+        downs.push_back({wall.nsecsElapsed(), threadNanoseconds() - escaped});
     }
     std::printf("%s, picture %dx%d, %s; medians of %zu pictures, %zu motions\n",
                 qPrintable(QGuiApplication::platformName()), shown.width(), shown.height(), references, pictures.size(),
                 motions.size());
     report("Ctrl+P to the picture painted full-screen", pictures);
     report("one pointer motion over the picture (loupe drawn)", motions);
+    report("Escape to the picture down and the pick ended", downs);
     return 0;
 }
 

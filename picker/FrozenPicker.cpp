@@ -59,7 +59,7 @@ void FrozenPicker::start(huemix::CodeStyle codeStyle, TemplateText templateText,
     takePictures();
 }
 
-bool FrozenPicker::isPicking() const { return m_picking; }
+bool FrozenPicker::isPicking() const { return m_picking || m_goingDown > 0; }
 
 // The screen copy first, then the portal's Screenshot; HUEMIX_PICK_CAPTURE
 // (screencopy, portal, or pickcolor for neither) keeps to one way.
@@ -80,18 +80,18 @@ void FrozenPicker::takePictures()
             connect(m_portal, &PortalPicker::screenshot, this, &FrozenPicker::onScreenshot);
             connect(m_portal, &PortalPicker::cancelled, this, [this] {
                 qCInfo(lcPicker) << "the desktop portal cancelled the screenshot";
-                cancel();
+                if (m_picking)
+                    cancel();
             });
             connect(m_portal, &PortalPicker::unavailable, this, [this] {
-                finish();
-                emit unavailable();
+                if (m_picking)
+                    finish([this] { emit unavailable(); });
             });
         }
         m_portal->start(PortalPicker::Ask::Screenshot);
         return;
     }
-    finish();
-    emit unavailable();
+    finish([this] { emit unavailable(); });
 }
 
 // Read at once: some portals write every picture to the same path. The file
@@ -106,8 +106,7 @@ void FrozenPicker::onScreenshot(const QString& uri)
         return;
     if (picture.isNull()) {
         qCWarning(lcPicker) << "the desktop portal's screenshot" << uri << "could not be read";
-        finish();
-        emit unavailable();
+        finish([this] { emit unavailable(); });
         return;
     }
     m_way = QStringLiteral("portal screenshot");
@@ -122,26 +121,9 @@ void FrozenPicker::showPictures(const CapturedScreens& pictures)
     m_screen = -1;
     for (int i = 0; i < screens.size(); ++i) {
         const int index = pictureOf[std::size_t(i)];
-        auto* window = index < 0 ? nullptr : new FrozenScreenWindow(m_owner, screens[i], pictures[index].image);
-        m_windows.emplace_back(window);
-        if (!window)
+        m_windows.emplace_back(index < 0 ? nullptr : windowFor(i, screens[i], pictures[index].image));
+        if (index < 0)
             continue;
-        connect(window, &FrozenScreenWindow::pointerMoved, this, [this, i](QPoint point) { aimAt(i, point); });
-        connect(window, &FrozenScreenWindow::buttonPressed, this, [this, i](Qt::MouseButton button, QPoint point) {
-            if (m_pressed == Qt::NoButton && (button == Qt::LeftButton || button == Qt::RightButton)) {
-                m_pressed = button;
-                aimAt(i, point);
-            }
-        });
-        connect(window, &FrozenScreenWindow::buttonReleased, this, [this](Qt::MouseButton button, QPoint) {
-            if (button != m_pressed)
-                return;
-            if (button == Qt::RightButton)
-                cancel();
-            else
-                pick(-1);
-        });
-        connect(window, &FrozenScreenWindow::wheelTurned, this, &FrozenPicker::resize);
         if (m_screen < 0 || screens[i] == QGuiApplication::primaryScreen())
             m_screen = i;
         if (screens[i]->name() == m_lastScreen)
@@ -149,8 +131,7 @@ void FrozenPicker::showPictures(const CapturedScreens& pictures)
     }
     if (m_screen < 0) {
         qCWarning(lcPicker) << "no picture matches a screen";
-        finish();
-        emit unavailable();
+        finish([this] { emit unavailable(); });
         return;
     }
     for (const auto& window : m_windows) {
@@ -167,6 +148,46 @@ void FrozenPicker::showPictures(const CapturedScreens& pictures)
         if (m_picking)
             handleKey(event);
     }
+}
+
+// Screen i's window, made at its first pick and given each pick's picture.
+FrozenScreenWindow* FrozenPicker::windowFor(int screen, QScreen* on, const QImage& picture)
+{
+    if (m_kept.size() <= std::size_t(screen))
+        m_kept.resize(std::size_t(screen) + 1);
+    QPointer<FrozenScreenWindow>& kept = m_kept[std::size_t(screen)];
+    if (kept) {
+        kept->setPicture(on, picture);
+        return kept;
+    }
+    auto* window = new FrozenScreenWindow(m_owner, on, picture);
+    kept = window;
+    const int i = screen;
+    connect(window, &FrozenScreenWindow::pointerMoved, this, [this, i](QPoint point) { aimAt(i, point); });
+    connect(window, &FrozenScreenWindow::buttonPressed, this, [this, i](Qt::MouseButton button, QPoint point) {
+        if (m_picking && m_pressed == Qt::NoButton && (button == Qt::LeftButton || button == Qt::RightButton)) {
+            m_pressed = button;
+            aimAt(i, point);
+        }
+    });
+    connect(window, &FrozenScreenWindow::buttonReleased, this, [this](Qt::MouseButton button, QPoint) {
+        if (!m_picking || button != m_pressed)
+            return;
+        if (button == Qt::RightButton)
+            cancel();
+        else
+            pick(-1);
+    });
+    connect(window, &FrozenScreenWindow::wheelTurned, this, [this](int steps) {
+        if (m_picking)
+            resize(steps);
+    });
+    connect(window, &FrozenScreenWindow::closeRequested, this, [this] {
+        if (m_picking)
+            cancel();
+    });
+    connect(window, &FrozenScreenWindow::down, this, &FrozenPicker::onWindowDown);
+    return window;
 }
 
 void FrozenPicker::aimAt(int screen, QPoint point)
@@ -237,9 +258,12 @@ void FrozenPicker::resize(int steps)
         showLoupe();
 }
 
+// While the pictures go, keys reach nothing: a held Escape's repeats must not
+// close the dialog below, nor a Ctrl+P start a pick before the screen shows
+// the desktop again.
 bool FrozenPicker::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_picking)
+    if (!isPicking())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::ShortcutOverride:
@@ -248,6 +272,8 @@ bool FrozenPicker::eventFilter(QObject* watched, QEvent* event)
         return true;
     case QEvent::KeyPress: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!m_picking)
+            return true;
         if (m_windows.empty())
             m_pendingKeys.emplace_back(key.key(), key.modifiers());
         else
@@ -297,17 +323,19 @@ void FrozenPicker::pick(int copyTemplate)
     const QString screen = QGuiApplication::screens().value(m_screen)->name();
     m_lastScreen = screen;
     m_lastHotSpot = m_hotSpot;
-    finish();
     if (!color) {
-        emit cancelled();
+        finish([this] { emit cancelled(); });
         return;
     }
     qCInfo(lcPicker).noquote() << "picked" << huemix::formatColorCode(colorOf(*color), huemix::CodeStyle::Lower) << "at"
                                << screen << m_hotSpot.x() << m_hotSpot.y() << "square" << m_side << "by" << m_way;
-    if (copyTemplate >= 0)
-        emit pickedForCopy(colorOf(*color), copyTemplate);
-    else
-        emit picked(colorOf(*color));
+    const huemix::Color taken = colorOf(*color);
+    finish([this, taken, copyTemplate] {
+        if (copyTemplate >= 0)
+            emit pickedForCopy(taken, copyTemplate);
+        else
+            emit picked(taken);
+    });
 }
 
 void FrozenPicker::cancel()
@@ -316,19 +344,39 @@ void FrozenPicker::cancel()
         m_lastScreen = QGuiApplication::screens().value(m_screen)->name();
         m_lastHotSpot = m_hotSpot;
     }
-    finish();
-    emit cancelled();
+    finish([this] { emit cancelled(); });
 }
 
-void FrozenPicker::finish()
+// The outcome waits for the windows: a caller that ends the program on it
+// (huemix --pick) must not destroy a window still going.
+void FrozenPicker::finish(std::function<void()> tell)
 {
     m_picking = false;
     m_rest.stop();
     m_pendingKeys.clear();
-    qApp->removeEventFilter(this);
+    m_tell = std::move(tell);
+    std::vector<FrozenScreenWindow*> shown;
     for (const auto& window : m_windows) {
         if (window)
-            window->close();
+            shown.push_back(window);
     }
+    m_goingDown = int(shown.size());
+    for (FrozenScreenWindow* window : shown)
+        window->takeDown();
+    if (m_goingDown == 0) {
+        m_goingDown = 1;
+        onWindowDown();
+    }
+}
+
+void FrozenPicker::onWindowDown()
+{
+    if (m_goingDown == 0 || --m_goingDown > 0)
+        return;
+    qApp->removeEventFilter(this);
     m_windows.clear();
+    const auto tell = std::move(m_tell);
+    m_tell = nullptr;
+    if (tell)
+        tell();
 }

@@ -11,11 +11,13 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 class FrozenScreenWindow;
 class PortalPicker;
 class QKeyEvent;
+class QScreen;
 class QWidget;
 
 // Picks a colour where the program can neither read the screen live nor
@@ -32,6 +34,8 @@ public:
     // Starts a pick, unless one is under way; side: the sampled square's;
     // reference: the nearest reference colour's text, where there are any.
     void start(huemix::CodeStyle codeStyle, TemplateText templateText, int side, ReferenceText reference = {});
+    // From the start until the pictures' windows are down: the pick's
+    // outcome is told then.
     bool isPicking() const;
 
     // Moves the hot spot to a physical point of a screen's picture and
@@ -61,7 +65,10 @@ private:
     void showLoupe();
     void pick(int copyTemplate);
     void cancel();
-    void finish();
+    // Ends the aim; tell() once every picture's window is down.
+    void finish(std::function<void()> tell);
+    void onWindowDown();
+    FrozenScreenWindow* windowFor(int screen, QScreen* on, const QImage& picture);
 
     QWidget* m_owner;
     bool m_picking = false;
@@ -69,7 +76,12 @@ private:
     TemplateText m_templateText;
     LoupeReference m_reference;
     int m_side = 1;
+    // This pick's window of each screen, none where no picture matches it.
     std::vector<QPointer<FrozenScreenWindow>> m_windows;
+    // The windows of every pick, one a screen, kept for the program's life.
+    std::vector<QPointer<FrozenScreenWindow>> m_kept;
+    int m_goingDown = 0;
+    std::function<void()> m_tell;
     // Keys typed before the pictures are up, handled once they are.
     std::vector<std::pair<int, Qt::KeyboardModifiers>> m_pendingKeys;
     int m_screen = 0;

@@ -2,12 +2,14 @@
 
 #include "picker/AimKeys.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -16,19 +18,86 @@ namespace {
 
 const char kTitle[] = QT_TRANSLATE_NOOP("ScreenPicker", "Pick a colour");
 
+// A compositor that has stopped drawing the output sends no frame callback:
+// then the window goes without.
+constexpr int kDownAnywayMs = 500;
+
 } // namespace
 
 FrozenScreenWindow::FrozenScreenWindow(QWidget* owner, QScreen* screen, QImage picture)
-    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), m_picture(std::move(picture))
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FrozenScreen"));
     setWindowTitle(QCoreApplication::translate("ScreenPicker", kTitle));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_DeleteOnClose);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
+    m_downAnyway.setInterval(kDownAnywayMs);
+    m_downAnyway.setSingleShot(true);
+    connect(&m_downAnyway, &QTimer::timeout, this, &FrozenScreenWindow::hideNow);
+    setPicture(screen, std::move(picture));
+}
+
+void FrozenScreenWindow::setPicture(QScreen* screen, QImage picture)
+{
+    m_picture = std::move(picture);
+    m_loupeShown = false;
+    m_wheel = 0;
+    setUpdatesEnabled(true);
     setScreen(screen);
     setGeometry(screen->geometry());
+}
+
+// Qt 6.4's Wayland plugin handles a window's frame callback on a thread of
+// its own, and a hide then destroys that callback without a lock against it:
+// at the wrong moment it is destroyed twice, and libwayland aborts
+// (wl_proxy_unref). So no more frames, and the window hides once Qt delivers
+// an update request, which it does only when no frame callback is pending.
+// The first may be one queued before the last frame went out: the second is
+// the one to trust, and asking for a third waits until the plugin's thread
+// has let go of the window.
+void FrozenScreenWindow::takeDown()
+{
+    QWindow* window = windowHandle();
+    if (!isVisible() || !window) {
+        QTimer::singleShot(0, this, &FrozenScreenWindow::hideNow);
+        return;
+    }
+    setUpdatesEnabled(false);
+    m_updatesSeen = 0;
+    window->installEventFilter(this);
+    window->requestUpdate();
+    m_downAnyway.start();
+}
+
+bool FrozenScreenWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_updatesSeen < 0 || watched != windowHandle() || event->type() != QEvent::UpdateRequest)
+        return QWidget::eventFilter(watched, event);
+    windowHandle()->requestUpdate();
+    if (++m_updatesSeen >= 2)
+        hideNow();
+    return true;
+}
+
+void FrozenScreenWindow::hideNow()
+{
+    m_downAnyway.stop();
+    m_updatesSeen = -1;
+    if (QWindow* window = windowHandle())
+        window->removeEventFilter(this);
+    hideLoupe();
+    hide();
+    // Nothing of this pick stays: neither the picture nor the colour's name.
+    m_picture = QImage();
+    setAccessibleName(QString());
+    emit down();
+}
+
+void FrozenScreenWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit closeRequested();
 }
 
 const QImage& FrozenScreenWindow::picture() const { return m_picture; }

@@ -14,20 +14,32 @@ huemix_add_wayland_test(e2e_wayland_copy_and_options wayland-copy-and-options.sh
 huemix_add_wayland_test(e2e_wayland_panel wayland-panel.sh)
 huemix_add_wayland_test(e2e_wayland_help wayland-help.sh)
 huemix_add_wayland_test(e2e_wayland_pick_color wayland-pick-color.sh)
-# Picking from a picture of the screen: 200 picks by each way of taking it.
-# Disabled, not dropped: now and then (about once in ten runs of 200 picks)
-# the program aborts in libwayland (wl_proxy_unref) between two picks; ctest
-# lists them as not run until that is mended. The short runs keep each way
-# taken on every run meanwhile.
+# Picking from a picture of the screen: 200 picks by each way of taking it,
+# and a short run of each.
 foreach(way screencopy portal)
   huemix_add_wayland_test(e2e_wayland_pick_${way} wayland-pick-frozen.sh ARGS ${way})
-  set_tests_properties(e2e_wayland_pick_${way} PROPERTIES TIMEOUT 300 DISABLED TRUE)
+  set_tests_properties(e2e_wayland_pick_${way} PROPERTIES TIMEOUT 300)
   huemix_add_wayland_test(e2e_wayland_pick_${way}_short wayland-pick-frozen.sh ARGS ${way} 12)
 endforeach()
-# Physical pixels at output scales 2 and 1.5, disabled for the same abort.
+# The portal's runs may wait for another tree's (wlp_lock_portal).
+set_tests_properties(e2e_wayland_pick_portal PROPERTIES TIMEOUT 500)
+set_tests_properties(e2e_wayland_pick_portal_short PROPERTIES TIMEOUT 300)
+# The picture's windows go between picks while Qt's Wayland plugin may be
+# handling their last frame on its own thread (frame_callback_delay.cpp makes
+# that moment long): the program must not abort in libwayland. Not with the
+# sanitizers, whose runtime must be the first library loaded.
+if(NOT HUEMIX_SANITIZE)
+  add_library(frame_callback_delay MODULE frame_callback_delay.cpp)
+  set_target_properties(frame_callback_delay PROPERTIES AUTOMOC OFF PREFIX "")
+  target_link_libraries(frame_callback_delay PRIVATE ${CMAKE_DL_LIBS})
+  huemix_add_wayland_test(e2e_wayland_pick_frame_race wayland-pick-frozen.sh ARGS screencopy 12)
+  set_property(TEST e2e_wayland_pick_frame_race APPEND PROPERTY ENVIRONMENT
+               HUEMIX_WAYLAND_PRELOAD=$<TARGET_FILE:frame_callback_delay>)
+endif()
+# Physical pixels at output scales 2 and 1.5.
 foreach(scale 2 1.5)
   huemix_add_wayland_test(e2e_wayland_pick_scaled_${scale} wayland-pick-scaled.sh ARGS ${scale})
-  set_tests_properties(e2e_wayland_pick_scaled_${scale} PROPERTIES TIMEOUT 300 DISABLED TRUE)
+  set_tests_properties(e2e_wayland_pick_scaled_${scale} PROPERTIES TIMEOUT 300)
 endforeach()
 # The pointer on the picture at output scales 1 and 2, on a corner of the
 # same checkerboard (short: on every run).

@@ -205,11 +205,17 @@ wl_bus_listening()
 
 # wl_start_app [ARGS...]: starts the program as a Wayland client; sets
 # E2E_APP_PID. Settings written by the test go to the test user first.
+# HUEMIX_WAYLAND_PRELOAD: a library the program alone loads first;
+# WL_APP_WRAP: a command the program runs under (e.g. nsenter).
+WL_APP_WRAP=()
 # shellcheck disable=SC2120 # arguments are optional
 wl_start_app()
 {
     [ ${#WL_AS_USER[@]} -eq 0 ] || chown -R "$WL_USER:$WL_USER" "$E2E_DIR/config" "$E2E_DIR/files"
-    e2e_launch "${WL_AS_USER[@]}" env -i "${WL_ENV[@]}" QT_QPA_PLATFORM=wayland "$E2E_APP" "$@"
+    local preload=()
+    [ -z "${HUEMIX_WAYLAND_PRELOAD:-}" ] || preload=(LD_PRELOAD="$HUEMIX_WAYLAND_PRELOAD")
+    e2e_launch "${WL_APP_WRAP[@]}" "${WL_AS_USER[@]}" env -i "${WL_ENV[@]}" "${preload[@]}" QT_QPA_PLATFORM=wayland \
+        "$E2E_APP" "$@"
 }
 
 # ---- windows ------------------------------------------------------------------------

@@ -5,7 +5,8 @@
 # and xdg-desktop-portal-gtk behind xdg-desktop-portal on the test's own bus).
 # Over a background of random pixels, picks aimed by the arrow keys at random
 # places each take exactly the pixel grim reads there; keys 1 to 5 copy it
-# through their templates; Escape changes nothing.
+# through their templates; Escape, or the desktop closing the picture,
+# changes nothing.
 #
 #   wayland-pick-frozen.sh HUEMIX MODE [PICKS]
 # shellcheck source-path=SCRIPTDIR
@@ -65,6 +66,36 @@ e2e_expect_pixel "$win" 14 13 "$shown"
 e2e_expect_eq "clipboard after Escape" "" "$(wl_clipboard || true)"
 e2e_expect_eq "settings after Escape" "$before" "$(cat "$(e2e_settings_file)")"
 e2e_expect_running
+
+# 4. The desktop closing the picture (as its close key would) ends the pick as
+#    Escape does, and the next pick takes its pixel as before.
+wlp_random_point_outside "${dialog[@]}"
+wlp_pick_at "$win" "$WLP_X" "$WLP_Y"
+wl_close_request "$(wl_find_window '^Pick a colour$' | tail -n1)"
+wl_wait_window_gone '^Pick a colour$'
+e2e_expect_pixel "$win" 14 13 "$shown"
+e2e_expect_eq "clipboard after the close" "" "$(wl_clipboard || true)"
+wlp_random_point_outside "${dialog[@]}"
+wlp_pick_at "$win" "$WLP_X" "$WLP_Y" 1
+wl_expect_clipboard "#$(wlp_reference_pixel "$WLP_X" "$WLP_Y")"
+
+# 5. Ctrl+P soon after the key that picks (every pick's keys above begin with
+#    one during the pick): a pick of its own once the last picture has gone,
+#    on the windows kept from it, that takes the screen's pixel as any other.
+wlp_random_point_outside "${dialog[@]}"
+WLP_TAIL=(-s 500 -M ctrl -k p -m ctrl)
+wlp_pick_at "$win" "$WLP_X" "$WLP_Y" 1
+WLP_TAIL=()
+wl_expect_clipboard "#$(wlp_reference_pixel "$WLP_X" "$WLP_Y")"
+if ! e2e_poll 3 wlp_picture_shown && wl_no_window '^Pick a colour$'; then
+    e2e_log "no picture 3 s after the Ctrl+P that followed a pick: once more"
+    wlp_ctrl_p
+fi
+e2e_poll "$E2E_TIMEOUT" wlp_picture_shown || e2e_fail "no picture after the Ctrl+P that followed a pick"
+e2e_expect_eq "pictures shown" 1 "$(wl_find_window '^Pick a colour$' | wc -l)"
+wl_as_user wtype -s "$WL_KEY_LEAD_MS" "${WLP_KEYMAP[@]}" -k Return || e2e_fail "wtype could not pick"
+wl_wait_window_gone '^Pick a colour$'
+e2e_expect_pixel "$win" 14 13 "$(wlp_reference_pixel "$WLP_X" "$WLP_Y")"
 
 wl_key "$win" alt+e
 e2e_wait_exit 0

@@ -10,6 +10,18 @@ WLP_AIM_X=0 WLP_AIM_Y=0    # where the program's aim stands now
 WLP_REFERENCE=""
 WLP_REFERENCE_WIDTH=0
 WLP_REFERENCE_OFFSET=0
+WLP_TAIL=()                # wtype arguments typed at once after a pick's keys
+
+# Each wtype brings a keyboard of its own and takes it away when it ends; with
+# none left the compositor takes the seat's keyboard from the program, which
+# must bind it again when the next wtype comes. On a busy machine the next
+# call's keys now and then came before that and were lost, all of them. A
+# wtype that only waits keeps a keyboard there, as a desktop's own does.
+wlp_hold_keyboard()
+{
+    (exec "${WL_AS_USER[@]}" env -i "${WL_ENV[@]}" wtype -s 86400000) >/dev/null 2>&1 &
+    WLP_PIDS+=($!)
+}
 
 wlp_cleanup()
 {
@@ -18,10 +30,16 @@ wlp_cleanup()
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    (exit "$status")
-    wl_cleanup
+    # wl_cleanup reads the status from $?; a failing command on its own line
+    # would end this trap there (set -e), leaving sway and the program behind.
+    if [ "$status" -eq 0 ]; then
+        wl_cleanup
+    else
+        (exit "$status") || wl_cleanup
+    fi
 }
 trap wlp_cleanup EXIT
+wlp_hold_keyboard
 
 # wlp_background FILE.png [OUTPUT]: the background of every output (or of
 # that one), once swaybg shows it.
@@ -143,6 +161,7 @@ wlp_pick_at()
     wlp_arrows "$WLP_AIM_Y" "$y" Up Down
     local key
     for key in "$@"; do WLP_KEYS+=(-k "$key"); done
+    WLP_KEYS+=("${WLP_TAIL[@]}")
     wlp_show_picture "$win"
     # No pause between the keys: the program takes them in order.
     wl_as_user wtype -s "$WL_KEY_LEAD_MS" "${WLP_KEYS[@]}" || e2e_fail "wtype could not pick"
@@ -152,17 +171,22 @@ wlp_pick_at()
 # wlp_show_picture WINDOW: Ctrl+P on the window, until the picture shows.
 wlp_show_picture()
 {
+    local win=$1
+    e2e_expect_running
     # The window has the keyboard again once the last picture has gone.
     e2e_poll "$E2E_TIMEOUT" wl_no_window '^Pick a colour$' || e2e_fail "the last picture is still shown"
     wlp_park_pointer
     wlp_ctrl_p
     # On a busy machine Qt now and then makes the window active again only
-    # after a key came: it takes no shortcut before. Once more then.
+    # after a key came: it takes no shortcut before. Once more then, unless
+    # the picture is only slow to come (a second Ctrl+P would go to it).
     if ! e2e_poll 3 wlp_picture_shown; then
-        e2e_log "no picture 3 s after Ctrl+P: once more"
-        wl_focus "$1"
-        wlp_ctrl_p
-        e2e_poll "$E2E_TIMEOUT" wlp_picture_shown || e2e_fail "no picture of the screen after Ctrl+P on window $1"
+        if wl_no_window '^Pick a colour$'; then
+            e2e_log "no picture 3 s after Ctrl+P: once more"
+            wl_focus "$win"
+            wlp_ctrl_p
+        fi
+        e2e_poll "$E2E_TIMEOUT" wlp_picture_shown || e2e_fail "no picture of the screen after Ctrl+P on window $win"
     fi
 }
 
@@ -281,6 +305,7 @@ wlp_start_portal()
         /usr/libexec/xdg-desktop-portal-gtk; do
         command -v "$tool" >/dev/null || e2e_fail "$tool is not installed: run scripts/install-deps"
     done
+    wlp_private_tmp
     wl_start_session_bus
     WL_ENV+=(XDG_CURRENT_DESKTOP=sway:GNOME)
     wlp_daemon pipewire pipewire
@@ -291,12 +316,51 @@ wlp_start_portal()
     e2e_poll "$E2E_TIMEOUT" wlp_portal_answers || e2e_fail "the desktop portal does not answer: $(tail -n 5 "$E2E_DIR/portal.log")"
 }
 
+# xdg-desktop-portal-wlr writes every screenshot to /tmp/out.png, whatever
+# TMPDIR says: two portal tests at once on one machine read each other's,
+# half written. As root, the portal's services and the program share a /tmp
+# of their own (a mount namespace whose /tmp holds only this test's folder);
+# otherwise the tests take turns on a lock, whichever build tree they run from.
+WLP_PORTAL_LOCK=/tmp/huemix-e2e-portal.lock
+WLP_NS=()                  # runs a command in that namespace
+wlp_private_tmp()
+{
+    if [ "$(id -u)" -ne 0 ] || ! command -v unshare >/dev/null || ! command -v nsenter >/dev/null; then
+        wlp_lock_portal
+        return
+    fi
+    # shellcheck disable=SC2016 # sh expands them
+    unshare --mount --propagation private sh -c 'mount --bind "$1" /mnt && mount -t tmpfs -o mode=1777 tmpfs /tmp \
+        && mkdir -p "$1" && mount --move /mnt "$1" && : >"$1/tmp-private" && exec sleep 86400' sh "$E2E_DIR" \
+        >"$E2E_DIR/unshare.log" 2>&1 &
+    local holder=$!
+    WLP_PIDS+=("$holder")
+    e2e_poll "$E2E_TIMEOUT" test -e "$E2E_DIR/tmp-private" \
+        || e2e_fail "no /tmp of the test's own: $(cat "$E2E_DIR/unshare.log")"
+    WLP_NS=(nsenter --target "$holder" --mount --)
+    # shellcheck disable=SC2034 # wl_start_app (wayland-lib.sh) reads it
+    WL_APP_WRAP=(nsenter --target "$holder" --mount --wd="$E2E_DIR/files" --)
+}
+
+# A process of its own holds the lock while this script runs (not the
+# script's shell, whose open files its programs would keep after it).
+wlp_lock_portal()
+{
+    local held="$E2E_DIR/portal-locked"
+    [ -e "$WLP_PORTAL_LOCK" ] || { : >"$WLP_PORTAL_LOCK" && chmod 666 "$WLP_PORTAL_LOCK"; }
+    # shellcheck disable=SC2016 # sh expands them
+    flock -o -w 200 "$WLP_PORTAL_LOCK" \
+        sh -c ': >"$1"; while kill -0 "$2" 2>/dev/null; do sleep 1; done' sh "$held" $$ >/dev/null 2>&1 &
+    WLP_PIDS+=($!)
+    e2e_poll 210 test -e "$held" || e2e_fail "another portal test held $WLP_PORTAL_LOCK for 200 s"
+}
+
 # wlp_daemon NAME COMMAND...: a service of the test session, its output in NAME.log.
 wlp_daemon()
 {
     local name=$1
     shift
-    (exec "${WL_AS_USER[@]}" env -i "${WL_ENV[@]}" "$@") >"$E2E_DIR/$name.log" 2>&1 &
+    (exec "${WLP_NS[@]}" "${WL_AS_USER[@]}" env -i "${WL_ENV[@]}" "$@") >"$E2E_DIR/$name.log" 2>&1 &
     WLP_PIDS+=($!)
 }
 
