@@ -1,5 +1,6 @@
 #include "desktop/DisplayOpen.h"
 
+#include "desktop/FontConfigWarmUp.h"
 #include "desktop/Log.h"
 
 #include <QApplication>
@@ -64,7 +65,11 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const QByteArr
     opening.failure = failure;
     g_opening = &opening;
     opening.previous = qInstallMessageHandler(holdMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> application;
+    {
+        const FontConfigWarmUp fonts;
+        application = std::make_unique<QApplication>(argc, argv);
+    }
     putBack(opening);
     g_opening = nullptr;
     return application;
