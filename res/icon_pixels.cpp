@@ -38,7 +38,9 @@ int main(int argc, char* argv[])
         // Read as the program read its PNGs before, so the pixels are the same.
         QImageReader reader(path, "png");
         reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
+        // In the pixmap's own format: the program's pixmaps then use these
+        // bytes where they lie, with no conversion and no copy.
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (image.isNull()) {
             std::fprintf(stderr, "icon_pixels: cannot read %s: %s\n", argv[i],
                          reader.errorString().toLocal8Bit().constData());
