@@ -1,6 +1,5 @@
 #include "desktop/DisplayOpen.h"
 
-#include "desktop/FontConfigWarmUp.h"
 #include "desktop/Log.h"
 
 #include <QApplication>
@@ -65,11 +64,7 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const QByteArr
     opening.failure = failure;
     g_opening = &opening;
     opening.previous = qInstallMessageHandler(holdMessage);
-    std::unique_ptr<QApplication> application;
-    {
-        const FontConfigWarmUp fonts;
-        application = std::make_unique<QApplication>(argc, argv);
-    }
+    auto application = std::make_unique<QApplication>(argc, argv);
     putBack(opening);
     g_opening = nullptr;
     return application;
