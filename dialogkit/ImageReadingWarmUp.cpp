@@ -8,21 +8,17 @@
 
 namespace {
 
-// A 1×1 transparent PNG.
-const char kOnePixel[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89"
-                         "\0\0\0\x0bIDAT\x78\x9c\x63\x60\0\x02\0\0\x05\0\x01\x7a\x5e\xab\x3f"
-                         "\0\0\0\0IEND\xae\x42\x60\x82";
-
-void readOnePixel()
+// A reader for a named format looks the name up among the plugins' formats
+// first; an empty buffer is then refused without any decoding.
+void listImageFormatPlugins()
 {
-    QByteArray bytes = QByteArray::fromRawData(kOnePixel, sizeof kOnePixel - 1);
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "png");
+    QBuffer empty;
+    QImageReader reader(&empty, "png");
     reader.setAutoDetectImageFormat(false);
-    reader.read();
+    reader.canRead();
 }
 
-// Waits for the window's first paint, then reads once the loop is idle.
+// Waits for the window's first paint, then lists once the loop is idle.
 class FirstPaintWatch final : public QObject {
 public:
     explicit FirstPaintWatch(QWidget* window);
@@ -37,7 +33,7 @@ bool FirstPaintWatch::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, parent(), readOnePixel);
+        QTimer::singleShot(0, parent(), listImageFormatPlugins);
         deleteLater();
     }
     return false;
