@@ -4,6 +4,7 @@
 #include "app/OptionTable.h"
 #include "app/Settings.h"
 #include "dialogkit/DialogTemplate.h"
+#include "dialogkit/ImageReadingWarmUp.h"
 #include "mixer/ColorRef.h"
 #include "res/Resource.h"
 #include "settings/ProfileStore.h"
@@ -39,6 +40,7 @@ bool CMixerDlg::OnInitDialog()
     setAcceptDrops(true);
     ShowPanel(m_nExWindow == 1);
     RestoreReferenceColors();
+    warmUpImageReading(this);
     // The cells must be drawn before the window first shows.
     OnPaint();
     return true;

@@ -3,6 +3,7 @@
 #include "app/PickRun.h"
 #include "desktop/ApplicationName.h"
 #include "desktop/DisplayOpen.h"
+#include "desktop/FontConfigWarmUp.h"
 #include "desktop/ProcessEnd.h"
 #include "desktop/SessionEnd.h"
 #include "language/Translations.h"
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -51,7 +53,13 @@ int main(int argc, char* argv[])
         qtArgv.push_back(argv[at]);
     int qtArgc = static_cast<int>(qtArgv.size());
     qtArgv.push_back(nullptr);
+    // The window's first text needs the font configuration, read meanwhile;
+    // the pick's loupe shows before it draws any, so it would only wait.
+    std::optional<FontConfigWarmUp> fonts;
+    if (!line.pick)
+        fonts.emplace();
     const std::unique_ptr<QApplication> app = openDisplay(qtArgc, qtArgv.data(), line.noDisplay.toLocal8Bit());
+    fonts.reset();
     QCoreApplication::setApplicationVersion(QStringLiteral(HUEMIX_VERSION));
     huemix::installTranslations();
     applyDialogLook(*app);

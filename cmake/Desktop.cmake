@@ -64,11 +64,24 @@ endforeach()
 # Every size is installed, so every size is built.
 add_custom_target(huemix_icon_pngs ALL DEPENDS ${icon_pngs})
 
-# The window icon: the same PNGs, compiled in as :/icons/huemix-SIZE.png.
-qt_add_resources(huemix_app huemix_icons
-  PREFIX /
-  BASE ${PROJECT_BINARY_DIR}
-  FILES ${window_icon_pngs})
+# The window icon: the same PNGs, decoded here into the pixels the program
+# compiles in (dialogkit/WindowIconPixels.h): its start then decodes no image
+# and loads no image format plugin. The tool runs at build time only, so the
+# sanitizers' leak check has no say in it.
+add_executable(icon_pixels ${HUEMIX_RES}/icon_pixels.cpp)
+target_link_libraries(icon_pixels PRIVATE Qt6::Gui)
+huemix_strict(icon_pixels)
+set(window_icon_source ${HUEMIX_GENERATED}/res/WindowIconPixels.cpp)
+add_custom_command(
+  OUTPUT ${window_icon_source}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:icon_pixels> ${window_icon_source}
+          ${window_icon_pngs}
+  DEPENDS icon_pixels ${window_icon_pngs}
+  COMMENT "Writing the window icon's pixels"
+  VERBATIM)
+add_library(window_icon_pixels STATIC ${window_icon_source})
+target_include_directories(window_icon_pixels PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(huemix_dialogkit PUBLIC window_icon_pixels)
 
 install(FILES ${HUEMIX_RES}/huemix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${HUEMIX_RES}/${HUEMIX_PALETTE_ICON}.svg

@@ -3,5 +3,5 @@
 #include <QIcon>
 
 // The application's icon (IDR_MAINFRAME): every size the program has compiled
-// in under :/icons/ as huemix-SIZE.png.
+// in (dialogkit/WindowIconPixels.h).
 QIcon LoadAppIcon();
