@@ -2,11 +2,12 @@
 # headless sway (wayland-lib.sh). Skipped (77) only where sway cannot start.
 # One at a time: run together, several software-rendering compositors slowed
 # each other enough that a window drag or an exit now and then missed its
-# deadline.
+# deadline. Started first (COST): the chain of them is the suite's longest,
+# and the other tests run beside it.
 function(huemix_add_wayland_test name script)
   huemix_add_e2e_test(${name} ${script} ${ARGN})
   set_tests_properties(${name} PROPERTIES LABELS "e2e;wayland" SKIP_RETURN_CODE 77 TIMEOUT 60
-                       RESOURCE_LOCK wayland)
+                       RESOURCE_LOCK wayland COST 1000)
 endfunction()
 
 huemix_add_wayland_test(e2e_wayland_startup wayland-startup.sh)
