@@ -329,9 +329,14 @@ wlp_private_tmp()
         wlp_lock_portal
         return
     fi
+    # What of the real /tmp the namespace still needs: the test's folder, and
+    # the program's build tree where that lies in /tmp (a checkout there).
+    local keep=("$E2E_DIR" "$(dirname "$E2E_APP")")
+    [ -z "${HUEMIX_WAYLAND_PRELOAD:-}" ] || keep+=("$(dirname "$HUEMIX_WAYLAND_PRELOAD")")
     # shellcheck disable=SC2016 # sh expands them
-    unshare --mount --propagation private sh -c 'mount --bind "$1" /mnt && mount -t tmpfs -o mode=1777 tmpfs /tmp \
-        && mkdir -p "$1" && mount --move /mnt "$1" && : >"$1/tmp-private" && exec sleep 86400' sh "$E2E_DIR" \
+    unshare --mount --propagation private sh -c 'mount --bind /tmp /mnt && mount -t tmpfs -o mode=1777 tmpfs /tmp \
+        && for p in "$@"; do case $p in /tmp/*) mkdir -p "$p" && mount --bind "/mnt${p#/tmp}" "$p" || exit 1 ;; esac; done \
+        && umount -l /mnt && : >"$1/tmp-private" && exec sleep 86400' sh "${keep[@]}" \
         >"$E2E_DIR/unshare.log" 2>&1 &
     local holder=$!
     WLP_PIDS+=("$holder")
