@@ -57,8 +57,15 @@ point_on()
 
 # expect_loupe OUTPUT X Y: with the aim at that physical point of the output
 # (scale 1 or 2), the loupe in the picture shows the pixels about it, each
-# magnified into a square of the loupe's logical pixels.
+# magnified into a square of the loupe's logical pixels; within some seconds,
+# since wtype returns before the program has taken and drawn the last arrows.
 expect_loupe()
+{
+    e2e_poll "$E2E_TIMEOUT" loupe_shows "$@" \
+        || e2e_fail "the loupe on $1 does not show its pixels about ($2, $3): $(cat "$E2E_DIR/loupe-wrong")"
+}
+
+loupe_shows()
 {
     local output=$1 scale=1 shot="$E2E_DIR/loupe-$1.ppm"
     [ "$output" = "$one" ] || scale=2
@@ -67,8 +74,8 @@ expect_loupe()
     read -r -a cell <<<"${E2E_GEOMETRY[loupe cell]}"
     read -r -a reach <<<"${E2E_GEOMETRY[loupe reach]}"
     read -r -a size <<<"${E2E_GEOMETRY[client loupe]}"
-    python3 - "$shot" "$E2E_DIR/reference-$output.ppm" "$2" "$3" "$scale" "${cell[@]}" "${reach[@]}" "${size[@]}" <<'PY' \
-        || e2e_fail "the loupe on $output does not show its pixels about ($2, $3)"
+    python3 - "$shot" "$E2E_DIR/reference-$output.ppm" "$2" "$3" "$scale" "${cell[@]}" "${reach[@]}" "${size[@]}" \
+        2>"$E2E_DIR/loupe-wrong" <<'PY'
 import sys
 def ppm(path):
     data = open(path, "rb").read()
