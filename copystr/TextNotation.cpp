@@ -67,17 +67,6 @@ constexpr Function kFunctions[] = {
     {"lch", &kLchModel, 5},  {"oklab", &kOklabModel, 6}, {"oklch", &kOklchModel, 7},
 };
 
-struct PredefinedSpace {
-    const char* name;
-    ColorSpace space;
-};
-
-constexpr PredefinedSpace kPredefinedSpaces[] = {
-    {"srgb", ColorSpace::Srgb},      {"srgb-linear", ColorSpace::SrgbLinear},   {"display-p3", ColorSpace::DisplayP3},
-    {"a98-rgb", ColorSpace::A98Rgb}, {"prophoto-rgb", ColorSpace::ProphotoRgb}, {"rec2020", ColorSpace::Rec2020},
-    {"xyz", ColorSpace::XyzD65},     {"xyz-d50", ColorSpace::XyzD50},           {"xyz-d65", ColorSpace::XyzD65},
-};
-
 bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 
 bool isNameChar(QChar c)
@@ -545,13 +534,11 @@ private:
         while (end < core.size() && isNameChar(core[end]))
             ++end;
         const QStringView spaceName = core.sliced(at, end - at);
-        for (const PredefinedSpace& entry : kPredefinedSpaces) {
-            if (spaceName.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) {
-                const Model model{entry.space, {1, 1, 1}, {1, 1, 1}};
-                return withNumbers(core, readSlots(core, end), model, before, after);
-            }
-        }
-        return std::nullopt;
+        const std::optional<ColorSpace> space = predefinedColorSpace(spaceName);
+        if (!space)
+            return std::nullopt;
+        const Model model{*space, {1, 1, 1}, {1, 1, 1}};
+        return withNumbers(core, readSlots(core, end), model, before, after);
     }
 
     QStringView m_text;

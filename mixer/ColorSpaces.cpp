@@ -1,5 +1,7 @@
 #include "mixer/ColorSpaces.h"
 
+#include <QLatin1String>
+
 #include <cmath>
 
 // Matrices and constants: CSS Color Module Level 4, "Sample code for color
@@ -328,6 +330,30 @@ double deltaEOK(const ColorTriple& oklab1, const ColorTriple& oklab2)
     const double da = oklab1[1] - oklab2[1];
     const double db = oklab1[2] - oklab2[2];
     return std::sqrt(dl * dl + da * da + db * db);
+}
+
+namespace {
+
+struct PredefinedSpace {
+    const char* name;
+    ColorSpace space;
+};
+
+constexpr PredefinedSpace kPredefinedSpaces[] = {
+    {"srgb", ColorSpace::Srgb},      {"srgb-linear", ColorSpace::SrgbLinear},   {"display-p3", ColorSpace::DisplayP3},
+    {"a98-rgb", ColorSpace::A98Rgb}, {"prophoto-rgb", ColorSpace::ProphotoRgb}, {"rec2020", ColorSpace::Rec2020},
+    {"xyz", ColorSpace::XyzD65},     {"xyz-d50", ColorSpace::XyzD50},           {"xyz-d65", ColorSpace::XyzD65},
+};
+
+} // namespace
+
+std::optional<ColorSpace> predefinedColorSpace(QStringView name)
+{
+    for (const PredefinedSpace& entry : kPredefinedSpaces) {
+        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
+            return entry.space;
+    }
+    return std::nullopt;
 }
 
 } // namespace huemix

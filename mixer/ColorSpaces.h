@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QStringView>
+
 #include <array>
+#include <optional>
 
 namespace huemix {
 
@@ -95,5 +98,8 @@ ColorTriple convertColor(ColorSpace from, ColorSpace to, const ColorTriple& valu
 
 // The distance of two OKLab colours (deltaEOK).
 double deltaEOK(const ColorTriple& oklab1, const ColorTriple& oklab2);
+
+// The space CSS's color() names so ("srgb", "display-p3", …; any case).
+std::optional<ColorSpace> predefinedColorSpace(QStringView name);
 
 } // namespace huemix

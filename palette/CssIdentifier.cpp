@@ -1,5 +1,7 @@
 #include "palette/CssIdentifier.h"
 
+#include "numbers/NumberText.h"
+
 namespace huemix {
 namespace {
 
@@ -7,18 +9,6 @@ bool isPlain(char16_t c)
 {
     return c >= 0x80 || c == u'-' || c == u'_' || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')
            || (c >= u'A' && c <= u'Z');
-}
-
-int hexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
 }
 
 bool isCssBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f'; }
@@ -66,14 +56,14 @@ QString unescapedIdentifier(QStringView identifier)
             continue;
         }
         ++i;
-        if (hexValue(identifier[i]) < 0) {
+        if (hexDigitValue(identifier[i].unicode()) < 0) {
             text += identifier[i];
             continue;
         }
         char32_t code = 0;
         const qsizetype end = std::min(identifier.size(), i + 6);
-        for (; i < end && hexValue(identifier[i]) >= 0; ++i)
-            code = code * 16 + char32_t(hexValue(identifier[i]));
+        for (; i < end && hexDigitValue(identifier[i].unicode()) >= 0; ++i)
+            code = code * 16 + char32_t(hexDigitValue(identifier[i].unicode()));
         appendCodePoint(text, code);
         if (i < identifier.size() && !isCssBlank(identifier[i]))
             --i;

@@ -1,5 +1,7 @@
 #include "palette/OrderedJson.h"
 
+#include "numbers/NumberText.h"
+
 #include <cstdlib>
 
 namespace huemix {
@@ -125,18 +127,6 @@ bool JsonParser::array(JsonValue& out, int depth)
     return take(u']');
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
 bool JsonParser::string(QString& out)
 {
     if (m_pos >= m_text.size() || m_text[m_pos] != u'"')
@@ -181,7 +171,7 @@ bool JsonParser::string(QString& out)
                 return false;
             int code = 0;
             for (int i = 0; i < 4; ++i) {
-                const int digit = hexDigit(m_text[m_pos++]);
+                const int digit = hexDigitValue(m_text[m_pos++].unicode());
                 if (digit < 0)
                     return false;
                 code = code * 16 + digit;
